@@ -1,0 +1,84 @@
+#include "app/cli/Cli.h"
+
+#include "model/Errors.h"
+
+#include <array>
+
+namespace Cli {
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    int (*run)(const QStringList& aArgs, Output& aOutput);
+};
+
+constexpr std::array<Command, 6> Commands{{
+    {"validate", "validate CODE", "validate a version code of any family", &Validate},
+    {"reconstruct", "reconstruct CODE", "repair a damaged or reordered version code", &Reconstruct},
+    {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
+    {"hint", "hint CODE ID", "the hint of a field or module field of the version symbol", &Hint},
+    {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
+    {"edit", "edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...]",
+     "change modules and values of a code and show the result", &Edit},
+}};
+
+void PrintHelp(QTextStream& aOut)
+{
+    aOut << "vemra-cli - headless companion of the kVOR drawing tool\n\n"
+         << "Usage: vemra-cli COMMAND [ARGUMENTS] [--json]\n\nCommands:\n";
+    for (const Command& command : Commands)
+        aOut << "  " << QString::fromLatin1(command.usage).leftJustified(46) << ' ' << command.summary << '\n';
+    aOut << "\n--json prints one JSON object. Exit codes: 0 success, 1 negative answer,\n"
+         << "2 usage or input error (message on stderr).\n";
+}
+
+} // namespace
+
+UsageError::UsageError(const QString& aMessage)
+    : std::runtime_error(aMessage.toStdString()), FMessage(aMessage)
+{
+}
+
+QString PlainText(const QString& aMessage)
+{
+    QString text = aMessage;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const char* aCommand)
+{
+    for (const Command& command : Commands)
+        if (qstrcmp(command.name, aCommand) == 0 && (aArgs.size() < aMin || aArgs.size() > aMax))
+            throw UsageError(QStringLiteral("usage: vemra-cli %1").arg(QString::fromLatin1(command.usage)));
+}
+
+int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)
+{
+    QStringList args = aArgs;
+    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+    if (args.isEmpty() || args.first() == QLatin1StringView("--help") || args.first() == QLatin1StringView("-h")
+        || args.first() == QLatin1StringView("help")) {
+        PrintHelp(aOut);
+        return args.isEmpty() ? ExitUsage : ExitOk;
+    }
+    const QString name = args.takeFirst();
+    Output output{aOut, json};
+    try {
+        for (const Command& command : Commands)
+            if (name == QLatin1StringView(command.name))
+                return command.run(args, output);
+        throw UsageError(QStringLiteral("unknown command '%1'; see vemra-cli --help").arg(name));
+    } catch (const UsageError& error) {
+        aErr << "vemra-cli: " << error.Message() << '\n';
+    } catch (const EkVORError& error) {
+        aErr << "vemra-cli: " << PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+    } catch (const std::exception& error) {
+        aErr << "vemra-cli: " << error.what() << '\n';
+    }
+    return ExitUsage;
+}
+
+} // namespace Cli

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <stdexcept>
+
+// vemra-cli: the headless tool on the same libraries as the editor.
+namespace Cli {
+
+enum Exit : int {
+    ExitOk = 0,       // success, or a positive answer
+    ExitNegative = 1, // the answer is negative (an invalid code, an empty list)
+    ExitUsage = 2,    // usage or input error; a message went to stderr
+};
+
+// A wrong call or wrong input; the message is printed on stderr.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& aMessage);
+    const QString& Message() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+struct Output {
+    QTextStream& out;
+    bool json; // print one JSON object instead of plain lines
+};
+
+// A message as plain output shows it: its CR LF line breaks become line breaks.
+QString PlainText(const QString& aMessage);
+
+// Runs the command named by aArgs[0] with the rest; returns the exit code.
+int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr);
+
+// The commands; each takes its own arguments (without the command name and "--json").
+int Validate(const QStringList& aArgs, Output& aOutput);
+int Reconstruct(const QStringList& aArgs, Output& aOutput);
+int Values(const QStringList& aArgs, Output& aOutput);
+int Hint(const QStringList& aArgs, Output& aOutput);
+int Modules(const QStringList& aArgs, Output& aOutput);
+int Edit(const QStringList& aArgs, Output& aOutput);
+
+// Raises a usage error unless aArgs has between aMin and aMax entries.
+void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const char* aCommand);
+
+} // namespace Cli

@@ -1,0 +1,55 @@
+// validate and reconstruct: commands on a bare version code.
+#include "app/cli/Cli.h"
+#include "app/cli/Json.h"
+#include "families/kVORFamilies.h"
+#include "model/FamilyTable.h"
+
+namespace Cli {
+
+int Validate(const QStringList& aArgs, Output& aOutput)
+{
+    RequireArgs(aArgs, 1, 1, "validate");
+    TStrings errors;
+    QString family;
+    int style = 0;
+    const bool valid = TkVORFamilies::ValidateVersion(aArgs.first(), &errors, family, style);
+    if (aOutput.json) {
+        QStringList messages;
+        for (const QString& message : errors.Texts())
+            messages.append(Json::Str(message));
+        aOutput.out << Json::Object()
+                           .Add(QStringLiteral("valid"), Json::Bool(valid))
+                           .Add(QStringLiteral("family"), Json::Str(family))
+                           .Add(QStringLiteral("style"), valid ? Json::Int(style) : Json::Null())
+                           .Add(QStringLiteral("messages"), Json::Array(messages))
+                           .ToString()
+                    << '\n';
+    } else {
+        for (const QString& message : errors.Texts())
+            aOutput.out << PlainText(message) << '\n';
+        if (valid)
+            aOutput.out << "valid " << family << ' ' << style << '\n';
+        else
+            aOutput.out << QStringLiteral("invalid %1").arg(family).trimmed() << '\n';
+    }
+    return valid ? ExitOk : ExitNegative;
+}
+
+int Reconstruct(const QStringList& aArgs, Output& aOutput)
+{
+    RequireArgs(aArgs, 1, 1, "reconstruct");
+    const QString& code = aArgs.first();
+    const QString family = code.left(FamilyTable::NameLength);
+    const QString result = TkVORFamilies::ReconstructVersion(family, code);
+    if (aOutput.json)
+        aOutput.out << Json::Object()
+                           .Add(QStringLiteral("family"), Json::Str(family))
+                           .Add(QStringLiteral("result"), Json::Str(result))
+                           .ToString()
+                    << '\n';
+    else
+        aOutput.out << result << '\n';
+    return ExitOk;
+}
+
+} // namespace Cli

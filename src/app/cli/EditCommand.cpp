@@ -1,0 +1,111 @@
+// edit: the module and value choices of the version symbol applied to a code in order, each
+// as the editor offers it.
+#include "app/cli/Cli.h"
+#include "app/cli/Json.h"
+#include "app/cli/ModelOfCode.h"
+#include "families/kVORFamilies.h"
+
+namespace Cli {
+
+namespace {
+
+bool IsSlotNumber(const QString& aText)
+{
+    if (aText.isEmpty())
+        return false;
+    for (const QChar c : aText)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+// A module choice: only a module the slot's menu offers, and enabled there, can be picked.
+void ChooseModule(TkVORModules& aModel, const QString& aSlot, const QString& aModuleID)
+{
+    const int slot = SlotOfArgument(aModel, aSlot);
+    QString group, code;
+    TkVORModules::DecomposeModuleID(aModel.ModuleID(slot), group, code);
+    const QString filter = QStringLiteral("module.") + group;
+    bool enabled = false;
+    if (!aModel.CatalogueModuleIDs().contains(aModuleID) || !aModel.CanSelectModule(aModuleID, filter, enabled))
+        throw UsageError(QStringLiteral("module '%1' is not offered for slot X%2").arg(aModuleID).arg(slot));
+    if (!enabled)
+        throw UsageError(QStringLiteral("module '%1' cannot be chosen for slot X%2 in this code").arg(aModuleID).arg(slot));
+    aModel.SetModuleID(slot, aModuleID);
+}
+
+// A value choice: ENTRY is an entry of the field's list, whole or by its leading code.
+void ChooseValue(TkVORModules& aModel, const QString& aField, const QString& aEntry)
+{
+    aModel.ValueOf(aField); // raises for an identifier that is not a value field
+    TStrings values;
+    QString prompt;
+    aModel.GetValuesOf(aField, values, prompt);
+    for (const QString& text : values.Texts()) {
+        const QString code = text.section(QStringLiteral(" - "), 0, 0);
+        if (text != aEntry && code.compare(aEntry, Qt::CaseInsensitive) != 0)
+            continue;
+        bool enabled = true;
+        if (!aModel.CanSelectValue(aField, text, enabled) || !enabled)
+            throw UsageError(QStringLiteral("entry '%1' of %2 cannot be chosen in this code").arg(text, aField));
+        aModel.SetValueOf(aField, text);
+        return;
+    }
+    throw UsageError(QStringLiteral("'%1' is no entry of %2").arg(aEntry, aField));
+}
+
+} // namespace
+
+int Edit(const QStringList& aArgs, Output& aOutput)
+{
+    RequireArgs(aArgs, 1, 1000, "edit");
+    const auto model = ModelOfCode(aArgs.first());
+    for (const QString& assignment : aArgs.mid(1)) {
+        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            throw UsageError(QStringLiteral("assignment '%1' is neither N=MODULE-ID nor FIELD-ID=ENTRY").arg(assignment));
+        const QString target = assignment.left(eq);
+        const QString value = assignment.mid(eq + 1);
+        if (IsSlotNumber(target))
+            ChooseModule(*model, target, value);
+        else
+            ChooseValue(*model, target, value);
+    }
+
+    // Reading the module IDs may normalise the code, so the code is read after them.
+    Json::Object slotMembers;
+    QStringList plainSlots;
+    int slot = 0;
+    while (model->GetNextSlot(slot)) {
+        const QString name = QStringLiteral("X%1").arg(slot);
+        const QString id = model->ModuleID(slot);
+        slotMembers.Add(name, Json::Str(id));
+        plainSlots.append(name + QLatin1Char(' ') + id);
+    }
+    const QString version = model->Version();
+    TStrings errors;
+    QString family;
+    int style = 0;
+    const bool valid = TkVORFamilies::ValidateVersion(version, &errors, family, style);
+
+    if (aOutput.json) {
+        QStringList messages;
+        for (const QString& message : errors.Texts())
+            messages.append(Json::Str(message));
+        aOutput.out << Json::Object()
+                           .Add(QStringLiteral("version"), Json::Str(version))
+                           .Add(QStringLiteral("slots"), slotMembers.ToString())
+                           .Add(QStringLiteral("valid"), Json::Bool(valid))
+                           .Add(QStringLiteral("messages"), Json::Array(messages))
+                           .ToString()
+                    << '\n';
+    } else {
+        aOutput.out << version << '\n' << plainSlots.join(QLatin1Char('\n')) << '\n';
+        for (const QString& message : errors.Texts())
+            aOutput.out << PlainText(message) << '\n';
+        aOutput.out << (valid ? "valid" : "invalid") << '\n';
+    }
+    return valid ? ExitOk : ExitNegative;
+}
+
+} // namespace Cli

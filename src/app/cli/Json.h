@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// A small JSON writer that keeps the order in which members are added (slots are listed in
+// slot order, not sorted by name).
+namespace Json {
+
+QString Str(const QString& aText);
+QString Bool(bool aValue);
+QString Int(int aValue);
+QString Null();
+QString Array(const QStringList& aItems);
+
+class Object {
+public:
+    Object& Add(const QString& aKey, const QString& aJson);
+    QString ToString() const;
+
+private:
+    QList<QPair<QString, QString>> FMembers;
+};
+
+} // namespace Json

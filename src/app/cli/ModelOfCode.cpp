@@ -1,0 +1,30 @@
+#include "app/cli/ModelOfCode.h"
+
+#include "app/cli/Cli.h"
+#include "families/kVORFamilies.h"
+
+namespace Cli {
+
+std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode)
+{
+    TStrings errors;
+    QString family;
+    int style = 0;
+    if (!TkVORFamilies::ValidateVersion(aCode, &errors, family, style)) {
+        QStringList lines{QStringLiteral("invalid version code '%1'").arg(aCode)};
+        for (const QString& message : errors.Texts())
+            lines.append(PlainText(message));
+        throw UsageError(lines.join(QLatin1Char('\n')));
+    }
+    std::unique_ptr<TkVORModules> model = TkVORFamilies::CreateInstance(family, style);
+    model->SetVersion(aCode);
+    return model;
+}
+
+int SlotOfArgument(TkVORModules& aModel, const QString& aSlot)
+{
+    const QString id = aSlot.startsWith(QLatin1Char('X')) ? aSlot : QLatin1Char('X') + aSlot;
+    return aModel.SlotOf(id);
+}
+
+} // namespace Cli

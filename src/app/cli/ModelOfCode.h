@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/kVORModules.h"
+
+#include <memory>
+
+namespace Cli {
+
+// The model of a code's family and style holding the code. A code that does not validate is an
+// input error carrying its validation messages.
+std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode);
+
+// The slot number of "3" or "X3", checked by the model; anything else is an input error.
+int SlotOfArgument(TkVORModules& aModel, const QString& aSlot);
+
+} // namespace Cli

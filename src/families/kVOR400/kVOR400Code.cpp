@@ -1,0 +1,188 @@
+// Validation and reconstruction of kVOR400 version codes.
+#include "families/kVOR400/kVOR400Messages.h"
+#include "families/kVOR400/kVOR400Modules.h"
+
+#include "model/CodeRules.h"
+#include "model/FamilyTable.h"
+#include "model/Format.h"
+#include "model/Messages.h"
+
+using namespace Layout400;
+using CodeRules::AddFieldError;
+using CodeRules::InSet;
+
+namespace {
+
+const QString Family = QStringLiteral("kVOR400");
+
+// Checks one field of the work area; a failure adds its message and clears aResult.
+void CheckField(const TVersionBuffer& aWork, int aPos, int aWidth, const QStringList& aAllowed,
+                const QString& aPattern, TStrings* aErrors, bool& aResult)
+{
+    const QString found = aWork.Mid(aPos, aWidth);
+    if (!InSet(found, aAllowed)) {
+        AddFieldError(aErrors, aPattern, found, aAllowed);
+        aResult = false;
+    }
+}
+
+void CheckNumberedField(const TVersionBuffer& aWork, int aPos, int aNumber, const QStringList& aAllowed,
+                        const QString& aPattern, TStrings* aErrors, bool& aResult)
+{
+    const QString found = aWork.Mid(aPos, 1);
+    if (!InSet(found, aAllowed)) {
+        AddFieldError(aErrors, aPattern, aNumber, found, aAllowed);
+        aResult = false;
+    }
+}
+
+void AddWarning(TStrings* aErrors, const QString& aText)
+{
+    if (aErrors)
+        aErrors->Add(aText);
+}
+
+void CheckIOModules(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
+{
+    for (int pos = 10; pos <= 13; ++pos) {
+        CheckField(aWork, pos, 1, IOCodes(), Msg400::WrongIOModule(), aErrors, aResult);
+        // A K module is two positions wide: the slot to its left has to be empty.
+        if (aWork.At(pos) == QLatin1Char('K') && (pos == 10 || aWork.At(pos - 1) != QLatin1Char('X')))
+            AddWarning(aErrors, FormatMsg(Msg400::KModuleTwoPositions(), {Msg::LineBreak}));
+        if (pos >= 12 && InSet(aWork.Mid(pos, 1), AnalogIOCodes()))
+            AddWarning(aErrors, FormatMsg(Msg400::AnalogModuleSlot(), {CodeRules::Joined(AnalogIOCodes())}));
+    }
+}
+
+void CheckSv1Values(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
+{
+    CheckField(aWork, 19, 1, CurrentCodes(sv1), Msg400::WrongCurrent(), aErrors, aResult);
+    CheckField(aWork, 20, 1, VoltageCodes(sv1), Msg400::WrongVoltage(), aErrors, aResult);
+    CheckField(aWork, 22, 3, SupplyCodes(), Msg400::WrongUpn(), aErrors, aResult);
+    CheckField(aWork, 26, 3, SupplyCodes(), Msg400::WrongUsn(), aErrors, aResult);
+}
+
+void CheckSv2Values(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
+{
+    for (int k = 1; k <= 3; ++k)
+        CheckNumberedField(aWork, 18 + k, k, CurrentCodes(sv2), Msg400::WrongCurrentNumbered(), aErrors, aResult);
+    CheckField(aWork, 22, 1, VoltageCodes(sv2), Msg400::WrongVoltage(), aErrors, aResult);
+    CheckField(aWork, 24, 1, Upn1Codes(), Msg400::WrongUpn1(), aErrors, aResult);
+    CheckField(aWork, 25, 1, Upn2Codes(), Msg400::WrongUpn2(), aErrors, aResult);
+    for (int pos = 27; pos <= 30; ++pos)
+        CheckNumberedField(aWork, pos, 31 - pos, UsnCodes(), Msg400::WrongUsnNumbered(), aErrors, aResult);
+}
+
+bool AllIn(const QString& aText, const QStringList& aAllowed)
+{
+    for (const QChar c : aText)
+        if (!InSet(QString(c), aAllowed))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TkVOR400Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, int& aStyleVersion)
+{
+    if (aValue.isEmpty() || aValue.size() > ValidatedLength) {
+        AddWarning(aErrors, Msg::VersionTooLong());
+        return false;
+    }
+    bool result = true;
+    if (!aValue.startsWith(Family)) {
+        if (aErrors)
+            aErrors->Add(FormatMsg(Msg::WrongFamilyCode(),
+                                   {Msg::LineBreak, aValue.left(FamilyTable::NameLength), Family}));
+        result = false;
+    }
+    const TVersionBuffer work(ValidatedLength, aValue);
+    CheckField(work, 8, 1, PanelCodes(), Msg400::WrongPanel(), aErrors, result);
+    CheckIOModules(work, aErrors, result);
+    CheckField(work, 15, 2, CPUCodes(), Msg400::WrongCPUModule(), aErrors, result);
+    CheckField(work, 18, 1, IACodes(), Msg400::WrongIAModule(), aErrors, result);
+    if (!result)
+        return false;
+
+    // The length of the IA group tells the style: three characters sv1, five sv2.
+    const QStringList groups = aValue.split(QLatin1Char('-'));
+    if (groups.size() < 5)
+        return false;
+    const qsizetype iaLength = groups.at(4).size();
+    if (iaLength == 3) {
+        aStyleVersion = sv1;
+        CheckSv1Values(work, aErrors, result);
+    } else if (iaLength == 5) {
+        aStyleVersion = sv2;
+        CheckSv2Values(work, aErrors, result);
+    } else {
+        return false;
+    }
+    return result;
+}
+
+QString TkVOR400Modules::ReconstructVersion(const QString& aValue)
+{
+    if (!aValue.startsWith(Family))
+        return aValue;
+    const QStringList parts = CodeRules::SplitKeepEmpty(aValue.toUpper(), QStringLiteral("- "));
+    if (parts.size() < 3)
+        return aValue;
+
+    QString panel, io, cpu, ia, upn, usn;
+    bool longIA = false;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        const qsizetype length = part.size();
+        if (panel.isEmpty() && length == 1 && InSet(part, PanelCodes())) {
+            panel = part;
+        } else if (io.isEmpty() && length == 4) {
+            if (AllIn(part, IOCodes()))
+                io = part;
+        } else if (cpu.isEmpty() && length == 2 && InSet(part, CPUCodes())) {
+            cpu = part;
+        } else if (ia.isEmpty() && (length == 3 || length == 5) && InSet(part.left(1), IACodes())) {
+            ia = part;
+            longIA = length == 5;
+        } else if (upn.isEmpty() && !longIA) {
+            if (length == 3 && InSet(part, SupplyCodes()))
+                upn = part;
+        } else if (upn.isEmpty() && longIA) {
+            if (length == 2) {
+                if (InSet(part.left(1), Upn1Codes()))
+                    upn += part.at(0);
+                if (InSet(part.mid(1, 1), Upn2Codes()))
+                    upn += part.at(1);
+            }
+        } else if (usn.isEmpty() && !longIA) {
+            if (length == 3 && InSet(part, SupplyCodes()))
+                usn = part;
+        } else if (usn.isEmpty() && longIA) {
+            if (length == 1 && InSet(part, UsnCodes())) {
+                // One control voltage for all: every fitted I/O module gets it.
+                for (const QChar module : io)
+                    usn += module == QLatin1Char('X') ? QStringLiteral("X") : part;
+            } else if (length == 4 && AllIn(part, UsnCodes())) {
+                usn = part;
+            }
+        }
+    }
+    auto orDefault = [](const QString& aGroup, const char* aDefault) {
+        return aGroup.isEmpty() ? QString::fromLatin1(aDefault) : aGroup;
+    };
+    return QStringList{Family, orDefault(panel, "P"), orDefault(io, "XXXX"), orDefault(cpu, "XP"),
+                       orDefault(ia, "XXX"), orDefault(upn, "220"), orDefault(usn, "220")}
+        .join(QLatin1Char('-'));
+}
+
+QString TkVOR400Modules::ModuleTypeSV2(const QString& aVersion, int aSlot)
+{
+    const Field field = ModuleField(sv2, aSlot);
+    return field.width ? aVersion.mid(field.pos, field.width).toUpper() : QString();
+}
+
+QString TkVOR400Modules::ModuleTypeSV1(const QString& aVersion, int aSlot)
+{
+    const Field field = ModuleField(sv1, aSlot);
+    return field.width ? aVersion.mid(field.pos, field.width).toUpper() : QString();
+}

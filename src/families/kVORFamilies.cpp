@@ -1,0 +1,85 @@
+#include "families/kVORFamilies.h"
+
+#include "families/kVOR400/kVOR400Modules.h"
+#include "model/Errors.h"
+#include "model/FamilyTable.h"
+#include "model/Format.h"
+#include "model/Messages.h"
+
+#include <array>
+
+namespace {
+
+// What each family of the family table brings; a family whose model is not part of this
+// build has no entry functions and is treated as an unknown name.
+struct FamilyEntry {
+    std::unique_ptr<TkVORModules> (*create)(int aStyleVersion);
+    bool (*validate)(const QString& aValue, TStrings* aErrors, int& aStyleVersion);
+    QString (*reconstruct)(const QString& aValue);
+};
+
+std::unique_ptr<TkVORModules> Create400(int aStyleVersion)
+{
+    return std::make_unique<TkVOR400Modules>(aStyleVersion == Layout400::sv1 ? Layout400::sv1 : Layout400::sv2);
+}
+
+constexpr std::array<FamilyEntry, FamilyTable::Families.size()> Entries{{
+    {nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr},
+    {&Create400, &TkVOR400Modules::ValidateVersion, &TkVOR400Modules::ReconstructVersion},
+    {nullptr, nullptr, nullptr},
+}};
+
+const FamilyEntry* EntryOf(const QString& aName)
+{
+    const int index = FamilyTable::IndexOf(aName);
+    return index >= 0 ? &Entries[std::size_t(index)] : nullptr;
+}
+
+} // namespace
+
+namespace TkVORFamilies {
+
+bool Available(const QString& aDeviceType)
+{
+    return FamilyTable::Available(aDeviceType);
+}
+
+void DrawingsAvailable(TStrings* aStrings)
+{
+    FamilyTable::DrawingsAvailable(aStrings);
+}
+
+std::unique_ptr<TkVORModules> CreateInstance(const QString& akVORFamily, int aStyleVersion)
+{
+    const FamilyEntry* entry = EntryOf(akVORFamily);
+    if (!entry || !entry->create)
+        throw EkVORError(FormatMsg(Msg::UnknownFamily(), {akVORFamily}));
+    return entry->create(aStyleVersion);
+}
+
+bool ValidateVersion(const QString& aValue, TStrings* aErrors, QString& akVORFamily, int& aStyleVersion)
+{
+    akVORFamily.clear();
+    if (aValue.isEmpty()) {
+        if (aErrors)
+            aErrors->Add(Msg::VersionEmpty());
+        return false;
+    }
+    akVORFamily = aValue.left(FamilyTable::NameLength);
+    const FamilyEntry* entry = EntryOf(akVORFamily);
+    if (!entry || !entry->validate)
+        return true;
+    return entry->validate(aValue, aErrors, aStyleVersion);
+}
+
+QString ReconstructVersion(const QString& akVORFamily, const QString& aValue)
+{
+    const FamilyEntry* entry = EntryOf(akVORFamily);
+    if (!entry || !entry->reconstruct)
+        return aValue;
+    return entry->reconstruct(aValue);
+}
+
+} // namespace TkVORFamilies

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/kVORModules.h"
+
+#include <memory>
+
+// The class-level entry points over all families: which families exist, creating the model of
+// one, and validating or repairing a version code of any family, dispatched by the exact
+// family name in the code.
+namespace TkVORFamilies {
+
+bool Available(const QString& aDeviceType);
+void DrawingsAvailable(TStrings* aStrings);
+
+// Raises "Nieznany typ kVOR (%s)" for a name that is not a family whose model exists.
+std::unique_ptr<TkVORModules> CreateInstance(const QString& akVORFamily, int aStyleVersion);
+
+// akVORFamily receives the first seven characters of the code; aStyleVersion the style the
+// family's validator reports. A prefix that names no family is not judged: true, no message.
+bool ValidateVersion(const QString& aValue, TStrings* aErrors, QString& akVORFamily, int& aStyleVersion);
+
+// Returns aValue unchanged for a name that is not a family.
+QString ReconstructVersion(const QString& akVORFamily, const QString& aValue);
+
+} // namespace TkVORFamilies
