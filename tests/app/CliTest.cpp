@@ -1,0 +1,164 @@
+#include "app/cli/Cli.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int exit;
+    QString out;
+    QString err;
+
+    QJsonObject Json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+Result RunCli(const QStringList& aArgs)
+{
+    Result result{0, {}, {}};
+    {
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        result.exit = Cli::Run(aArgs, out, err);
+    }
+    return result;
+}
+
+const QString DefaultCode = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
+
+TEST(CliValidate, PlainAndJsonForms)
+{
+    Result r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-XXXX")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.out, QStringLiteral("Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\nvalid kVOR400 0\n"));
+
+    r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-Q-XXXX-XP-XXX-220-220"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 1);
+    const QJsonObject json = r.Json();
+    EXPECT_FALSE(json.value(QStringLiteral("valid")).toBool());
+    EXPECT_EQ(json.value(QStringLiteral("family")).toString(), QStringLiteral("kVOR400"));
+    EXPECT_TRUE(json.value(QStringLiteral("style")).isNull());
+    EXPECT_EQ(json.value(QStringLiteral("messages")).toArray().first().toString(),
+              QStringLiteral("Nieprawidłowy kod panelu operatora!\r\n(jest Q, wymagany [X|P|S])"));
+
+    r = RunCli({QStringLiteral("--json"), QStringLiteral("validate"), QStringLiteral("kVOR400-P-XXXX-XP-XXX-220-220")});
+    EXPECT_EQ(r.Json().value(QStringLiteral("style")).toInt(-1), 1);
+
+    r = RunCli({QStringLiteral("validate"), QString()});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.out, QStringLiteral("Łańcuch symbolu wersji jest pusty!\ninvalid\n"));
+}
+
+TEST(CliReconstruct, UsesTheFirstSevenCharactersAsFamily)
+{
+    Result r = RunCli({QStringLiteral("reconstruct"), QStringLiteral("kVOR400 S XXAB YP A55XX 2X 4"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.Json().value(QStringLiteral("family")).toString(), QStringLiteral("kVOR400"));
+    EXPECT_EQ(r.Json().value(QStringLiteral("result")).toString(), QStringLiteral("kVOR400-S-XXAB-YP-A55XX-2X-XX44"));
+    r = RunCli({QStringLiteral("reconstruct"), QStringLiteral("abc")});
+    EXPECT_EQ(r.out, QStringLiteral("abc\n"));
+}
+
+TEST(CliValues, ListsEntriesWithTheirEnabledState)
+{
+    Result r = RunCli({QStringLiteral("values"), DefaultCode, QStringLiteral("value.Upn.25"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 0);
+    const QJsonObject json = r.Json();
+    EXPECT_EQ(json.value(QStringLiteral("prompt")).toString(), QStringLiteral("Pomocnicze napięcie zasilające Upn2"));
+    const QJsonArray entries = json.value(QStringLiteral("entries")).toArray();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries.at(0).toObject().value(QStringLiteral("text")).toString(),
+              QStringLiteral("1 - Upn=110 VDC (wycofane z oferty)"));
+    EXPECT_FALSE(entries.at(0).toObject().value(QStringLiteral("enabled")).toBool());
+    EXPECT_TRUE(entries.at(3).toObject().value(QStringLiteral("enabled")).toBool());
+
+    r = RunCli({QStringLiteral("values"), DefaultCode, QStringLiteral("value.Nothing.8")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.out, QStringLiteral("Dostępne wartości\n"));
+
+    r = RunCli({QStringLiteral("values"), DefaultCode, QStringLiteral("value.Usn.26")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.err, QStringLiteral("vemra-cli: Nieprawidłowy numer wartości Usn: [26]\n"));
+
+    r = RunCli({QStringLiteral("hint"), DefaultCode, QStringLiteral("X4.module.IO.12"), QStringLiteral("--json")});
+    EXPECT_EQ(r.Json().value(QStringLiteral("prompt")).toString(), QStringLiteral("Konfiguracja modułu IO"));
+}
+
+TEST(CliModules, OffersTheSlotsGroupInCatalogueOrder)
+{
+    Result r = RunCli({QStringLiteral("modules"), DefaultCode, QStringLiteral("X7"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 0);
+    EXPECT_EQ(r.Json().value(QStringLiteral("filter")).toString(), QStringLiteral("module.2xPWR"));
+    const QJsonArray modules = r.Json().value(QStringLiteral("modules")).toArray();
+    ASSERT_EQ(modules.size(), 9);
+    EXPECT_EQ(modules.first().toObject().value(QStringLiteral("id")).toString(), QStringLiteral("module.2xPWR.1X"));
+    EXPECT_EQ(modules.first().toObject().value(QStringLiteral("prompt")).toString(),
+              QStringLiteral("2xPWR.1X - Upn1=110 V; Upn2 - brak"));
+
+    r = RunCli({QStringLiteral("modules"), QStringLiteral("kVOR400-P-XXXX-XP-XXX-220-220"), QStringLiteral("7"), QStringLiteral("--json")});
+    EXPECT_EQ(r.Json().value(QStringLiteral("modules")).toArray().size(), 3);
+
+    r = RunCli({QStringLiteral("modules"), DefaultCode, QStringLiteral("3")});
+    EXPECT_EQ(r.out.count(QLatin1Char('\n')), 16);
+
+    r = RunCli({QStringLiteral("modules"), DefaultCode, QStringLiteral("9")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.err, QStringLiteral("vemra-cli: Nieprawidłowe ID slotu: X9\n"));
+}
+
+TEST(CliEdit, AppliesChoicesInOrderAndReportsTheResult)
+{
+    Result r = RunCli({QStringLiteral("edit"), DefaultCode, QStringLiteral("3=module.IO.A"), QStringLiteral("6=module.IO.K"),
+                    QStringLiteral("value.Usn.30=2"), QStringLiteral("value.Upn.25=4 - Upn=24 VDC"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+    const QJsonObject json = r.Json();
+    EXPECT_EQ(json.value(QStringLiteral("version")).toString(), QStringLiteral("kVOR400-P-KXXA-XP-XXXXX-24-XXX2"));
+    const QJsonObject slotMap = json.value(QStringLiteral("slots")).toObject();
+    EXPECT_EQ(slotMap.value(QStringLiteral("X3")).toString(), QStringLiteral("module.IO.A"));
+    EXPECT_EQ(slotMap.value(QStringLiteral("X7")).toString(), QStringLiteral("module.2xPWR.24"));
+    EXPECT_TRUE(json.value(QStringLiteral("valid")).toBool());
+    EXPECT_EQ(json.value(QStringLiteral("messages")).toArray().size(), 1);
+    // Slots are listed in slot order.
+    EXPECT_LT(r.out.indexOf(QStringLiteral("\"X1\"")), r.out.indexOf(QStringLiteral("\"X7\"")));
+}
+
+TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
+{
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{QStringLiteral("edit"), QStringLiteral("kVOR400-Q")}, "vemra-cli: invalid version code 'kVOR400-Q'"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("3=module.IA.A")}, "vemra-cli: module 'module.IA.A' is not offered for slot X3"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("9=module.IO.A")}, "vemra-cli: Nieprawidłowe ID slotu: X9"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=1")},
+         "vemra-cli: entry '1 - Upn=110 VDC (wycofane z oferty)' of value.Upn.25 cannot be chosen in this code"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=Q")}, "vemra-cli: 'Q' is no entry of value.Upn.25"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Usn.26=1")}, "vemra-cli: Nieprawidłowe ID wartości: value.Usn.26"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("garbage")},
+         "vemra-cli: assignment 'garbage' is neither N=MODULE-ID nor FIELD-ID=ENTRY"},
+        {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...]"},
+        {{QStringLiteral("bogus")}, "vemra-cli: unknown command 'bogus'; see vemra-cli --help"},
+        {{QStringLiteral("values"), QStringLiteral("kVOR300-C51-220"), QStringLiteral("value.Upn.13")},
+         "vemra-cli: Nieznany typ kVOR (kVOR300)"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCli(c.args);
+        EXPECT_EQ(r.exit, 2) << c.error;
+        EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.error));
+        EXPECT_TRUE(r.out.isEmpty()) << c.error;
+    }
+}
+
+TEST(CliHelp, ListsEveryCommand)
+{
+    const Result r = RunCli({QStringLiteral("--help")});
+    EXPECT_EQ(r.exit, 0);
+    for (const char* command : {"validate", "reconstruct", "values", "hint", "modules", "edit"})
+        EXPECT_TRUE(r.out.contains(QLatin1StringView(command))) << command;
+    EXPECT_EQ(RunCli({}).exit, 2);
+}
+
+} // namespace
