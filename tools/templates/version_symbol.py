@@ -1,0 +1,110 @@
+"""The version symbol: the order code as a strip of boxed, clickable fields."""
+
+from dataclasses import dataclass
+
+import fontmetrics
+import style as st
+from svgxml import Element, svg_root, translate
+
+BOX_WIDTH = 6
+BOX_HEIGHT = 8
+CODE_SIZE = 7          # bold "Arial" at 7 gives capitals 5 high
+MARGIN = 1
+SEPARATOR_WIDTH = 5    # room for an unboxed "-" between two groups
+MODULE_FIELD_FILL = st.BLANK_FILL  # module fields stand out from value fields
+
+
+@dataclass(frozen=True)
+class Field:
+    field_id: str
+    width: int  # characters
+
+    @property
+    def position(self):
+        return int(self.field_id.rsplit(".", 1)[1])
+
+
+def _fields(*specs):
+    return [Field(field_id, width) for field_id, width in specs]
+
+
+# Groups of fields between the "-" separators, after the family name.
+LAYOUTS = {
+    2: ("kVOR400-P-XXXX-XP-XXXXX-22-XXXX", [
+        _fields(("value.QOP.8", 1)),
+        _fields(("X6.module.IO.10", 1), ("X5.module.IO.11", 1), ("X4.module.IO.12", 1),
+                ("X3.module.IO.13", 1)),
+        _fields(("X2.module.CPU.15", 2)),
+        _fields(("X1.module.IA.18", 1), ("value.Current.19", 1), ("value.Current.20", 1),
+                ("value.Current.21", 1), ("value.Voltage.22", 1)),
+        _fields(("value.Upn.24", 1), ("value.Upn.25", 1)),
+        _fields(("value.Usn.27", 1), ("value.Usn.28", 1), ("value.Usn.29", 1),
+                ("value.Usn.30", 1)),
+    ]),
+    1: ("kVOR400-P-XXXX-XP-XXX-220-220", [
+        _fields(("value.QOP.8", 1)),
+        _fields(("X6.module.IO.10", 1), ("X5.module.IO.11", 1), ("X4.module.IO.12", 1),
+                ("X3.module.IO.13", 1)),
+        _fields(("X2.module.CPU.15", 2)),
+        _fields(("X1.module.IA.18", 1), ("value.Current.19", 1), ("value.Voltage.20", 1)),
+        _fields(("value.Upn.22", 3)),
+        _fields(("value.Usn.26", 3)),
+    ]),
+}
+
+FAMILY_TEXT = "kVOR400"
+
+
+def _code_text(parent, x, content, field_id=None, anchor="middle"):
+    baseline = MARGIN + BOX_HEIGHT / 2 + CODE_SIZE * 0.358  # capitals centred in the box
+    return parent.add(Element("text", {"id": field_id, "x": x, "y": baseline,
+                                       "text-anchor": None if anchor == "start" else anchor},
+                              text=content))
+
+
+def build(style_version):
+    """The version symbol of one code style; each field gets one mask per field (style 2)
+    or one per character (style 1), all carrying the field's identifier."""
+    default_code, groups = LAYOUTS[style_version]
+    family_width = fontmetrics.text_width(FAMILY_TEXT, CODE_SIZE, st.CODE_FONT, bold=True)
+    x = MARGIN + round(family_width * 2 + 1) / 2
+
+    symbol = Element("g", {"id": "version.kVOR", "font-family": st.CODE_FONT,
+                           "font-weight": "bold", "font-size": CODE_SIZE})
+    boxes = Element("g", {"stroke": st.BLACK, "stroke-width": st.STRIP_STROKE})
+    symbol.add(boxes)
+    _code_text(symbol, MARGIN, FAMILY_TEXT, anchor="start")
+    masks = []
+    for group in groups:
+        _code_text(symbol, x + SEPARATOR_WIDTH / 2, "-")
+        x += SEPARATOR_WIDTH
+        for f in group:
+            fill = MODULE_FIELD_FILL if ".module." in f.field_id else st.WHITE
+            for i in range(f.width):
+                boxes.add(Element("rect", {"x": x + i * BOX_WIDTH, "y": MARGIN,
+                                           "width": BOX_WIDTH, "height": BOX_HEIGHT,
+                                           "fill": fill}))
+            span = f.width * BOX_WIDTH
+            _code_text(symbol, x + span / 2, default_code[f.position:f.position + f.width],
+                       field_id=f.field_id)
+            events = {"onclick": f.field_id, "onmouseover": f.field_id}
+            if style_version == 2:
+                scale = "" if f.width == 1 else f" scale({f.width},1)"
+                masks.append(Element("use", {"xlink:href": "#mask",
+                                             "transform": translate(x, MARGIN) + scale, **events}))
+            else:
+                for i in range(f.width):
+                    masks.append(Element("use", {"xlink:href": "#mask",
+                                                 "transform": translate(x + i * BOX_WIDTH, MARGIN),
+                                                 **events}))
+            x += span
+    for mask in masks:
+        symbol.add(mask)
+
+    root = svg_root(x + MARGIN, BOX_HEIGHT + 2 * MARGIN)
+    defs = root.add(Element("defs"))
+    # The masks catch the pointer over a field without hiding it.
+    defs.add(Element("rect", {"id": "mask", "x": 0, "y": 0, "width": BOX_WIDTH,
+                              "height": BOX_HEIGHT, "fill": st.WHITE, "fill-opacity": 0}))
+    root.add(symbol)
+    return root, default_code, groups
