@@ -245,12 +245,16 @@ def check_version_symbol(root, style_version, default_code, groups):
     shown = "".join(c.text for c in symbol.children if c.tag == "text")
     require(shown == default_code, f"the symbol reads {shown!r}, not {default_code!r}")
 
-    boxes = [c for c in symbol.children if c.tag == "g"][0].children
-    box_spans = sorted((float(b.get("x")), float(b.get("x")) + float(b.get("width")))
-                       for b in boxes)
+    boxes = [e for e in [c for c in symbol.children if c.tag == "g"][0].children
+             if e.tag == "rect"]
+    require(len(boxes) == len(fields), "one box per field")
     masks = [c for c in symbol.children if c.tag == "use"]
-    covered = []
-    for f, text in zip(fields, field_texts):
+    require(all(m.get("onclick") in {f.field_id for f in fields} for m in masks),
+            "every mask belongs to a field")
+    for f, text, box in zip(fields, field_texts, boxes):
+        box_left = float(box.get("x"))
+        box_right = box_left + float(box.get("width"))
+        require(box_right - box_left == f.width * vs.BOX_WIDTH, f"{f.field_id}: box width")
         own = [m for m in masks if m.get("onclick") == f.field_id]
         require(all(m.get("onmouseover") == f.field_id for m in own),
                 f"{f.field_id}: onmouseover must carry the field")
@@ -259,21 +263,11 @@ def check_version_symbol(root, style_version, default_code, groups):
         spans = []
         for m in own:
             x, y, scale = _translate_of(m)
-            require(y == vs.MARGIN, f"{f.field_id}: mask off the boxes")
+            require(y == float(box.get("y")), f"{f.field_id}: mask off its box")
             spans.append((x, x + vs.BOX_WIDTH * scale))
-        left, right = min(s[0] for s in spans), max(s[1] for s in spans)
-        require(abs(float(text.get("x")) - (left + right) / 2) < 1e-6,
-                f"{f.field_id}: text not centred in its boxes")
-        covered.extend(spans)
-    merged = sorted(covered)
-    require(len(merged) == len(masks), "every mask belongs to a field")
-    require([s for s in box_spans] == _split_to_boxes(merged, vs.BOX_WIDTH),
-            "the masks must cover the boxes exactly")
-
-
-def _split_to_boxes(spans, width):
-    boxes = []
-    for left, right in spans:
-        count = round((right - left) / width)
-        boxes.extend((left + i * width, left + (i + 1) * width) for i in range(count))
-    return sorted(boxes)
+        spans.sort()
+        contiguous = all(a[1] == b[0] for a, b in zip(spans, spans[1:]))
+        require(contiguous and spans[0][0] == box_left and spans[-1][1] == box_right,
+                f"{f.field_id}: the masks must cover its box exactly")
+        require(abs(float(text.get("x")) - (box_left + box_right) / 2) < 1e-6,
+                f"{f.field_id}: text not centred in its box")

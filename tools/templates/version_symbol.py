@@ -11,6 +11,7 @@ BOX_HEIGHT = 8
 CODE_SIZE = 7          # bold "Arial" at 7 gives capitals 5 high
 MARGIN = 1
 SEPARATOR_WIDTH = 5    # room for an unboxed "-" between two groups
+TICK = 1.2             # length of the cell marks inside a multi-character field
 MODULE_FIELD_FILL = st.BLANK_FILL  # module fields stand out from value fields
 
 
@@ -63,8 +64,8 @@ def _code_text(parent, x, content, field_id=None, anchor="middle"):
 
 
 def build(style_version):
-    """The version symbol of one code style; each field gets one mask per field (style 2)
-    or one per character (style 1), all carrying the field's identifier."""
+    """The version symbol of one code style: one box per field, as wide as its characters,
+    and one mask per field (style 2) or per character (style 1) carrying the field's id."""
     default_code, groups = LAYOUTS[style_version]
     family_width = fontmetrics.text_width(FAMILY_TEXT, CODE_SIZE, st.CODE_FONT, bold=True)
     x = MARGIN + round(family_width * 2 + 1) / 2
@@ -80,11 +81,16 @@ def build(style_version):
         x += SEPARATOR_WIDTH
         for f in group:
             fill = MODULE_FIELD_FILL if ".module." in f.field_id else st.WHITE
-            for i in range(f.width):
-                boxes.add(Element("rect", {"x": x + i * BOX_WIDTH, "y": MARGIN,
-                                           "width": BOX_WIDTH, "height": BOX_HEIGHT,
-                                           "fill": fill}))
             span = f.width * BOX_WIDTH
+            boxes.add(Element("rect", {"x": x, "y": MARGIN, "width": span, "height": BOX_HEIGHT,
+                                       "fill": fill}))
+            # A field of several characters is one text, which cannot keep to character
+            # cells; short ticks mark the cells without crossing the glyphs.
+            for i in range(1, f.width):
+                cell = x + i * BOX_WIDTH
+                for y1, y2 in ((MARGIN, MARGIN + TICK), (MARGIN + BOX_HEIGHT - TICK,
+                                                         MARGIN + BOX_HEIGHT)):
+                    boxes.add(Element("line", {"x1": cell, "y1": y1, "x2": cell, "y2": y2}))
             _code_text(symbol, x + span / 2, default_code[f.position:f.position + f.width],
                        field_id=f.field_id)
             events = {"onclick": f.field_id, "onmouseover": f.field_id}
