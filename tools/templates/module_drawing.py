@@ -7,6 +7,28 @@ import style as st
 from svgxml import Element, translate
 
 
+TERMINAL_SYMBOL = "terminal"
+
+
+def screw_head(parent, cx, cy, radius):
+    """A screw head with its slot."""
+    parent.add(Element("circle", {"cx": cx, "cy": cy, "r": radius,
+                                  **st.filled(st.WHITE, st.BLACK, st.SCREW_STROKE)}))
+    d = radius * 0.6
+    parent.add(Element("line", {"x1": cx - d, "y1": cy + d, "x2": cx + d, "y2": cy - d,
+                                **st.stroke(st.THIN_COLOUR, st.THIN_STROKE)}))
+
+
+def terminal_symbol():
+    """One terminal box with its screw, centred on the origin; every strip refers to it."""
+    g = Element("g", {"id": TERMINAL_SYMBOL})
+    half = st.BOX / 2
+    g.add(Element("rect", {"x": -half, "y": -half, "width": st.BOX, "height": st.BOX,
+                           **st.filled(st.WHITE, st.BLACK, st.BOX_STROKE)}))
+    screw_head(g, 0, 0, st.SCREW_RADIUS)
+    return g
+
+
 @dataclass
 class Box:
     left: float
@@ -82,18 +104,12 @@ class ModuleDrawing:
         self.figure.add(Element("line", {"x1": x1, "y1": y1, "x2": x2, "y2": y2,
                                          **st.stroke(st.THIN_COLOUR, st.THIN_STROKE)}))
 
-    def screw(self, cx, cy, radius=st.SCREW_RADIUS):
-        """A screw head with its slot, as on a terminal or a fixing point."""
-        self.figure.add(Element("circle", {"cx": cx, "cy": cy, "r": radius,
-                                           **st.filled(st.WHITE, st.BLACK, st.SCREW_STROKE)}))
-        d = radius * 0.6
-        self.line(cx - d, cy + d, cx + d, cy - d)
+    def screw(self, cx, cy, radius):
+        screw_head(self.figure, cx, cy, radius)
 
     def terminal_box(self, left, cy, label):
-        self.figure.add(Element("rect", {"x": left, "y": cy - st.BOX / 2, "width": st.BOX,
-                                         "height": st.BOX,
-                                         **st.filled(st.WHITE, st.BLACK, st.BOX_STROKE)}))
-        self.screw(left + st.BOX / 2, cy)
+        self.figure.add(Element("use", {"xlink:href": f"#{TERMINAL_SYMBOL}",
+                                        "transform": translate(left + st.BOX / 2, cy)}))
         self.obstacle(label, left, cy - st.BOX / 2, left + st.BOX, cy + st.BOX / 2)
 
     def strip(self, left, top, right, bottom):

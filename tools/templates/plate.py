@@ -3,7 +3,7 @@
 from dataclasses import dataclass, replace
 
 import style as st
-from module_drawing import Box, ModuleDrawing
+from module_drawing import Box, ModuleDrawing, terminal_symbol
 from svgxml import Element, svg_root, translate
 from tables import (COMMON, IA_CHANNELS, IA_CONNECTORS, IO_MODULES, NBSP, VALUE_PLACEHOLDER,
                     catalogue, cpu_module, io_placeholder, supplies)
@@ -365,6 +365,7 @@ def build():
     defs = root.add(Element("defs"))
     defs.add(plate_figure())
     defs.add(version_group())
+    defs.add(terminal_symbol())
     for symbol in led_symbols():
         defs.add(symbol)
     for d in drawings:
