@@ -1,0 +1,191 @@
+#include "SvgRenderer.h"
+
+#include "SvgScene.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace kvor::svg {
+
+namespace {
+
+// Group opacity: the layer's items are painted into an image of their own, which is
+// then painted with the opacity.
+struct Layer {
+    QImage image;
+    QPoint origin;
+    double opacity = 1.0;
+    std::unique_ptr<QPainter> painter;
+};
+
+class ScenePainter {
+public:
+    ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed)
+        : target_(painter), base_(base), exposed_(exposed) {}
+
+    void paint(const SvgScene& scene) {
+        for (const SvgSceneItem& item : scene.items()) {
+            switch (item.kind) {
+            case SvgSceneItem::Kind::BeginLayer:
+                beginLayer(item);
+                break;
+            case SvgSceneItem::Kind::EndLayer:
+                endLayer();
+                break;
+            case SvgSceneItem::Kind::Shape:
+                if (skipDepth_ == 0)
+                    paintShape(item);
+                break;
+            }
+        }
+    }
+
+private:
+    QPainter& current() { return layers_.empty() ? target_ : *layers_.back()->painter; }
+
+    QRect deviceRectOf(const QRectF& documentRect) const {
+        return base_.mapRect(documentRect).toAlignedRect();
+    }
+
+    bool reachesExposed(const QRectF& documentRect) const {
+        return exposed_.isEmpty() || base_.mapRect(documentRect).intersects(exposed_);
+    }
+
+    void beginLayer(const SvgSceneItem& item) {
+        if (skipDepth_ > 0 || !reachesExposed(item.bounds)) {
+            ++skipDepth_;
+            return;
+        }
+        QRect area = deviceRectOf(item.bounds).adjusted(-1, -1, 1, 1);
+        if (!exposed_.isEmpty())
+            area = area.intersected(exposed_.toAlignedRect());
+        if (area.isEmpty()) {
+            ++skipDepth_;
+            return;
+        }
+        // The painter keeps the image's address: the layer must not move.
+        auto layer = std::make_unique<Layer>();
+        layer->image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        layer->image.fill(Qt::transparent);
+        layer->origin = area.topLeft();
+        layer->opacity = item.opacity;
+        const QPainter::RenderHints hints = current().renderHints();
+        layer->painter = std::make_unique<QPainter>(&layer->image);
+        layer->painter->setRenderHints(hints);
+        layers_.push_back(std::move(layer));
+        activeClip_ = nullptr;
+        clipSet_ = false;
+    }
+
+    void endLayer() {
+        if (skipDepth_ > 0) {
+            --skipDepth_;
+            return;
+        }
+        const std::unique_ptr<Layer> layer = std::move(layers_.back());
+        layers_.pop_back();
+        layer->painter->end();
+        QPainter& below = current();
+        below.save();
+        below.setClipping(false);
+        below.resetTransform();
+        below.setOpacity(below.opacity() * layer->opacity);
+        below.drawImage(QPointF(layer->origin - (layers_.empty() ? QPoint() : layers_.back()->origin)), layer->image);
+        below.restore();
+        activeClip_ = nullptr;
+        clipSet_ = false;
+    }
+
+    void applyClip(QPainter& painter, const SvgSceneItem& item) {
+        if (clipSet_ && item.clip.get() == activeClip_)
+            return;
+        if (item.clip) {
+            painter.setTransform(base_ * baseOffset(), false);
+            painter.setClipPath(*item.clip);
+        } else {
+            painter.setClipping(false);
+        }
+        activeClip_ = item.clip.get();
+        clipSet_ = true;
+    }
+
+    QTransform baseOffset() const {
+        return layers_.empty() ? QTransform() : QTransform::fromTranslate(-layers_.back()->origin.x(), -layers_.back()->origin.y());
+    }
+
+    void paintShape(const SvgSceneItem& item) {
+        if (!item.visible || !reachesExposed(item.bounds))
+            return;
+        const bool fills = item.isFilled() && item.fill.alpha() > 0;
+        const bool strokes = item.isStroked() && item.pen.color().alpha() > 0;
+        if (!fills && !strokes)
+            return;
+        QPainter& painter = current();
+        applyClip(painter, item);
+        painter.setTransform(item.transform * base_ * baseOffset(), false);
+        if (fills)
+            painter.fillPath(item.path, item.fill);
+        if (strokes)
+            painter.strokePath(item.path, item.pen);
+    }
+
+    QPainter& target_;
+    QTransform base_;
+    QRectF exposed_;
+    std::vector<std::unique_ptr<Layer>> layers_;
+    int skipDepth_ = 0;
+    const QPainterPath* activeClip_ = nullptr;
+    bool clipSet_ = false;
+};
+
+} // namespace
+
+QRectF SvgRenderer::documentRect(const SvgDocument& document) {
+    return SvgScene::of(document)->viewBox();
+}
+
+QTransform SvgRenderer::viewTransform(const SvgDocument& document, const QRectF& viewport) {
+    return viewTransform(document, viewport, SvgScene::of(document)->aspectRatio());
+}
+
+QTransform SvgRenderer::viewTransform(const SvgDocument& document, const QRectF& viewport,
+                                      const SvgAspectRatio& aspect) {
+    return viewBoxTransform(documentRect(document), viewport, aspect);
+}
+
+void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
+                         const QRectF& exposed) {
+    const auto scene = SvgScene::of(document);
+    painter.save();
+    const QTransform base = documentToPainter * painter.worldTransform();
+    QRectF exposedDevice;
+    if (!exposed.isEmpty())
+        exposedDevice = painter.worldTransform().mapRect(exposed);
+    painter.resetTransform();
+    ScenePainter(painter, base, exposedDevice).paint(*scene);
+    painter.restore();
+}
+
+void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
+    if (image.isNull())
+        return;
+    const QRectF drawing = documentRect(document);
+    const double ratio = drawing.height() / drawing.width();
+    if (ratio > 0.0) {
+        const int width = image.width();
+        const int height = image.height();
+        if (width * ratio > height)
+            image = image.copy(0, 0, static_cast<int>(std::lround(height / ratio)), height);
+        else
+            image = image.copy(0, 0, width, static_cast<int>(std::lround(width * ratio)));
+    }
+    if (image.isNull())
+        return;
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const SvgAspectRatio centredFit;
+    render(document, painter, viewBoxTransform(drawing, QRectF(image.rect()), centredFit));
+}
+
+} // namespace kvor::svg

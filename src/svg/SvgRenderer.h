@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SvgDocument.h"
+#include "SvgValues.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+namespace kvor::svg {
+
+// Paints documents with QPainter.
+class SvgRenderer {
+public:
+    // The drawing's own rectangle (outer view box, else its width and height).
+    static QRectF documentRect(const SvgDocument& document);
+
+    // The transform from document space into the viewport, by the document's own
+    // preserveAspectRatio.
+    static QTransform viewTransform(const SvgDocument& document, const QRectF& viewport);
+    // The same with the aspect rule given (views fit with xMidYMid meet).
+    static QTransform viewTransform(const SvgDocument& document, const QRectF& viewport, const SvgAspectRatio& aspect);
+
+    // Paints the document with the painter's present state, through the transform from
+    // document space to the painter's coordinates. Only items that reach exposed (in
+    // painter coordinates) are painted; an empty rectangle paints everything.
+    static void render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
+                       const QRectF& exposed = QRectF());
+
+    // Cuts the image down to the drawing's aspect ratio (one side keeps its size, the
+    // image never grows) and paints the whole drawing into it, fitted and centred, over
+    // what the image holds. Antialiased.
+    static void renderToImage(const SvgDocument& document, QImage& image);
+};
+
+} // namespace kvor::svg

@@ -1,0 +1,424 @@
+#include "SvgScene.h"
+
+#include "SvgPathData.h"
+#include "SvgStyle.h"
+#include "SvgTextLayout.h"
+
+#include <QPainterPathStroker>
+
+#include <algorithm>
+
+namespace kvor::svg {
+
+namespace {
+
+// Bounds that keep malformed or hostile documents finite: how deep use instances may
+// nest and how many elements one scene may visit in all.
+constexpr int kMaxUseDepth = 24;
+constexpr int kMaxVisits = 400000;
+
+enum class ElementRole { Container, Use, Shape, Text, NotRendered };
+
+ElementRole roleOf(const QString& tag) {
+    static const QHash<QString, ElementRole> roles{
+        {QStringLiteral("g"), ElementRole::Container},        {QStringLiteral("svg"), ElementRole::Container},
+        {QStringLiteral("a"), ElementRole::Container},        {QStringLiteral("use"), ElementRole::Use},
+        {QStringLiteral("rect"), ElementRole::Shape},         {QStringLiteral("circle"), ElementRole::Shape},
+        {QStringLiteral("ellipse"), ElementRole::Shape},      {QStringLiteral("line"), ElementRole::Shape},
+        {QStringLiteral("polyline"), ElementRole::Shape},     {QStringLiteral("polygon"), ElementRole::Shape},
+        {QStringLiteral("path"), ElementRole::Shape},         {QStringLiteral("text"), ElementRole::Text},
+    };
+    return roles.value(tag, ElementRole::NotRendered);
+}
+
+double lengthAttribute(const SvgElement& element, const char* name, double fallback = 0.0) {
+    return parseLength(element.attribute(QLatin1String(name))).value_or(fallback);
+}
+
+QPainterPath shapeGeometry(const SvgElement& element) {
+    QPainterPath path;
+    const QString& tag = element.tagName();
+    if (tag == QLatin1String("path")) {
+        path = parsePathData(element.attribute(QStringLiteral("d"))).path;
+    } else if (tag == QLatin1String("rect")) {
+        const double width = lengthAttribute(element, "width");
+        const double height = lengthAttribute(element, "height");
+        if (width <= 0.0 || height <= 0.0)
+            return path;
+        const QRectF rect(lengthAttribute(element, "x"), lengthAttribute(element, "y"), width, height);
+        const auto rx = parseLength(element.attribute(QStringLiteral("rx")));
+        const auto ry = parseLength(element.attribute(QStringLiteral("ry")));
+        const double radiusX = std::clamp(rx.value_or(ry.value_or(0.0)), 0.0, width / 2.0);
+        const double radiusY = std::clamp(ry.value_or(rx.value_or(0.0)), 0.0, height / 2.0);
+        if (radiusX > 0.0 && radiusY > 0.0)
+            path.addRoundedRect(rect, radiusX, radiusY);
+        else
+            path.addRect(rect);
+    } else if (tag == QLatin1String("circle")) {
+        const double r = lengthAttribute(element, "r");
+        if (r > 0.0)
+            path.addEllipse(QPointF(lengthAttribute(element, "cx"), lengthAttribute(element, "cy")), r, r);
+    } else if (tag == QLatin1String("ellipse")) {
+        const double rx = lengthAttribute(element, "rx");
+        const double ry = lengthAttribute(element, "ry");
+        if (rx > 0.0 && ry > 0.0)
+            path.addEllipse(QPointF(lengthAttribute(element, "cx"), lengthAttribute(element, "cy")), rx, ry);
+    } else if (tag == QLatin1String("line")) {
+        path.moveTo(lengthAttribute(element, "x1"), lengthAttribute(element, "y1"));
+        path.lineTo(lengthAttribute(element, "x2"), lengthAttribute(element, "y2"));
+    } else if (tag == QLatin1String("polyline") || tag == QLatin1String("polygon")) {
+        const std::vector<double> values = parseNumberList(element.attribute(QStringLiteral("points")));
+        for (size_t i = 0; i + 1 < values.size(); i += 2) {
+            if (i == 0)
+                path.moveTo(values[0], values[1]);
+            else
+                path.lineTo(values[i], values[i + 1]);
+        }
+        if (tag == QLatin1String("polygon") && path.elementCount() > 1)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+struct TextKey {
+    QStringList fontFamily;
+    double fontSize = 0.0;
+    int fontWeight = 0;
+    bool fontItalic = false;
+    Qt::Alignment textAnchor;
+
+    static TextKey of(const SvgComputedStyle& style) {
+        return {style.fontFamily, style.fontSize, style.fontWeight, style.fontItalic, style.textAnchor};
+    }
+    bool operator==(const TextKey&) const = default;
+};
+
+// What the scene derives from one element, kept until the element changes.
+struct ElementData : SvgElementCache {
+    SvgDeclaredStyle declared;
+    QTransform transform;
+    std::optional<QPainterPath> geometry;
+    std::optional<TextKey> textKey;
+    SvgTextLayout textLayout;
+    std::shared_ptr<const SvgScene> scene;  // on the outer element only
+};
+
+ElementData& dataOf(const SvgElement& element) {
+    if (auto* data = dynamic_cast<ElementData*>(element.cache()))
+        return *data;
+    auto data = std::make_unique<ElementData>();
+    data->declared = declaredStyleOf(element);
+    data->transform = parseTransform(element.attribute(QStringLiteral("transform")));
+    ElementData& result = *data;
+    element.setCache(std::move(data));
+    return result;
+}
+
+const QPainterPath& geometryOf(const SvgElement& element, ElementData& data) {
+    if (!data.geometry)
+        data.geometry = shapeGeometry(element);
+    return *data.geometry;
+}
+
+QPainterPath withFillRule(QPainterPath path, Qt::FillRule rule) {
+    if (path.fillRule() != rule)
+        path.setFillRule(rule);
+    return path;
+}
+
+QPen penFor(const SvgComputedStyle& style) {
+    const QColor color = style.resolve(style.stroke, style.strokeOpacity);
+    if (!color.isValid() || style.strokeWidth <= 0.0)
+        return QPen(Qt::NoPen);
+    QPen pen(QBrush(color), style.strokeWidth, Qt::SolidLine, style.strokeLineCap, style.strokeLineJoin);
+    pen.setMiterLimit(style.strokeMiterLimit);
+    QVector<double> dashes = style.strokeDashArray;
+    double total = 0.0;
+    for (double dash : std::as_const(dashes))
+        total += dash;
+    if (!dashes.isEmpty() && total > 0.0) {
+        if (dashes.size() % 2 == 1)
+            dashes += QVector<double>(dashes);
+        QVector<qreal> pattern;
+        for (double dash : std::as_const(dashes))
+            pattern << std::max(dash, 1e-3) / style.strokeWidth;
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(style.strokeDashOffset / style.strokeWidth);
+    }
+    return pen;
+}
+
+QRectF strokedBounds(const QPainterPath& path, const QPen& pen) {
+    QRectF bounds = path.controlPointRect();
+    if (pen.style() != Qt::NoPen) {
+        const double reach = pen.widthF() / 2.0 * std::max(1.5, pen.miterLimit());
+        bounds.adjust(-reach, -reach, reach, reach);
+    }
+    return bounds;
+}
+
+} // namespace
+
+const QPainterPath& SvgSceneItem::strokeOutline() const {
+    if (!strokeOutline_) {
+        QPainterPathStroker stroker(pen);
+        strokeOutline_ = stroker.createStroke(path);
+    }
+    return *strokeOutline_;
+}
+
+class SvgSceneBuilder {
+public:
+    SvgSceneBuilder(const SvgDocument& document, SvgScene& scene) : document_(document), scene_(scene) {}
+
+    void build(const SvgSvgElement& root) {
+        const SvgComputedStyle initial;
+        Context context{QTransform(), &initial, nullptr, -1};
+        buildElement(root, context);
+        const auto viewBox = parseViewBox(root.attribute(QStringLiteral("viewBox")));
+        const auto width = parseLength(root.attribute(QStringLiteral("width")));
+        const auto height = parseLength(root.attribute(QStringLiteral("height")));
+        if (viewBox)
+            scene_.viewBox_ = *viewBox;
+        else if (width && height && *width > 0.0 && *height > 0.0)
+            scene_.viewBox_ = QRectF(0.0, 0.0, *width, *height);
+        else
+            scene_.viewBox_ = drawnBounds();
+        scene_.aspect_ = parsePreserveAspectRatio(root.attribute(QStringLiteral("preserveAspectRatio")));
+    }
+
+private:
+    struct Context {
+        QTransform transform;
+        const SvgComputedStyle* style = nullptr;
+        std::shared_ptr<const QPainterPath> clip;
+        int node = -1;
+    };
+
+    QRectF drawnBounds() const {
+        QRectF bounds;
+        for (const auto& item : scene_.items_) {
+            if (item.kind == SvgSceneItem::Kind::Shape)
+                bounds = bounds.isNull() ? item.bounds : bounds.united(item.bounds);
+        }
+        return bounds.isEmpty() ? QRectF(0.0, 0.0, 100.0, 100.0) : bounds;
+    }
+
+    bool isOpen(const SvgElement* element) const {
+        return std::find(open_.begin(), open_.end(), element) != open_.end();
+    }
+
+    int addNode(const SvgElement& element, int parent) {
+        scene_.nodes_.push_back({&element, parent});
+        return static_cast<int>(scene_.nodes_.size()) - 1;
+    }
+
+    void buildElement(const SvgElement& element, const Context& parent, bool reachedThroughUse = false) {
+        if (!element.isElement() || ++visits_ > kMaxVisits)
+            return;
+        ElementRole role = roleOf(element.tagName());
+        if (reachedThroughUse && element.tagName() == QLatin1String("symbol"))
+            role = ElementRole::Container;
+        if (role == ElementRole::NotRendered)
+            return;
+        ElementData& data = dataOf(element);
+        const SvgComputedStyle style = computeStyle(*parent.style, data.declared);
+        if (style.displayNone)
+            return;
+
+        Context context{data.transform * parent.transform, &style, parent.clip, addNode(element, parent.node)};
+        if (!style.clipPathId.isEmpty()) {
+            context.clip = clipFor(style.clipPathId, context.transform, parent.clip);
+            if (context.clip && context.clip->isEmpty())
+                return;
+        }
+        open_.push_back(&element);
+        const size_t layerStart = scene_.items_.size();
+        if (style.opacity < 1.0) {
+            SvgSceneItem begin;
+            begin.kind = SvgSceneItem::Kind::BeginLayer;
+            begin.opacity = style.opacity;
+            scene_.items_.push_back(std::move(begin));
+        }
+        switch (role) {
+        case ElementRole::Container:
+            for (const auto& child : element.children())
+                buildElement(*child, context);
+            break;
+        case ElementRole::Use:
+            buildUse(static_cast<const SvgUseElement&>(element), context);
+            break;
+        case ElementRole::Shape:
+            addShape(geometryOf(element, data), style, context);
+            break;
+        case ElementRole::Text:
+            addText(element, data, style, context);
+            break;
+        case ElementRole::NotRendered:
+            break;
+        }
+        if (style.opacity < 1.0)
+            closeLayer(layerStart);
+        open_.pop_back();
+    }
+
+    void closeLayer(size_t layerStart) {
+        QRectF bounds;
+        for (size_t i = layerStart + 1; i < scene_.items_.size(); ++i)
+            bounds = bounds.isNull() ? scene_.items_[i].bounds : bounds.united(scene_.items_[i].bounds);
+        if (bounds.isNull()) {
+            scene_.items_.resize(layerStart);
+            return;
+        }
+        scene_.items_[layerStart].bounds = bounds;
+        SvgSceneItem end;
+        end.kind = SvgSceneItem::Kind::EndLayer;
+        scene_.items_.push_back(std::move(end));
+    }
+
+    void buildUse(const SvgUseElement& use, Context context) {
+        const SvgElementPtr target = document_.findById(use.reference());
+        // A use that reaches back into what is being drawn would never end.
+        if (!target || isOpen(target.get()) || useDepth_ >= kMaxUseDepth)
+            return;
+        context.transform = QTransform::fromTranslate(lengthAttribute(use, "x"), lengthAttribute(use, "y")) *
+                            context.transform;
+        ++useDepth_;
+        buildElement(*target, context, true);
+        --useDepth_;
+    }
+
+    void addShape(const QPainterPath& geometry, const SvgComputedStyle& style, const Context& context) {
+        if (geometry.isEmpty())
+            return;
+        SvgSceneItem item;
+        item.path = withFillRule(geometry, style.fillRule);
+        item.fill = style.resolve(style.fill, style.fillOpacity);
+        item.pen = penFor(style);
+        addItem(std::move(item), style, context);
+    }
+
+    void addText(const SvgElement& text, ElementData& data, const SvgComputedStyle& style, const Context& context) {
+        const TextKey key = TextKey::of(style);
+        if (!data.textKey || !(*data.textKey == key)) {
+            data.textLayout = layoutText(text, style, [](const SvgElement& span, const SvgComputedStyle& parent) {
+                return computeStyle(parent, dataOf(span).declared);
+            });
+            data.textKey = key;
+        }
+        for (const SvgTextRun& run : data.textLayout.runs) {
+            const SvgComputedStyle runStyle = styleWithin(text, *run.source, style);
+            SvgSceneItem item;
+            item.path = withFillRule(run.glyphs, Qt::WindingFill);
+            item.fill = runStyle.resolve(runStyle.fill, runStyle.fillOpacity);
+            item.pen = penFor(runStyle);
+            item.hitByBox = true;
+            item.hitBox = data.textLayout.glyphBox;
+            addItem(std::move(item), runStyle, context);
+        }
+    }
+
+    // The style of a tspan, found by applying the styles from the text element down.
+    static SvgComputedStyle styleWithin(const SvgElement& text, const SvgElement& source, const SvgComputedStyle& textStyle) {
+        std::vector<const SvgElement*> chain;
+        for (const SvgElement* element = &source; element && element != &text; element = element->parentNode())
+            chain.push_back(element);
+        SvgComputedStyle style = textStyle;
+        for (auto element = chain.rbegin(); element != chain.rend(); ++element)
+            style = computeStyle(style, dataOf(**element).declared);
+        return style;
+    }
+
+    void addItem(SvgSceneItem item, const SvgComputedStyle& style, const Context& context) {
+        if (!item.isFilled() && !item.isStroked())
+            return;
+        item.transform = context.transform;
+        item.visible = style.visible;
+        item.clip = context.clip;
+        item.node = context.node;
+        QRectF local = strokedBounds(item.path, item.pen);
+        if (item.hitByBox)
+            local = local.united(item.hitBox);
+        item.bounds = item.transform.mapRect(local);
+        if (item.clip)
+            item.bounds = item.bounds.intersected(item.clip->boundingRect());
+        scene_.items_.push_back(std::move(item));
+    }
+
+    // The clip area of a clipPath element in document space, within the clip in force.
+    std::shared_ptr<const QPainterPath> clipFor(const QString& id, const QTransform& userToDocument,
+                                                const std::shared_ptr<const QPainterPath>& outer) {
+        const SvgElementPtr clipPath = document_.findById(id);
+        if (!clipPath || clipPath->tagName() != QLatin1String("clipPath"))
+            return outer;
+        const ElementData& clipData = dataOf(*clipPath);
+        const SvgComputedStyle clipStyle = computeStyle(SvgComputedStyle(), clipData.declared);
+        QPainterPath area;
+        area.setFillRule(Qt::WindingFill);
+        for (const auto& child : clipPath->children())
+            addClipChild(*child, clipStyle, QTransform(), area, 0);
+        area = (clipData.transform * userToDocument).map(area);
+        if (outer)
+            area = outer->intersected(area);
+        return std::make_shared<const QPainterPath>(std::move(area));
+    }
+
+    void addClipChild(const SvgElement& element, const SvgComputedStyle& parentStyle, const QTransform& parentTransform,
+                      QPainterPath& area, int useDepth) {
+        if (!element.isElement())
+            return;
+        const ElementRole role = roleOf(element.tagName());
+        ElementData& data = dataOf(element);
+        const SvgComputedStyle style = computeStyle(parentStyle, data.declared);
+        if (style.displayNone)
+            return;
+        const QTransform transform = data.transform * parentTransform;
+        QPainterPath piece;
+        if (role == ElementRole::Shape) {
+            if (!style.visible)
+                return;
+            piece = withFillRule(geometryOf(element, data), style.clipRule);
+        } else if (role == ElementRole::Text) {
+            const SvgTextLayout layout = layoutText(element, style, [](const SvgElement& span, const SvgComputedStyle& p) {
+                return computeStyle(p, dataOf(span).declared);
+            });
+            for (const SvgTextRun& run : layout.runs)
+                piece.addPath(run.glyphs);
+            piece.setFillRule(Qt::WindingFill);
+        } else if (role == ElementRole::Use && useDepth == 0) {
+            const SvgElementPtr target = document_.findById(static_cast<const SvgUseElement&>(element).reference());
+            if (target && roleOf(target->tagName()) != ElementRole::Container) {
+                const QTransform offset =
+                    QTransform::fromTranslate(lengthAttribute(element, "x"), lengthAttribute(element, "y"));
+                addClipChild(*target, style, offset * transform, area, useDepth + 1);
+            }
+            return;
+        } else {
+            return;
+        }
+        area = area.isEmpty() ? transform.map(piece) : area.united(transform.map(piece));
+    }
+
+    const SvgDocument& document_;
+    SvgScene& scene_;
+    std::vector<const SvgElement*> open_;
+    int useDepth_ = 0;
+    int visits_ = 0;
+};
+
+std::shared_ptr<const SvgScene> SvgScene::of(const SvgDocument& document) {
+    const SvgSvgPtr root = document.rootElement();
+    if (!root) {
+        static const auto empty = std::make_shared<const SvgScene>();
+        return empty;
+    }
+    ElementData& rootData = dataOf(*root);
+    if (!rootData.scene) {
+        auto scene = std::make_shared<SvgScene>();
+        SvgSceneBuilder(document, *scene).build(*root);
+        rootData.scene = std::move(scene);
+    }
+    return rootData.scene;
+}
+
+} // namespace kvor::svg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SvgStyle.h"
+
+#include <QPainterPath>
+#include <QRectF>
+
+#include <functional>
+#include <vector>
+
+namespace kvor::svg {
+
+// One stretch of text in one style: its glyph outlines in the user space of the text
+// element, and the element (text or tspan) whose style paints it.
+struct SvgTextRun {
+    QPainterPath glyphs;
+    const SvgElement* source = nullptr;
+};
+
+struct SvgTextLayout {
+    std::vector<SvgTextRun> runs;
+    // The union of the glyph cells (advance by ascent plus descent): what hit testing uses.
+    QRectF glyphBox;
+};
+
+using SvgStyleResolver = std::function<SvgComputedStyle(const SvgElement& element, const SvgComputedStyle& parent)>;
+
+// Lays out a text element with its tspans: blanks collapsed as SVG does by default,
+// a new chunk at every absolute x or y, each chunk placed by its text-anchor.
+SvgTextLayout layoutText(const SvgElement& text, const SvgComputedStyle& style, const SvgStyleResolver& resolveStyle);
+
+} // namespace kvor::svg

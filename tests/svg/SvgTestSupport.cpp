@@ -1,0 +1,154 @@
+#include "SvgTestSupport.h"
+
+#include "SvgRenderer.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace kvor::svg::test {
+
+namespace {
+
+QImage overWhite(const QImage& image) {
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+// Each pixel replaced by the mean of its 3 x 3 neighbourhood.
+QImage smoothed(const QImage& image) {
+    QImage result(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height())
+                        continue;
+                    const QRgb c = image.pixel(sx, sy);
+                    r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+                }
+            }
+            result.setPixel(x, y, qRgb(r / n, g / n, b / n));
+        }
+    }
+    return result;
+}
+
+int largestRegion(const std::vector<bool>& marked, int width, int height) {
+    std::vector<bool> seen(marked.size(), false);
+    std::vector<int> stack;
+    int largest = 0;
+    for (int start = 0; start < width * height; ++start) {
+        if (!marked[static_cast<size_t>(start)] || seen[static_cast<size_t>(start)])
+            continue;
+        int size = 0;
+        stack.push_back(start);
+        seen[static_cast<size_t>(start)] = true;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            ++size;
+            const int x = at % width, y = at / width;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                        continue;
+                    const auto next = static_cast<size_t>(ny * width + nx);
+                    if (marked[next] && !seen[next]) {
+                        seen[next] = true;
+                        stack.push_back(static_cast<int>(next));
+                    }
+                }
+            }
+        }
+        largest = std::max(largest, size);
+    }
+    return largest;
+}
+
+} // namespace
+
+void ensureGuiApplication() {
+    static std::unique_ptr<QGuiApplication> application;
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "svg_tests";
+    static char* argv[] = {name, nullptr};
+    application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+QString fixturePath(const QString& name) {
+    return QStringLiteral(KVOR_SVG_FIXTURES "/") + name;
+}
+
+void loadText(SvgDocument& document, const char* svg) {
+    ASSERT_NO_THROW(document.loadFromData(QByteArray(svg)));
+}
+
+QImage renderDocument(const SvgDocument& document, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    SvgRenderer::renderToImage(document, image);
+    return image;
+}
+
+QRgb pixelOverWhite(const QImage& image, int x, int y) {
+    const QColor c = QColor::fromRgba(image.pixel(x, y));
+    const double a = c.alphaF();
+    auto over = [a](int channel) { return static_cast<int>(channel * a + 255 * (1.0 - a) + 0.5); };
+    return qRgb(over(c.red()), over(c.green()), over(c.blue()));
+}
+
+ImageDifference compareImages(const QImage& expected, const QImage& actual) {
+    ImageDifference difference;
+    if (expected.size() != actual.size()) {
+        difference.meanPerChannel = 1.0;
+        difference.largestGrossRegion = expected.width() * expected.height();
+        return difference;
+    }
+    const QImage a = overWhite(expected);
+    const QImage b = overWhite(actual);
+    double sums[3] = {0, 0, 0};
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sums[0] += std::abs(qRed(p) - qRed(q));
+            sums[1] += std::abs(qGreen(p) - qGreen(q));
+            sums[2] += std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    const double pixels = static_cast<double>(a.width()) * a.height() * 255.0;
+    difference.meanPerChannel = std::max({sums[0], sums[1], sums[2]}) / pixels;
+
+    const QImage sa = smoothed(a), sb = smoothed(b);
+    std::vector<bool> gross(static_cast<size_t>(a.width() * a.height()), false);
+    difference.map = b.copy();
+    constexpr int kGross = 80;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > kGross || std::abs(qGreen(p) - qGreen(q)) > kGross ||
+                std::abs(qBlue(p) - qBlue(q)) > kGross) {
+                gross[static_cast<size_t>(y * a.width() + x)] = true;
+                difference.map.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+    }
+    difference.largestGrossRegion = largestRegion(gross, a.width(), a.height());
+    return difference;
+}
+
+} // namespace kvor::svg::test
