@@ -93,7 +93,7 @@ bool TkVOR400Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
     if (!aValue.startsWith(Family)) {
         if (aErrors)
             aErrors->Add(FormatMsg(Msg::WrongFamilyCode(),
-                                   {Msg::LineBreak, aValue.left(FamilyTable::NameLength), Family}));
+                                   {Msg::LineBreak, CodeRules::Shown(aValue.left(FamilyTable::NameLength)), Family}));
         result = false;
     }
     const TVersionBuffer work(ValidatedLength, aValue);
