@@ -2,6 +2,7 @@
 """Writes the kVOR400 templates (connectors plate and both version symbols) and checks them.
 
     generate.py                       write resources/templates/KVOR400_*.svg
+    generate.py --check               only tell whether the committed files are up to date
     generate.py --preview CODE        also compose the plate of CODE into a throw-away SVG
 """
 
@@ -27,11 +28,19 @@ def write(path, root):
     print(f"wrote {path}")
 
 
+def stale_files(outputs):
+    """The files whose content differs from what the generator produces now."""
+    return [path for path, root in outputs.items()
+            if not path.exists() or path.read_text(encoding="utf-8") != document(root)]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--output", type=pathlib.Path, default=OUTPUT,
                         help="folder for the templates (default: resources/templates)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when a committed template is out of date")
     parser.add_argument("--preview", metavar="CODE",
                         help="compose the plate of this version code into --preview-file")
     parser.add_argument("--preview-file", type=pathlib.Path,
@@ -47,11 +56,20 @@ def main():
         checks.check_version_symbol(root, style_version, default_code, groups)
         symbols[style_version] = root
 
-    args.output.mkdir(parents=True, exist_ok=True)
     connectors_path = args.output / "KVOR400_CONNECTORS.svg"
-    write(connectors_path, connectors)
+    outputs = {connectors_path: connectors}
     for style_version, root in symbols.items():
-        write(args.output / f"KVOR400_VERSION{style_version}.svg", root)
+        outputs[args.output / f"KVOR400_VERSION{style_version}.svg"] = root
+
+    if args.check:
+        stale = stale_files(outputs)
+        for path in stale:
+            print(f"out of date: {path}")
+        sys.exit(1 if stale else 0)
+
+    args.output.mkdir(parents=True, exist_ok=True)
+    for path, root in outputs.items():
+        write(path, root)
 
     if args.preview:
         preview.write_preview(connectors_path, args.preview, args.state, args.preview_file)

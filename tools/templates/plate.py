@@ -234,8 +234,7 @@ def rj45(d, top, label):
         "d": f"M{x0} {y0}H{x1}V{y1}H{left + 7}V{y1 + 1.5}H{left + 4}V{y1}H{x0}Z",
         **st.filled(st.WHITE, st.BLACK, st.BOX_STROKE)}))
     for i in range(8):
-        x = x0 + 0.75 + i * 0.93
-        d.line(x, y0 + 0.5, x, y0 + 2)
+        d.line(x0 + 0.5 + i, y0 + 0.5, x0 + 0.5 + i, y0 + 2)
     return body_top + height
 
 

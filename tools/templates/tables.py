@@ -43,11 +43,6 @@ def _positions(length, named):
     return [named.get(p, COMMON) for p in range(1, length + 1)]
 
 
-def _sequence(signal, channels, first_position=1):
-    """Terminal n of `signal` on channel channels[n-1], at consecutive positions."""
-    return {first_position + i: Terminal(signal, i + 1, m) for i, m in enumerate(channels)}
-
-
 def _binary_inputs(in_channels, io_channels=()):
     named = {m: Terminal("IN", n, m) for n, m in enumerate(in_channels, 1)}
     named.update({m: Terminal("IO", n, m) for n, m in enumerate(io_channels, 1)})
