@@ -14,7 +14,9 @@ void renderSvgFileToPng(const QString& inputPath, const QString& outputPath, int
         throw SvgError(QCoreApplication::translate("kvor::svg", "Nieprawidłowy rozmiar obrazu: %1").arg(longerSide));
     SvgDocument document;
     document.loadFromFile(inputPath);
-    QImage image(longerSide, longerSide, QImage::Format_ARGB32_Premultiplied);
+    // Made at the drawing's aspect at once, so that no cut copies the image.
+    QImage image(SvgRenderer::fittedImageSize(document, QSize(longerSide, longerSide)),
+                 QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         throw SvgError(QCoreApplication::translate("kvor::svg", "Za mało pamięci na obraz %1 × %1").arg(longerSide));
     image.fill(Qt::transparent);

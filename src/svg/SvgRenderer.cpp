@@ -167,25 +167,28 @@ void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const Q
     painter.restore();
 }
 
+QSize SvgRenderer::fittedImageSize(const SvgDocument& document, const QSize& bound) {
+    const QRectF drawing = documentRect(document);
+    const double ratio = drawing.height() / drawing.width();
+    if (!(ratio > 0.0))
+        return bound;
+    if (bound.width() * ratio > bound.height())
+        return QSize(static_cast<int>(std::lround(bound.height() / ratio)), bound.height());
+    return QSize(bound.width(), static_cast<int>(std::lround(bound.width() * ratio)));
+}
+
 void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
     if (image.isNull())
         return;
-    const QRectF drawing = documentRect(document);
-    const double ratio = drawing.height() / drawing.width();
-    if (ratio > 0.0) {
-        const int width = image.width();
-        const int height = image.height();
-        if (width * ratio > height)
-            image = image.copy(0, 0, static_cast<int>(std::lround(height / ratio)), height);
-        else
-            image = image.copy(0, 0, width, static_cast<int>(std::lround(width * ratio)));
-    }
+    const QSize fitted = fittedImageSize(document, image.size());
+    if (fitted != image.size())
+        image = image.copy(QRect(QPoint(0, 0), fitted));
     if (image.isNull())
         return;
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const SvgAspectRatio centredFit;
-    render(document, painter, viewBoxTransform(drawing, QRectF(image.rect()), centredFit));
+    render(document, painter, viewBoxTransform(documentRect(document), QRectF(image.rect()), centredFit));
 }
 
 } // namespace kvor::svg

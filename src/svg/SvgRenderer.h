@@ -27,6 +27,9 @@ public:
     static void render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
                        const QRectF& exposed = QRectF());
 
+    // The size that an image of the bound size is cut down to by renderToImage.
+    static QSize fittedImageSize(const SvgDocument& document, const QSize& bound);
+
     // Cuts the image down to the drawing's aspect ratio (one side keeps its size, the
     // image never grows) and paints the whole drawing into it, fitted and centred, over
     // what the image holds. Antialiased.
