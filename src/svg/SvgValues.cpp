@@ -237,7 +237,7 @@ std::optional<QColor> parseColor(QStringView text) {
             const auto value = parseNumber(part);
             if (!value)
                 return std::nullopt;
-            const double scaled = percent ? *value * 2.55 : *value;
+            const double scaled = percent ? *value / 100.0 * 255.0 : *value;
             channels[i] = static_cast<int>(std::lround(std::clamp(scaled, 0.0, 255.0)));
         }
         return QColor(channels[0], channels[1], channels[2]);
