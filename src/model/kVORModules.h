@@ -4,9 +4,18 @@
 #include "model/Identifiers.h"
 #include "model/Strings.h"
 
+#include "SvgDocument.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+using kvor::svg::SvgDocument;
+using kvor::svg::SvgElementPtr;
+using kvor::svg::SvgUseElement;
+
+// Called for each element of a container walk.
+using TExecuteElement = std::function<void(const SvgElementPtr& aElement)>;
 
 // The model of one device of one family: its version code, title and comment, and every
 // answer the editor needs about slots, modules, value fields, prompts and I/O names. The
@@ -109,7 +118,53 @@ public:
     virtual void GetStateDescription(const QString& aID, QString& aTitle, QString& aComment,
                                      const TGetNameIO& aGetNameIO, TActionInputOutput aAction);
 
+    // --- composition of the plate drawing from the family's templates
+    // Clears the document and loads the template resource (name compared without regard to case).
+    static void SVGLoadResConnectors(SvgDocument& aSVGRoot, const QString& aResName);
+    // The module IDs whose figures the template holds, in document order.
+    virtual void SVGLoadAvailableModules(const SvgDocument* aSVGRoot, QStringList* aModules) const;
+    virtual void SVGInitStyleVersion(SvgDocument& aSVGRoot, int aStyleVersion);
+    void SVGInsertCurrentModule(SvgDocument& aSVGRoot, int aSlot);
+    void SVGInsertCurrentModules(SvgDocument& aSVGRoot);
+    void SVGInsertModuleText(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType);
+    void SVGInsertModuleState(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType);
+    void SVGCopyModuleText(SvgDocument& aSVGRoot, int aSrcSlot, int aDstSlot);
+    void SVGUpdateModuleText(SvgDocument& aSVGRoot, int aSlot);
+    void SVGUpdateModulesText(SvgDocument& aSVGRoot);
+    // Re-places the modules of slots that depend on the module of aSlot.
+    virtual void SVGValidateCurrentModule(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType);
+    void SVGValidateCurrentModules(SvgDocument& aSVGRoot);
+    virtual void SVGUpdateVersion(SvgDocument& aSVGRoot);
+    static void SVGGetText(const SvgDocument& aSVGRoot, const QString& aID, QString& aValue);
+    static void SVGSetText(SvgDocument& aSVGRoot, const QString& aID, const QString& aValue);
+    void SVGSetDefaultText(SvgDocument& aSVGRoot, const QString& aID);
+    // Appends "placed id=text" for every text the user changed; the list is not cleared.
+    void SVGGetTextChanges(const SvgDocument& aSVGRoot, TStrings* aValues);
+    void SVGSetTextChanges(SvgDocument& aSVGRoot, const TStrings* aValues);
+    static void SVGSetHRef(SvgUseElement& aSVGUse, const QString& aFragment);
+    // Pre-order walks below a container; the children of each element are taken before it is walked.
+    static void SVGForElementInContainer(const SvgElementPtr& aSVGContainer, const TExecuteElement& aExecute);
+    static void SVGForTextInContainer(const SvgElementPtr& aSVGContainer, const TExecuteElement& aExecute);
+    static void SVGForUseInContainer(const SvgElementPtr& aSVGContainer, const TExecuteElement& aExecute);
+    virtual void SVGGetAddress(SvgDocument& aSVGRoot, const QString& aID, QString& aPrompt, QString& aName,
+                               int& aModuleAddr);
+    virtual void SVGSetAddress(SvgDocument& aSVGRoot, const QString& aID, const QString& aName, int aModuleAddr);
+    void SVGSwitchToViewFigure(SvgDocument& aSVGRoot);
+    void SVGSwitchToViewState(SvgDocument& aSVGRoot);
+    void SVGSwitchToViewBoth(SvgDocument& aSVGRoot);
+    virtual void SVGSwitchToViewProject(SvgDocument& aSVGRoot, bool aVisible);
+    virtual void SVGRenderState(SvgDocument& aSVGRoot, const TGetStateIO& aGetStateIO);
+    virtual void SVGRenderMeterValue(SvgDocument& aSVGRoot, const TGetMeterValue& aGetMeterValue);
+    void SVGCheckCompatibility(SvgDocument& aSVGRoot, const TCheckIO& aCheckIO);
+    // Imports names that a host reports into the placed texts.
+    virtual void ChangeStyleIO(const QString& aVersion, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO);
+
 protected:
+    // Reports one named I/O text to the host.
+    virtual void CheckTextCompatibility(SvgDocument& aSVGRoot, const QString& aID, const TCheckIO& aCheckIO);
+    // Shows or hides the figure and state layers; a missing layer is a programming error.
+    void SwitchLayers(SvgDocument& aSVGRoot, const char* aOperation, bool aShowView, bool aShowState);
+
     virtual int GetSlotOf(const QString& aID) const;
     virtual QString GetModuleID(int aSlot) = 0;
     virtual QString GetModuleType(int aSlot) = 0;

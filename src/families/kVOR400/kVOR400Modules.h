@@ -55,7 +55,12 @@ public:
     void ChangeStyleIO(int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO) override;
     QString DefaultTextOf(const QString& aID, int aSlot, const QString& aText) override;
 
-    // Names of a host that shows live data.
+    // Live data of a host: names, states and measured values drawn into the plate.
+    using TkVORModules::ChangeStyleIO;
+    void ChangeStyleIO(const QString& aVersion, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO) override;
+    void SVGRenderState(SvgDocument& aSVGRoot, const TGetStateIO& aGetStateIO) override;
+    void SVGRenderMeterValue(SvgDocument& aSVGRoot, const TGetMeterValue& aGetMeterValue) override;
+
     void GetTextDescription(const QString& aID, QString& aTitle, QString& aComment,
                             const TGetNameIO& aGetNameIO, TActionInputOutput aAction) override;
     void GetStateDescription(const QString& aID, QString& aTitle, QString& aComment,
@@ -71,6 +76,7 @@ public:
     std::optional<HostChannel> StateChannelOf(const QString& aID) const;
 
 protected:
+    void CheckTextCompatibility(SvgDocument& aSVGRoot, const QString& aID, const TCheckIO& aCheckIO) override;
     int GetSlotOf(const QString& aID) const override;
     QString GetModuleID(int aSlot) override;
     QString GetModuleType(int aSlot) override;
@@ -85,6 +91,8 @@ private:
     // The value field of aID in the current style, or raises the value-ID error.
     Layout400::Field ValueFieldOf(const QString& aID) const;
     void ResetStartIndexes();
+    void ImportAnalogNames(SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO);
+    void ImportIONames(const QString& aVersion, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO);
     std::optional<HostChannel> ChannelOf(const Ids::TextParts& aParts, const QString& aID, bool aIsNominal) const;
     void Describe(std::optional<HostChannel> aChannel, QString& aTitle, QString& aComment,
                   const TGetNameIO& aGetNameIO, TActionInputOutput aAction) const;
