@@ -15,7 +15,7 @@ namespace {
 // Bounds that keep malformed or hostile documents finite: how deep use instances may
 // nest and how many elements one scene may visit in all.
 constexpr int kMaxUseDepth = 24;
-constexpr int kMaxVisits = 400000;
+constexpr int kMaxVisits = 100000;
 
 enum class ElementRole { Container, Use, Shape, Text, NotRendered };
 

@@ -1,0 +1,175 @@
+#include "SvgRenderer.h"
+#include "SvgTestSupport.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kvor::svg;
+using namespace kvor::svg::test;
+
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kGreen = 0xff00ff00;
+constexpr QRgb kBlue = 0xff0000ff;
+
+class SvgRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensureGuiApplication(); }
+
+    // The colour (over white) at a point of the document, rendered at 4 pixels a unit.
+    static QRgb colourAt(const SvgDocument& document, double x, double y) {
+        const QRectF box = SvgRenderer::documentRect(document);
+        const QImage image = renderDocument(document, static_cast<int>(std::max(box.width(), box.height()) * 4));
+        return pixelOverWhite(image, static_cast<int>((x - box.x()) * 4), static_cast<int>((y - box.y()) * 4));
+    }
+};
+
+TEST_F(SvgRendererTest, ImageIsCutToTheDrawingsAspectAndNeverGrows) {
+    struct Case {
+        const char* viewBox;
+        QSize bound;
+        QSize fitted;
+    };
+    for (const Case& c : {Case{"0 0 220 245", {4800, 4800}, {4310, 4800}}, Case{"0 0 431 404", {4800, 4800}, {4800, 4499}},
+                          Case{"0 0 100 50", {300, 100}, {200, 100}}, Case{"0 0 100 50", {100, 300}, {100, 50}},
+                          Case{"5 5 100 50", {200, 100}, {200, 100}}}) {
+        SvgDocument document;
+        document.loadFromData(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='") + c.viewBox + "'/>");
+        EXPECT_EQ(SvgRenderer::fittedImageSize(document, c.bound), c.fitted) << c.viewBox;
+    }
+}
+
+TEST_F(SvgRendererTest, RendersFittedAndCentredOverWhatTheImageHolds) {
+    SvgDocument document;
+    loadText(document, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 10 100 50">
+        <rect x="10" y="10" width="50" height="25" fill="#f00"/></svg>)");
+    QImage image(300, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::blue);
+    SvgRenderer::renderToImage(document, image);
+    ASSERT_EQ(image.size(), QSize(200, 100));
+    EXPECT_EQ(image.pixel(5, 5), kRed);       // the drawing's top-left quarter
+    EXPECT_EQ(image.pixel(95, 45), kRed);
+    EXPECT_EQ(image.pixel(105, 55), kBlue);   // the image's own content shows through
+    EXPECT_EQ(image.pixel(195, 95), kBlue);
+}
+
+struct PixelCase {
+    const char* name;
+    const char* body;      // inside <svg viewBox="0 0 40 40">
+    QPointF probe;
+    QRgb expected;
+};
+
+class RenderedPixel : public SvgRendererTest, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(RenderedPixel, HasTheExpectedColour) {
+    SvgDocument document;
+    const QByteArray svg = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                      "viewBox='0 0 40 40'>") + GetParam().body + "</svg>";
+    loadText(document, svg.constData());
+    EXPECT_EQ(colourAt(document, GetParam().probe.x(), GetParam().probe.y()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderedPixel,
+    ::testing::Values(
+        PixelCase{"FillInheritedFromGroup", "<g fill='#0f0'><rect width='20' height='20'/></g>", {5, 5}, kGreen},
+        PixelCase{"StyleBeatsAttribute", "<rect width='20' height='20' fill='#f00' style='fill:#00f'/>", {5, 5}, kBlue},
+        PixelCase{"DefaultFillIsBlack", "<rect width='20' height='20'/>", {5, 5}, 0xff000000},
+        PixelCase{"CurrentColor", "<g color='#0f0'><rect width='20' height='20' fill='currentColor'/></g>", {5, 5}, kGreen},
+        PixelCase{"DisplayNoneOnGroup", "<g display='none'><rect width='20' height='20' fill='#f00'/></g>", {5, 5}, kWhite},
+        PixelCase{"DisplayNoneNotOverriddenByChild",
+                  "<g style='display:none'><rect width='20' height='20' fill='#f00' display='inline'/></g>", {5, 5}, kWhite},
+        PixelCase{"DisplayNoneOnUse", "<defs><rect id='r' width='20' height='20' fill='#f00'/></defs>"
+                                      "<use xlink:href='#r' display='none'/>", {5, 5}, kWhite},
+        PixelCase{"DisplayNoneInDefsContentReachedThroughUse",
+                  "<defs><g id='m'><rect width='20' height='20' fill='#0f0'/><rect width='10' height='10' fill='#f00' "
+                  "display='none'/></g></defs><use xlink:href='#m'/>", {5, 5}, kGreen},
+        PixelCase{"DisplayNoneOnTheReferencedElement",
+                  "<defs><rect id='r' width='20' height='20' fill='#f00' display='none'/></defs><use xlink:href='#r'/>",
+                  {5, 5}, kWhite},
+        PixelCase{"UseOffsetAndInheritedFill", "<defs><rect id='r' width='10' height='10'/></defs>"
+                                               "<use href='#r' x='20' y='20' fill='#00f'/>", {25, 25}, kBlue},
+        PixelCase{"UseOffsetLeavesTheOrigin", "<defs><rect id='r' width='10' height='10'/></defs>"
+                                              "<use href='#r' x='20' y='20' fill='#00f'/>", {5, 5}, kWhite},
+        PixelCase{"DefsAreNotDrawn", "<defs><rect width='40' height='40' fill='#f00'/></defs>", {5, 5}, kWhite},
+        PixelCase{"UnknownElementsAreNotDrawn", "<foo><rect width='40' height='40' fill='#f00'/></foo>", {5, 5}, kWhite},
+        PixelCase{"VisibilityHiddenChildVisible",
+                  "<g visibility='hidden'><rect width='40' height='40' fill='#f00'/>"
+                  "<rect width='10' height='10' fill='#0f0' visibility='visible'/></g>", {5, 5}, kGreen},
+        PixelCase{"ClipPathCutsAway", "<clipPath id='c'><rect width='10' height='10'/></clipPath>"
+                                      "<rect width='40' height='40' fill='#f00' clip-path='url(#c)'/>", {20, 20}, kWhite},
+        PixelCase{"ClipPathKeepsInside", "<clipPath id='c'><rect width='10' height='10'/></clipPath>"
+                                         "<rect width='40' height='40' fill='#f00' clip-path='url(#c)'/>", {5, 5}, kRed},
+        PixelCase{"MissingClipPathIsIgnored", "<rect width='40' height='40' fill='#f00' clip-path='url(#none)'/>",
+                  {20, 20}, kRed},
+        PixelCase{"TransformOnGroupAndShape", "<g transform='translate(20 0)'><rect width='10' height='10' "
+                                              "transform='scale(2)' fill='#00f'/></g>", {35, 15}, kBlue},
+        PixelCase{"BadPathDataDrawsWhatCameBefore", "<path d='M0 0 H20 V20 H0 Z L' fill='#0f0'/>", {5, 5}, kGreen},
+        PixelCase{"BadNumbersAreSkipped", "<rect width='abc' height='20' fill='#f00'/>"
+                                          "<rect width='20' height='20' fill='#0f0' opacity='x'/>", {5, 5}, kGreen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SvgRendererTest, ChangesShowInTheNextRenderingIncludingThroughUse) {
+    SvgDocument document;
+    loadText(document, R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 40 40">
+        <defs><rect id="r" width="10" height="10" fill="#f00"/><rect id="g" width="10" height="10" fill="#0f0"/></defs>
+        <use id="u" xlink:href="#r"/><rect id="plain" x="20" width="10" height="10" fill="#f00"/></svg>)");
+    EXPECT_EQ(colourAt(document, 5, 5), kRed);
+    document.findById(QStringLiteral("r"))->setAttribute(QStringLiteral("fill"), QStringLiteral("#00f"));
+    EXPECT_EQ(colourAt(document, 5, 5), kBlue);
+    document.findUse(QStringLiteral("u"))->setReference(QStringLiteral("g"));
+    EXPECT_EQ(colourAt(document, 5, 5), kGreen);
+    document.findById(QStringLiteral("plain"))->setAttribute(QStringLiteral("display"), QStringLiteral("none"));
+    EXPECT_EQ(colourAt(document, 25, 5), kWhite);
+}
+
+// How many pixels of a rendered text are inked: a measure of its length.
+int inkedPixels(const SvgDocument& document) {
+    const QImage image = renderDocument(document, 400);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+    return inked;
+}
+
+TEST_F(SvgRendererTest, TextFollowsItsContentAndItsInheritedFont) {
+    SvgDocument document;
+    loadText(document, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 20">
+        <g id="g" font-family="Arial" font-size="8"><text id="t" x="2" y="12">ABC</text></g></svg>)");
+    const int short_ = inkedPixels(document);
+    document.findText(QStringLiteral("t"))->setText(QStringLiteral("ABCABC"));
+    const int longer = inkedPixels(document);
+    EXPECT_GT(longer, short_ * 3 / 2);
+    document.findById(QStringLiteral("g"))->setAttribute(QStringLiteral("font-size"), QStringLiteral("4"));
+    EXPECT_LT(inkedPixels(document), longer * 2 / 3);
+}
+
+TEST_F(SvgRendererTest, CyclesAndFanOutEndQuickly) {
+    QByteArray fanOut = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><defs><rect id='l0' width='1' height='1'/>";
+    for (int level = 1; level <= 12; ++level) {
+        fanOut += "<g id='l" + QByteArray::number(level) + "'>";
+        for (int i = 0; i < 10; ++i)
+            fanOut += "<use href='#l" + QByteArray::number(level - 1) + "'/>";
+        fanOut += "</g>";
+    }
+    fanOut += "</defs><use href='#l12'/>"
+              "<g id='self'><use href='#self'/></g>"
+              "<use id='a' href='#b'/><use id='b' href='#a'/>"
+              "<use id='me' href='#me'/></svg>";
+    SvgDocument document;
+    document.loadFromData(fanOut);
+    QElapsedTimer timer;
+    timer.start();
+    const QImage image = renderDocument(document, 100);
+    EXPECT_FALSE(image.isNull());
+    EXPECT_LT(timer.elapsed(), 20000);
+}
+
+} // namespace
