@@ -9,7 +9,7 @@
 
 namespace kvor::svg {
 
-void renderSvgFileToPng(const QString& inputPath, const QString& outputPath, int longerSide) {
+QSize renderSvgFileToPng(const QString& inputPath, const QString& outputPath, int longerSide) {
     if (longerSide <= 0)
         throw SvgError(QCoreApplication::translate("kvor::svg", "Nieprawidłowy rozmiar obrazu: %1").arg(longerSide));
     SvgDocument document;
@@ -23,6 +23,7 @@ void renderSvgFileToPng(const QString& inputPath, const QString& outputPath, int
     SvgRenderer::renderToImage(document, image);
     if (!image.save(outputPath, "PNG"))
         throw SvgError(QCoreApplication::translate("kvor::svg", "%1: nie można zapisać obrazu").arg(outputPath));
+    return image.size();
 }
 
 } // namespace kvor::svg

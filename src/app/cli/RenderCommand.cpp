@@ -1,0 +1,48 @@
+// render: any SVG file through our engine into a PNG, to compare with other renderers.
+#include "app/cli/Cli.h"
+
+#include "SvgError.h"
+#include "SvgRenderFile.h"
+
+#include <QGuiApplication>
+
+namespace Cli {
+
+int Render(const QStringList& aArgs, Output& aOutput)
+{
+    QString input;
+    QString output;
+    int size = kvor::svg::kDefaultImageSize;
+    for (qsizetype i = 0; i < aArgs.size(); ++i) {
+        const QString& arg = aArgs.at(i);
+        const bool hasValue = i + 1 < aArgs.size();
+        if (arg == QLatin1StringView("-o") && hasValue) {
+            output = aArgs.at(++i);
+        } else if (arg == QLatin1StringView("--size") && hasValue) {
+            bool ok = false;
+            size = aArgs.at(++i).toInt(&ok);
+            if (!ok || size <= 0 || size > 20000)
+                throw UsageError(QStringLiteral("render: --size must be a whole number from 1 to 20000"));
+        } else if (input.isEmpty() && !arg.startsWith(QLatin1Char('-'))) {
+            input = arg;
+        } else {
+            input.clear();
+            break;
+        }
+    }
+    if (input.isEmpty() || output.isEmpty())
+        throw UsageError(QStringLiteral("usage: vemra-cli render IN.svg -o OUT.png [--size N]"));
+    // Text needs the font database, which only a GUI application (offscreen will do) has.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw UsageError(QStringLiteral("render: the program was started without a GUI application"));
+    QSize written;
+    try {
+        written = kvor::svg::renderSvgFileToPng(input, output, size);
+    } catch (const kvor::svg::SvgError& error) {
+        throw UsageError(error.message());
+    }
+    aOutput.out << output << ' ' << written.width() << 'x' << written.height() << '\n';
+    return ExitOk;
+}
+
+} // namespace Cli
