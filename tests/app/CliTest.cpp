@@ -1,6 +1,9 @@
 #include "app/cli/Cli.h"
 
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -124,6 +127,84 @@ TEST(CliEdit, AppliesChoicesInOrderAndReportsTheResult)
     EXPECT_LT(r.out.indexOf(QStringLiteral("\"X1\"")), r.out.indexOf(QStringLiteral("\"X7\"")));
 }
 
+TEST(CliEdit, ReportsThePlacedTextsOfTheComposedDrawing)
+{
+    Result r = RunCli({QStringLiteral("edit"), DefaultCode, QStringLiteral("4=module.IO.K"), QStringLiteral("value.Upn.25=X"),
+                       QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+    const QJsonObject texts = r.Json().value(QStringLiteral("texts")).toObject();
+    EXPECT_EQ(texts.value(QStringLiteral("X4.text.IO.K.OU1.2.2")).toString(), QStringLiteral("O202.1"));
+    EXPECT_EQ(texts.value(QStringLiteral("X4.text.IO.K.IO2.3.12")).toString(), QStringLiteral("IO203.2"));
+    EXPECT_EQ(texts.value(QStringLiteral("X4.text.IO.K.MN.0.const")).toString(), QStringLiteral("IO2"));
+    EXPECT_EQ(texts.value(QStringLiteral("X1.text.IA.X.MN.0.const")).toString(), QStringLiteral("IA1"));
+    EXPECT_FALSE(texts.contains(QStringLiteral("X3.text.IO.K.IN.1.1")));
+    EXPECT_EQ(r.Json().value(QStringLiteral("slots")).toObject().value(QStringLiteral("X7")).toString(),
+              QStringLiteral("module.2xPWR.2X"));
+
+    // A module moved away takes its texts with it: the slot shows the new module's names.
+    r = RunCli({QStringLiteral("edit"), DefaultCode, QStringLiteral("4=module.IO.K"), QStringLiteral("4=module.IO.P"),
+                QStringLiteral("--json")});
+    const QJsonObject after = r.Json().value(QStringLiteral("texts")).toObject();
+    EXPECT_FALSE(after.contains(QStringLiteral("X4.text.IO.K.IN.1.1")));
+    EXPECT_EQ(after.value(QStringLiteral("X4.text.IO.P.IAN.1.6")).toString(), QStringLiteral("Ia1"));
+}
+
+TEST(CliExport, WritesImagesAtTheDrawingsAspect)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("plate.png"));
+    Result r = RunCli({QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), png, QStringLiteral("--json")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    EXPECT_EQ(r.Json().value(QStringLiteral("width")).toInt(), 4310);
+    EXPECT_EQ(r.Json().value(QStringLiteral("height")).toInt(), 4800);
+    const QImage plate(png);
+    ASSERT_FALSE(plate.isNull());
+    EXPECT_TRUE(plate.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(plate.pixel(0, 0)), 0) << "the corner outside the plate stays transparent";
+    EXPECT_EQ(qAlpha(plate.pixel(plate.width() / 2, plate.height() / 2)), 255);
+
+    const QString jpg = dir.filePath(QStringLiteral("symbol.jpg"));
+    r = RunCli({QStringLiteral("export"), QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122"), QStringLiteral("-o"), jpg,
+                QStringLiteral("--size"), QStringLiteral("600"), QStringLiteral("--version-symbol"),
+                QStringLiteral("--style-io"), QStringLiteral("1"), QStringLiteral("--start-i"), QStringLiteral("1,1,13")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const QImage symbol(jpg);
+    EXPECT_EQ(symbol.width(), 600);
+    EXPECT_LT(symbol.height(), 100);
+    EXPECT_EQ(QColor(symbol.pixel(0, 0)).lightness(), 255) << "JPEG background is white";
+}
+
+TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
+{
+    QTemporaryDir dir;
+    const QString gif = dir.filePath(QStringLiteral("plate.gif"));
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png or .jpg"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("png"))},
+         "vemra-cli: export: the file name must end in .png or .jpg"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")), QStringLiteral("--size"),
+          QStringLiteral("0")},
+         "vemra-cli: export: --size takes a whole number from 1 to 20000"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")),
+          QStringLiteral("--start-i"), QStringLiteral("1,x")},
+         "vemra-cli: export: --start-i takes whole numbers separated by commas"},
+        {{QStringLiteral("export"), QStringLiteral("kVOR400-Q"), QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png"))},
+         "vemra-cli: invalid version code 'kVOR400-Q'"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), QStringLiteral("/nonexistent/dir/a.png")},
+         "vemra-cli: Nie można zapisać obrazu do pliku /nonexistent/dir/a.png"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCli(c.args);
+        EXPECT_EQ(r.exit, 2) << c.error;
+        EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.error));
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
 {
     const struct {
@@ -156,7 +237,7 @@ TEST(CliHelp, ListsEveryCommand)
 {
     const Result r = RunCli({QStringLiteral("--help")});
     EXPECT_EQ(r.exit, 0);
-    for (const char* command : {"validate", "reconstruct", "values", "hint", "modules", "edit"})
+    for (const char* command : {"validate", "reconstruct", "values", "hint", "modules", "edit", "export", "render"})
         EXPECT_TRUE(r.out.contains(QLatin1StringView(command))) << command;
     EXPECT_EQ(RunCli({}).exit, 2);
 }

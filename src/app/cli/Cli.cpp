@@ -15,7 +15,7 @@ struct Command {
     int (*run)(const QStringList& aArgs, Output& aOutput);
 };
 
-constexpr std::array<Command, 7> Commands{{
+constexpr std::array<Command, 8> Commands{{
     {"validate", "validate CODE", "validate a version code of any family", &Validate},
     {"reconstruct", "reconstruct CODE", "repair a damaged or reordered version code", &Reconstruct},
     {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
@@ -23,6 +23,8 @@ constexpr std::array<Command, 7> Commands{{
     {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
     {"edit", "edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...]",
      "change modules and values of a code and show the result", &Edit},
+    {"export", "export CODE -o FILE.png|FILE.jpg [options]",
+     "the plate of a code as an image (--size N, --style-io N, --start-i/--start-o N,..., --version-symbol)", &Export},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
 }};
 

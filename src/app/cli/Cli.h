@@ -42,6 +42,7 @@ int Values(const QStringList& aArgs, Output& aOutput);
 int Hint(const QStringList& aArgs, Output& aOutput);
 int Modules(const QStringList& aArgs, Output& aOutput);
 int Edit(const QStringList& aArgs, Output& aOutput);
+int Export(const QStringList& aArgs, Output& aOutput);
 int Render(const QStringList& aArgs, Output& aOutput);
 
 // Raises a usage error unless aArgs has between aMin and aMax entries.

@@ -4,6 +4,7 @@
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
 #include "families/kVORFamilies.h"
+#include "model/Drawing.h"
 
 namespace Cli {
 
@@ -20,7 +21,7 @@ bool IsSlotNumber(const QString& aText)
 }
 
 // A module choice: only a module the slot's menu offers, and enabled there, can be picked.
-void ChooseModule(TkVORModules& aModel, const QString& aSlot, const QString& aModuleID)
+void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, const QString& aSlot, const QString& aModuleID)
 {
     const int slot = SlotOfArgument(aModel, aSlot);
     QString group, code;
@@ -31,11 +32,11 @@ void ChooseModule(TkVORModules& aModel, const QString& aSlot, const QString& aMo
         throw UsageError(QStringLiteral("module '%1' is not offered for slot X%2").arg(aModuleID).arg(slot));
     if (!enabled)
         throw UsageError(QStringLiteral("module '%1' cannot be chosen for slot X%2 in this code").arg(aModuleID).arg(slot));
-    aModel.SetModuleID(slot, aModuleID);
+    Drawing::ChooseModule(aModel, aPlate, slot, aModuleID);
 }
 
 // A value choice: ENTRY is an entry of the field's list, whole or by its leading code.
-void ChooseValue(TkVORModules& aModel, const QString& aField, const QString& aEntry)
+void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aField, const QString& aEntry)
 {
     aModel.ValueOf(aField); // raises for an identifier that is not a value field
     TStrings values;
@@ -48,7 +49,7 @@ void ChooseValue(TkVORModules& aModel, const QString& aField, const QString& aEn
         bool enabled = true;
         if (!aModel.CanSelectValue(aField, text, enabled) || !enabled)
             throw UsageError(QStringLiteral("entry '%1' of %2 cannot be chosen in this code").arg(text, aField));
-        aModel.SetValueOf(aField, text);
+        Drawing::ChooseValue(aModel, aPlate, aField, text);
         return;
     }
     throw UsageError(QStringLiteral("'%1' is no entry of %2").arg(aEntry, aField));
@@ -60,6 +61,9 @@ int Edit(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 1, 1000, "edit");
     const auto model = ModelOfCode(aArgs.first());
+    SvgDocument plate;
+    SvgDocument symbol;
+    Drawing::Compose(*model, plate, symbol, nullptr, std::nullopt, nullptr);
     for (const QString& assignment : aArgs.mid(1)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
@@ -67,10 +71,11 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         const QString target = assignment.left(eq);
         const QString value = assignment.mid(eq + 1);
         if (IsSlotNumber(target))
-            ChooseModule(*model, target, value);
+            ChooseModule(*model, plate, target, value);
         else
-            ChooseValue(*model, target, value);
+            ChooseValue(*model, plate, target, value);
     }
+    Drawing::Refresh(*model, plate, symbol);
 
     // Reading the module IDs may normalise the code, so the code is read after them.
     Json::Object slotMembers;
@@ -89,6 +94,9 @@ int Edit(const QStringList& aArgs, Output& aOutput)
     const bool valid = TkVORFamilies::ValidateVersion(version, &errors, family, style);
 
     if (aOutput.json) {
+        Json::Object texts;
+        for (const auto& [id, text] : Drawing::PlacedTexts(*model, plate))
+            texts.Add(id, Json::Str(text));
         QStringList messages;
         for (const QString& message : errors.Texts())
             messages.append(Json::Str(message));
@@ -97,6 +105,7 @@ int Edit(const QStringList& aArgs, Output& aOutput)
                            .Add(QStringLiteral("slots"), slotMembers.ToString())
                            .Add(QStringLiteral("valid"), Json::Bool(valid))
                            .Add(QStringLiteral("messages"), Json::Array(messages))
+                           .Add(QStringLiteral("texts"), texts.ToString())
                            .ToString()
                     << '\n';
     } else {

@@ -1,0 +1,67 @@
+#include "model/Drawing.h"
+
+#include "model/Format.h"
+
+using kvor::svg::SvgTextElement;
+
+namespace Drawing {
+
+void Compose(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol, QStringList* aAvailable,
+             const std::optional<TNumbering>& aNumbering, const TStrings* aTextChanges)
+{
+    TkVORModules::SVGLoadResConnectors(aPlate, aModel.SVGConnectorsName());
+    TkVORModules::SVGLoadResConnectors(aSymbol, aModel.SVGVersionName());
+    aModel.SVGLoadAvailableModules(&aPlate, aAvailable);
+    aModel.SVGInitStyleVersion(aPlate, aModel.StyleVersion());
+    if (aNumbering)
+        aModel.ChangeStyleIO(aNumbering->styleIO, aNumbering->startIndexI, aNumbering->startIndexO);
+    aModel.SVGInsertCurrentModules(aPlate);
+    aModel.SVGValidateCurrentModules(aPlate);
+    aModel.SVGSetTextChanges(aPlate, aTextChanges);
+    Refresh(aModel, aPlate, aSymbol);
+}
+
+void Refresh(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol)
+{
+    aModel.SVGUpdateVersion(aPlate);
+    TkVORModules::SVGForTextInContainer(aSymbol.findById(QStringLiteral("version.kVOR")), [&aModel](const SvgElementPtr& aText) {
+        const QString id = aText->id();
+        if (!id.isEmpty())
+            static_cast<SvgTextElement&>(*aText).setText(aModel.VersionOf(id));
+    });
+    aPlate.markChanged();
+    aSymbol.markChanged();
+}
+
+void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, const QString& aModuleID)
+{
+    aModel.SetModuleID(aSlot, aModuleID);
+    if (const auto figure = aPlate.findUse(FormatMsg(QStringLiteral("X%d.figure"), {aSlot})))
+        TkVORModules::SVGSetHRef(*figure, aModuleID + QStringLiteral(".figure"));
+    aModel.SVGInsertModuleText(aPlate, aSlot, aModuleID);
+    aModel.SVGValidateCurrentModule(aPlate, aSlot, aModuleID);
+}
+
+void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aValueID, const QString& aValue)
+{
+    aModel.SetValueOf(aValueID, aValue);
+    aModel.SelectModuleAssocToValue(aValueID, [&](int aSlot) { aModel.SVGInsertCurrentModule(aPlate, aSlot); });
+    aModel.SVGValidateCurrentModules(aPlate);
+}
+
+QList<std::pair<QString, QString>> PlacedTexts(TkVORModules& aModel, const SvgDocument& aPlate)
+{
+    QList<std::pair<QString, QString>> texts;
+    int slot = 0;
+    while (aModel.GetNextSlot(slot)) {
+        const auto container = aPlate.findById(FormatMsg(QStringLiteral("def.X%d.text"), {slot}));
+        TkVORModules::SVGForTextInContainer(container, [&texts](const SvgElementPtr& aText) {
+            const QString id = aText->id();
+            if (!id.isEmpty())
+                texts.append({id, static_cast<SvgTextElement&>(*aText).text()});
+        });
+    }
+    return texts;
+}
+
+} // namespace Drawing

@@ -1,0 +1,91 @@
+#include "output/ImageExport.h"
+
+#include "model/Errors.h"
+#include "model/Format.h"
+
+#include "SvgRenderer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace ImageExport {
+
+namespace {
+
+QString CannotWrite()
+{
+    return QCoreApplication::translate("ImageExport", "Nie można zapisać obrazu do pliku %s");
+}
+
+// Shows the project view again however the rendering ends.
+class HiddenProjectView {
+public:
+    HiddenProjectView(TkVORModules& aModel, SvgDocument& aDrawing) : FModel(aModel), FDrawing(aDrawing)
+    {
+        FModel.SVGSwitchToViewProject(FDrawing, false);
+    }
+    ~HiddenProjectView() { FModel.SVGSwitchToViewProject(FDrawing, true); }
+    HiddenProjectView(const HiddenProjectView&) = delete;
+    HiddenProjectView& operator=(const HiddenProjectView&) = delete;
+
+private:
+    TkVORModules& FModel;
+    SvgDocument& FDrawing;
+};
+
+// Exports render without the editing state, which the model restores afterwards.
+class ExportMode {
+public:
+    explicit ExportMode(TkVORModules& aModel) : FModel(aModel), FEditMode(aModel.EditMode()) { FModel.SetEditMode(false); }
+    ~ExportMode() { FModel.SetEditMode(FEditMode); }
+    ExportMode(const ExportMode&) = delete;
+    ExportMode& operator=(const ExportMode&) = delete;
+
+private:
+    TkVORModules& FModel;
+    bool FEditMode;
+};
+
+QString WriteImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize,
+                   const QString& aExtension, QImage::Format aFormat, const QColor& aBackground, const char* aEncoder)
+{
+    const ExportMode exportMode(aModel);
+    QImage image(aSize, aSize, aFormat);
+    image.fill(aBackground);
+    DoRenderToBitmap(aModel, aDrawing, image);
+    const QString name = WithExtension(aFileName, aExtension);
+    if (!image.save(name, aEncoder))
+        throw EkVORError(FormatMsg(CannotWrite(), {name}));
+    return name;
+}
+
+} // namespace
+
+QString WithExtension(const QString& aFileName, const QString& aExtension)
+{
+    const QFileInfo info(aFileName);
+    const qsizetype dot = info.fileName().lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return aFileName + aExtension;
+    return aFileName.left(aFileName.size() - info.fileName().size() + dot) + aExtension;
+}
+
+void DoRenderToBitmap(TkVORModules& aModel, SvgDocument& aDrawing, QImage& aImage)
+{
+    const HiddenProjectView hidden(aModel, aDrawing);
+    kvor::svg::SvgRenderer::renderToImage(aDrawing, aImage);
+}
+
+QString WritePngImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize)
+{
+    return WriteImage(aModel, aDrawing, aFileName, aSize, QStringLiteral(".png"), QImage::Format_ARGB32_Premultiplied,
+                      Qt::transparent, "PNG");
+}
+
+QString WriteJpegImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize)
+{
+    return WriteImage(aModel, aDrawing, aFileName, aSize, QStringLiteral(".jpg"), QImage::Format_RGB32, Qt::white,
+                      "JPEG");
+}
+
+} // namespace ImageExport

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/kVORModules.h"
+
+#include <QImage>
+
+// The plate drawing as a raster image: PNG on a transparent background, JPEG on white.
+namespace ImageExport {
+
+// Longer side of an exported image, in pixels.
+inline constexpr int DefaultImageSize = 4800;
+
+// aFileName with its extension replaced by aExtension (".png"); a name without one gets it appended.
+QString WithExtension(const QString& aFileName, const QString& aExtension);
+
+// Renders aDrawing into aImage, cut down to the drawing's aspect and painted over what the image
+// holds. The project view is hidden meanwhile and shown again afterwards, also after a failure.
+void DoRenderToBitmap(TkVORModules& aModel, SvgDocument& aDrawing, QImage& aImage);
+
+// Render the plate into a aSize x aSize bitmap cut to the drawing's aspect and save it under
+// aFileName with its extension replaced. Return the name written; raise EkVORError when the
+// file cannot be written.
+QString WritePngImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName,
+                      int aSize = DefaultImageSize);
+QString WriteJpegImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName,
+                       int aSize = DefaultImageSize);
+
+} // namespace ImageExport
