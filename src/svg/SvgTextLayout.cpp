@@ -107,6 +107,9 @@ const QFont& referenceFont(const SvgComputedStyle& style) {
                         (style.fontItalic ? QLatin1String("|i") : QLatin1String("|n"));
     auto found = fonts.find(key);
     if (found == fonts.end()) {
+        // Documents name few fonts; a bound keeps odd input from growing the cache.
+        if (fonts.size() >= 64)
+            fonts.clear();
         QFont font;
         font.setFamilies(style.fontFamily);
         font.setPixelSize(kReferencePixelSize);

@@ -78,8 +78,23 @@ int largestRegion(const std::vector<bool>& marked, int width, int height) {
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<QGuiApplication> application;
+
+// The application must go before the program's exit handlers run: Qt's own statics are
+// gone by then.
+class GuiApplicationEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { application.reset(); }
+};
+
+const ::testing::Environment* const registeredEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GuiApplicationEnvironment);  // gtest takes ownership
+
+} // namespace
+
 void ensureGuiApplication() {
-    static std::unique_ptr<QGuiApplication> application;
     if (QGuiApplication::instance())
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -46,3 +46,6 @@ private:
 };
 
 } // namespace kvor::svg
+
+Q_DECLARE_METATYPE(kvor::svg::SvgEvent)
+Q_DECLARE_METATYPE(kvor::svg::SvgDocument*)
