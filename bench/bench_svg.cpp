@@ -65,7 +65,8 @@ QByteArray plateDrawing(int slotCount, int strips, int terminals) {
         const QByteArray x = QByteArray::number(1 + s * slotWidth);
         svg += "<g id=\"X" + QByteArray::number(s + 1) + "\" transform=\"translate(" + x + " 10)\">"
                "<rect width=\"" + QByteArray::number(slotWidth - 2) + "\" height=\"390\" fill=\"white\" stroke=\"black\" stroke-width=\"0.5\"/>"
-               "<text x=\"2\" y=\"6\" font-size=\"3.5\" font-weight=\"bold\">MOD" + QByteArray::number(s + 1) + "</text>\n";
+               "<text" + QByteArray(s == 0 ? " id=\"label\"" : "") + " x=\"2\" y=\"6\" font-size=\"3.5\" font-weight=\"bold\">MOD" +
+               QByteArray::number(s + 1) + "</text>\n";
         for (int c = 0; c < strips; ++c) {
             const double top = 12 + c * (terminals * 5 + 8);
             svg += "<g transform=\"translate(2 " + QByteArray::number(top) + ")\">"
@@ -159,5 +160,14 @@ int main(int argc, char* argv[]) {
     });
     std::printf("hit test: %.4f ms per point (goal < 0.1 ms; %d of %d points hit something)\n",
                 allMs / static_cast<double>(points.size()), hits / 5, static_cast<int>(points.size()));
+
+    // The first hit test after an edit pays for laying the drawing out again.
+    const SvgTextPtr label = drawing.findByIdAs<SvgTextElement>(QStringLiteral("label"));
+    int edits = 0;
+    const double afterEditMs = medianMs(11, [&] {
+        label->setText(QStringLiteral("IO%1").arg(++edits));
+        SvgHitTester::hitAt(drawing, box.center());
+    });
+    std::printf("hit test after one text edit: %.2f ms (the scene is rebuilt)\n", afterEditMs);
     return 0;
 }

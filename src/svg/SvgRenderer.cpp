@@ -22,7 +22,8 @@ struct Layer {
 class ScenePainter {
 public:
     ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed)
-        : target_(painter), base_(base), exposed_(exposed) {}
+        : target_(painter), base_(base), exposed_(exposed),
+          deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()) {}
 
     void paint(const SvgScene& scene) {
         for (const SvgSceneItem& item : scene.items()) {
@@ -44,10 +45,6 @@ public:
 private:
     QPainter& current() { return layers_.empty() ? target_ : *layers_.back()->painter; }
 
-    QRect deviceRectOf(const QRectF& documentRect) const {
-        return base_.mapRect(documentRect).toAlignedRect();
-    }
-
     bool reachesExposed(const QRectF& documentRect) const {
         return exposed_.isEmpty() || base_.mapRect(documentRect).intersects(exposed_);
     }
@@ -57,9 +54,11 @@ private:
             ++skipDepth_;
             return;
         }
-        QRect area = deviceRectOf(item.bounds).adjusted(-1, -1, 1, 1);
+        // Bounded by the device before rounding: geometry may reach far beyond it.
+        QRectF wanted = base_.mapRect(item.bounds).adjusted(-1.0, -1.0, 1.0, 1.0).intersected(deviceRect_);
         if (!exposed_.isEmpty())
-            area = area.intersected(exposed_.toAlignedRect());
+            wanted = wanted.intersected(exposed_);
+        const QRect area = wanted.toAlignedRect();
         if (area.isEmpty()) {
             ++skipDepth_;
             return;
@@ -133,6 +132,7 @@ private:
     QPainter& target_;
     QTransform base_;
     QRectF exposed_;
+    QRectF deviceRect_;
     std::vector<std::unique_ptr<Layer>> layers_;
     int skipDepth_ = 0;
     const QPainterPath* activeClip_ = nullptr;

@@ -172,4 +172,15 @@ TEST_F(SvgRendererTest, CyclesAndFanOutEndQuickly) {
     EXPECT_LT(timer.elapsed(), 20000);
 }
 
+TEST_F(SvgRendererTest, GroupOpacityOverHugeGeometryStaysWithinTheImage) {
+    SvgDocument document;
+    loadText(document, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+        <g opacity="0.5"><path d="M0 0 H1e6 V1e6 Z" fill="#f00"/></g></svg>)");
+    const QImage image = renderDocument(document, 40);
+    ASSERT_EQ(image.size(), QSize(40, 40));
+    const QRgb halfRed = pixelOverWhite(image, 30, 2);
+    EXPECT_EQ(qRed(halfRed), 255);
+    EXPECT_NEAR(qGreen(halfRed), 128, 2);  // the group's opacity applied once
+}
+
 } // namespace

@@ -121,7 +121,7 @@ QImage renderDocument(const SvgDocument& document, int size) {
 }
 
 QRgb pixelOverWhite(const QImage& image, int x, int y) {
-    const QColor c = QColor::fromRgba(image.pixel(x, y));
+    const QColor c = QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(x, y));
     const double a = c.alphaF();
     auto over = [a](int channel) { return static_cast<int>(channel * a + 255 * (1.0 - a) + 0.5); };
     return qRgb(over(c.red()), over(c.green()), over(c.blue()));
