@@ -1,0 +1,80 @@
+#include "ui/EditTextFrm.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tr(const char* aText)
+{
+    return QCoreApplication::translate("EditTextFrm", aText);
+}
+
+} // namespace
+
+TEditTextForm::TEditTextForm(QWidget* aOwner)
+    : TkvForm(aOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(Tr("Edycja opisu elementu"));
+    lblText = new QLabel(this);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setTextFormat(Qt::PlainText);
+    edText = new QLineEdit(this);
+    edText->setObjectName(QStringLiteral("edText"));
+    btnDefault = new QPushButton(Tr("Domyślnie"), this);
+    btnDefault->setObjectName(QStringLiteral("btnDefault"));
+    btnDefault->setAutoDefault(false);
+    btnOK = new QPushButton(Tr("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(Tr("Anuluj"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    connect(btnDefault, &QPushButton::clicked, this, &TEditTextForm::btnDefaultClick);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnDefault);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(lblText);
+    layout->addWidget(edText);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    resize(layout->sizeHint().expandedTo(QSize(289, 114)));
+}
+
+bool TEditTextForm::Execute(const QString& aID, QString& aText, const std::function<void()>& aDefault)
+{
+    TEditTextForm form(QApplication::activeWindow());
+    form.lblText->setText(aID);
+    form.edText->setText(aText);
+    form.edText->selectAll();
+    form.FDefault = aDefault;
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    aText = form.edText->text();
+    return true;
+}
+
+void TEditTextForm::showEvent(QShowEvent* aEvent)
+{
+    TkvForm::showEvent(aEvent);
+    if (edText->isEnabled())
+        edText->setFocus();
+}
+
+void TEditTextForm::btnDefaultClick()
+{
+    if (FDefault)
+        FDefault();
+    reject();
+}

@@ -1,0 +1,79 @@
+#include "ui/StartIndexFrm.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tr(const char* aText)
+{
+    return QCoreApplication::translate("StartIndexFrm", aText);
+}
+
+QLineEdit* DigitsEdit(const char* aName, QWidget* aParent)
+{
+    auto* edit = new QLineEdit(aParent);
+    edit->setObjectName(QLatin1String(aName));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+int NumberOr1(const QString& aText)
+{
+    bool ok = false;
+    const int value = aText.toInt(&ok);
+    return ok ? value : 1;
+}
+
+} // namespace
+
+TStartIndexForm::TStartIndexForm(QWidget* aOwner)
+    : TkvForm(aOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(Tr("Numery początkowe I/O w slocie"));
+    edSlot = DigitsEdit("edSlot", this);
+    edSlot->setReadOnly(true);
+    edStartI = DigitsEdit("edStartI", this);
+    edStartO = DigitsEdit("edStartO", this);
+    btnOK = new QPushButton(Tr("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(Tr("Anuluj"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(Tr("Numer slotu:"), edSlot);
+    fields->addRow(Tr("Numer początkowy wejść (I):"), edStartI);
+    fields->addRow(Tr("Numer początkowy wyjść (O):"), edStartO);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(fields);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    resize(layout->sizeHint().expandedTo(QSize(398, 178)));
+}
+
+bool TStartIndexForm::Execute(int aSlot, int& aStartIndexI, int& aStartIndexO)
+{
+    TStartIndexForm form(QApplication::activeWindow());
+    form.edSlot->setText(QString::number(aSlot));
+    form.edStartI->setText(QString::number(aStartIndexI));
+    form.edStartO->setText(QString::number(aStartIndexO));
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    aStartIndexI = NumberOr1(form.edStartI->text());
+    aStartIndexO = NumberOr1(form.edStartO->text());
+    return true;
+}
