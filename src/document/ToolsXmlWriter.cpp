@@ -1,0 +1,217 @@
+#include "document/ToolsXmlWriter.h"
+
+#include <cstring>
+
+namespace {
+
+bool IsText(const pugi::xml_node& aNode)
+{
+    return aNode.type() == pugi::node_pcdata || aNode.type() == pugi::node_cdata;
+}
+
+// Elements and non-empty texts are written; nothing else reaches a tools document's output.
+bool IsWritten(const pugi::xml_node& aNode)
+{
+    return aNode.type() == pugi::node_element || (IsText(aNode) && *aNode.value() != 0);
+}
+
+bool HasWrittenChild(const pugi::xml_node& aNode)
+{
+    for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling()) {
+        if (IsWritten(child))
+            return true;
+    }
+    return false;
+}
+
+bool HasTextChild(const pugi::xml_node& aNode)
+{
+    for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling()) {
+        if (IsText(child) && IsWritten(child))
+            return true;
+    }
+    return false;
+}
+
+class TXmlWriter {
+public:
+    explicit TXmlWriter(const TToolsLayout& aLayout)
+        : FLayout(aLayout), FIndent(aLayout.indentString.toUtf8()), FBreak(LineBreakText(aLayout.lineBreak))
+    {
+    }
+
+    QByteArray Write(const pugi::xml_document& aDocument);
+
+private:
+    static QByteArray LineBreakText(TToolsLineBreak aLineBreak)
+    {
+        switch (aLineBreak) {
+        case lbLF:
+            return "\n";
+        case lbCR:
+            return "\r";
+        case lbCRLF:
+            break;
+        }
+        return "\r\n";
+    }
+
+    // Line breaks are written lazily, so that the last line can go without one.
+    void EndLine() { FPendingBreak = FLayout.indentType != itNone; }
+    void Flush()
+    {
+        if (FPendingBreak)
+            FOut += FBreak;
+        FPendingBreak = false;
+    }
+    void StartLine(int aDepth)
+    {
+        Flush();
+        if (FLayout.indentType == itIndented) {
+            for (int i = 0; i < aDepth; ++i)
+                FOut += FIndent;
+        }
+    }
+
+    void Escaped(const char* aText, bool aAttribute);
+    void OpenTag(const pugi::xml_node& aNode);
+    void CloseTag(const pugi::xml_node& aNode);
+    void Text(const pugi::xml_node& aNode);
+
+    const TToolsLayout& FLayout;
+    const QByteArray FIndent;
+    const QByteArray FBreak;
+    QByteArray FOut;
+    bool FPendingBreak = false;
+};
+
+void TXmlWriter::Escaped(const char* aText, bool aAttribute)
+{
+    for (const char* p = aText; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case '&':
+            FOut += "&amp;";
+            break;
+        case '<':
+            FOut += "&lt;";
+            break;
+        case '>':
+            FOut += "&gt;";
+            break;
+        case '"':
+            FOut += aAttribute ? "&quot;" : "\"";
+            break;
+        default:
+            // Readers normalise CR, and in attributes also tabs and line feeds.
+            if (c < 0x20 && (c == '\r' || aAttribute || (c != '\t' && c != '\n')))
+                FOut += "&#" + QByteArray::number(c) + ';';
+            else
+                FOut += char(c);
+        }
+    }
+}
+
+void TXmlWriter::OpenTag(const pugi::xml_node& aNode)
+{
+    FOut += '<';
+    FOut += aNode.name();
+    for (pugi::xml_attribute attribute = aNode.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        FOut += ' ';
+        FOut += attribute.name();
+        FOut += "=\"";
+        Escaped(attribute.value(), true);
+        FOut += '"';
+    }
+}
+
+void TXmlWriter::CloseTag(const pugi::xml_node& aNode)
+{
+    FOut += "</";
+    FOut += aNode.name();
+    FOut += '>';
+}
+
+void TXmlWriter::Text(const pugi::xml_node& aNode)
+{
+    if (aNode.type() == pugi::node_pcdata) {
+        Escaped(aNode.value(), false);
+        return;
+    }
+    // A CDATA section cannot hold its own end marker: split it there.
+    FOut += "<![CDATA[";
+    for (const char* p = aNode.value(); *p; ++p) {
+        if (std::strncmp(p, "]]>", 3) == 0) {
+            FOut += "]]]]><![CDATA[>";
+            p += 2;
+        } else {
+            FOut += *p;
+        }
+    }
+    FOut += "]]>";
+}
+
+QByteArray TXmlWriter::Write(const pugi::xml_document& aDocument)
+{
+    FOut = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    EndLine();
+    // The tree is walked without recursion, so that no nesting depth can exhaust the stack.
+    int depth = 0;
+    int inlineFrom = -1; // depth of the element whose content goes on its own line, -1 outside
+    pugi::xml_node node = aDocument.first_child();
+    while (node) {
+        const bool inlined = inlineFrom >= 0;
+        if (IsWritten(node)) {
+            if (!inlined)
+                StartLine(depth);
+            if (node.type() != pugi::node_element) {
+                Text(node);
+            } else if (HasWrittenChild(node)) {
+                OpenTag(node);
+                FOut += '>';
+                if (!inlined && HasTextChild(node))
+                    inlineFrom = depth;
+                else if (!inlined)
+                    EndLine();
+                node = node.first_child();
+                ++depth;
+                continue;
+            } else {
+                OpenTag(node);
+                FOut += "/>";
+            }
+            if (!inlined)
+                EndLine();
+        }
+        // Climb to the next node to write, closing every element left behind.
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            if (node.type() != pugi::node_element) {
+                node = pugi::xml_node();
+                break;
+            }
+            --depth;
+            if (inlineFrom >= 0 && depth > inlineFrom) {
+                CloseTag(node);
+                continue;
+            }
+            if (inlineFrom < 0)
+                StartLine(depth);
+            CloseTag(node);
+            EndLine();
+            inlineFrom = -1;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    if (FLayout.lineBreakOnFileEnd)
+        FOut += FBreak;
+    return FOut;
+}
+
+} // namespace
+
+QByteArray WriteToolsXml(const pugi::xml_document& aDocument, const TToolsLayout& aLayout)
+{
+    return TXmlWriter(aLayout).Write(aDocument);
+}
