@@ -55,6 +55,14 @@ private slots:
         QCOMPARE(spy.last().at(0).value<SvgDocument*>(), &view->document());
     }
 
+    void reportsReleasesThatReachNoListener() {
+        QSignalSpy unheard(view.get(), &SvgView::releasedWithoutListener);
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));  // beside the drawing
+        QCOMPARE(unheard.count(), 1);
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));  // onto "right"
+        QCOMPARE(unheard.count(), 1);
+    }
+
 private:
     std::unique_ptr<SvgView> view;
 };

@@ -46,13 +46,18 @@ void SvgView::mousePressEvent(QMouseEvent* event) {
 
 void SvgView::mouseReleaseEvent(QMouseEvent* event) {
     prepareDispatcher();
-    if (event->button() == Qt::LeftButton)
-        emitReports(dispatcher_.pointerRelease(event->position()));
+    if (event->button() == Qt::LeftButton) {
+        const std::vector<SvgEventReport> reports = dispatcher_.pointerRelease(event->position());
+        emitReports(reports);
+        if (reports.empty())
+            emit releasedWithoutListener();
+    }
     QWidget::mouseReleaseEvent(event);
 }
 
 void SvgView::leaveEvent(QEvent* event) {
     emitReports(dispatcher_.pointerLeave());
+    emit pointerLeft();
     QWidget::leaveEvent(event);
 }
 

@@ -28,6 +28,10 @@ public:
 signals:
     // One listener of the document to call: its attribute value and the event.
     void svgEvent(kvor::svg::SvgDocument* document, const QString& value, const kvor::svg::SvgEvent& event);
+    // A left-button release that reached no listener of the document.
+    void releasedWithoutListener();
+    // The pointer left the view.
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
