@@ -112,6 +112,10 @@ public:
     virtual bool CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled);
     virtual void SelectModuleAssocToValue(const QString& aValueID, const TInsertModuleIn& aInsertModuleIn);
 
+    // Replaces aValues with the prose description of the configuration, one paragraph a line,
+    // in the mark-up of the PDF composer ("<sub>", "</sub>", "<br>", "<tab>").
+    virtual void GetFigDescription(SvgDocument& aSVGRoot, TStrings& aValues) = 0;
+
     // --- descriptions for a host; aGetNameIO must be assigned
     virtual void GetTextDescription(const QString& aID, QString& aTitle, QString& aComment,
                                     const TGetNameIO& aGetNameIO, TActionInputOutput aAction);

@@ -233,11 +233,43 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
     }
 }
 
+TEST(CliDescribe, PrintsTheLinesOrTheDescriptionsError)
+{
+    const QString supply = QStringLiteral("Zasilanie - dwa zasilacze o znamionowym napięciu pomocniczym: "
+                                          "U<sub>pn1</sub>=110\u00A0VDC\u00A0/\u00A0220\u00A0VDC\u00A0/\u00A0230\u00A0VAC,"
+                                          "<br>U<sub>pn2</sub>=110\u00A0VDC\u00A0/\u00A0220\u00A0VDC\u00A0/\u00A0230\u00A0VAC");
+    Result r = RunCli({QStringLiteral("describe"), DefaultCode});
+    EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+    const QStringList plain = r.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(plain.size(), 9) << "eight lines, each ended";
+    EXPECT_EQ(plain.at(0), QStringLiteral("Zespół zabezpieczeń typu kVOR400 z panelem operatora w wersji 1, wyposażony w następujące moduły:"));
+    EXPECT_EQ(plain.at(6), QStringLiteral("IO4<tab>brak modułu."));
+    EXPECT_EQ(plain.at(7), supply);
+
+    // The drawing is composed first, so a supply pair without a module reads as its normalised form.
+    r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-21-XXXX"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 0) << r.err.toStdString();
+    const QJsonArray lines = r.Json().value(QStringLiteral("lines")).toArray();
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines.at(1).toString(), QStringLiteral("IA1<tab>brak modułu,"));
+    EXPECT_EQ(lines.at(7).toString(), supply);
+
+    // A valid code the description rejects is a negative answer with the message on stderr.
+    r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-P-XXXX-XP-A4X-220-220"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err, QStringLiteral("vemra-cli: Niedozwolona kombinacja konfiguracji i typu kanałów prądowych A4\n"));
+
+    r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-Q")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: invalid version code 'kVOR400-Q'"));
+}
+
 TEST(CliHelp, ListsEveryCommand)
 {
     const Result r = RunCli({QStringLiteral("--help")});
     EXPECT_EQ(r.exit, 0);
-    for (const char* command : {"validate", "reconstruct", "values", "hint", "modules", "edit", "export", "render"})
+    for (const char* command : {"validate", "reconstruct", "values", "hint", "modules", "edit", "export", "render", "describe"})
         EXPECT_TRUE(r.out.contains(QLatin1StringView(command))) << command;
     EXPECT_EQ(RunCli({}).exit, 2);
 }

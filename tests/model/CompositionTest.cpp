@@ -18,6 +18,7 @@ public:
     void SetValueOf(const QString&, const QString&) override {}
     QString GetModulePromptOf(const QString& aID) const override { return aID; }
     QStringList CatalogueModuleIDs() const override { return {}; }
+    void GetFigDescription(SvgDocument&, TStrings& aValues) override { aValues.Clear(); }
     void GetValuesOf(const QString&, TStrings&, QString&) override {}
     QString DefaultTextOf(const QString& aID, int aSlot, const QString&) override
     {

@@ -15,7 +15,7 @@ struct Command {
     int (*run)(const QStringList& aArgs, Output& aOutput);
 };
 
-constexpr std::array<Command, 8> Commands{{
+constexpr std::array<Command, 9> Commands{{
     {"validate", "validate CODE", "validate a version code of any family", &Validate},
     {"reconstruct", "reconstruct CODE", "repair a damaged or reordered version code", &Reconstruct},
     {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
@@ -26,6 +26,7 @@ constexpr std::array<Command, 8> Commands{{
     {"export", "export CODE -o FILE.png|FILE.jpg [options]",
      "the plate of a code as an image (--size N, --style-io N, --start-i/--start-o N,..., --version-symbol)", &Export},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
+    {"describe", "describe CODE", "the description of the device, one line per paragraph", &Describe},
 }};
 
 void PrintHelp(QTextStream& aOut)
@@ -68,7 +69,7 @@ int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
     const QString name = args.takeFirst();
-    Output output{aOut, json};
+    Output output{aOut, json, aErr};
     try {
         for (const Command& command : Commands)
             if (name == QLatin1StringView(command.name))

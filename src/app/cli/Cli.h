@@ -27,6 +27,7 @@ private:
 struct Output {
     QTextStream& out;
     bool json; // print one JSON object instead of plain lines
+    QTextStream& err; // the message of a negative answer
 };
 
 // A message as plain output shows it: its CR LF line breaks become line breaks.
@@ -44,6 +45,7 @@ int Modules(const QStringList& aArgs, Output& aOutput);
 int Edit(const QStringList& aArgs, Output& aOutput);
 int Export(const QStringList& aArgs, Output& aOutput);
 int Render(const QStringList& aArgs, Output& aOutput);
+int Describe(const QStringList& aArgs, Output& aOutput);
 
 // Raises a usage error unless aArgs has between aMin and aMax entries.
 void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const char* aCommand);

@@ -37,6 +37,7 @@ public:
     QStringList CatalogueModuleIDs() const override;
     bool SameInstance(const QString& aFamily, int aStyleVersion) const override;
     bool StyleVersions(TStrings& aStrings) const override;
+    void GetFigDescription(SvgDocument& aSVGRoot, TStrings& aValues) override;
     void GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt) override;
     void GetValuesHintOf(const QString& aID, QString& aPrompt) override;
     bool CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled) override;
