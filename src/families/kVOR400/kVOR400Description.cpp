@@ -1,7 +1,9 @@
 // The prose description of a kVOR400 device that the PDF export prints beside the plate: one
 // line for the device, one per module and one for the power supply, all read from the code.
 // The texts carry the PDF composer's mark-up and no-break spaces (U+00A0) where a line must
-// not break: between a number and its unit and after the one-letter words o, z, i and w.
+// not break: between a number and its unit and after the one-letter words o, z, i and w. The
+// no-break spaces stand in the literals as they are, not as "\u" escapes, which the translation
+// tools misread before a hexadecimal letter or digit.
 #include "families/kVOR400/kVOR400Messages.h"
 #include "families/kVOR400/kVOR400Modules.h"
 
@@ -48,27 +50,27 @@ constexpr std::array<CodeText, 11> CPULines{{
     {"XP", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu XP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, "
                                         "LAN – przewodowy")},
     {"YP", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu YP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, "
-                                        "LAN – przewodowy z\u00A0dostępnym dodatkowo protokołem IEC61850")},
+                                        "LAN – przewodowy z dostępnym dodatkowo protokołem IEC61850")},
     {"XZ", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu XZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe "
                                         "do pracy w pętli, LAN – przewodowy")},
     {"YZ", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu YZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe "
-                                        "do pracy w pętli, LAN – przewodowy z\u00A0dostępnym dodatkowo protokołem IEC61850")},
+                                        "do pracy w pętli, LAN – przewodowy z dostępnym dodatkowo protokołem IEC61850")},
     {"XF", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu XF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, "
                                         "COM2 – światłowodowy, LAN – przewodowy")},
     {"YF", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu YF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, "
-                                        "COM2 – światłowodowy, LAN – przewodowy z\u00A0dostępnym dodatkowo protokołem IEC61850")},
+                                        "COM2 – światłowodowy, LAN – przewodowy z dostępnym dodatkowo protokołem IEC61850")},
     {"FP", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu FP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, "
-                                        "LAN – przewodowy i\u00A0światłowodowy")},
+                                        "LAN – przewodowy i światłowodowy")},
     {"IP", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu IP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, "
-                                        "LAN – przewodowy i\u00A0światłowodowy z\u00A0dostępnym dodatkowo protokołem IEC61850")},
+                                        "LAN – przewodowy i światłowodowy z dostępnym dodatkowo protokołem IEC61850")},
     {"FF", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu FF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, "
-                                        "COM2 – światłowodowy, LAN – przewodowy i\u00A0światłowodowy")},
+                                        "COM2 – światłowodowy, LAN – przewodowy i światłowodowy")},
     {"IF", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu IF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, "
-                                        "COM2 – światłowodowy, LAN – przewodowy i\u00A0światłowodowy z\u00A0dostępnym "
+                                        "COM2 – światłowodowy, LAN – przewodowy i światłowodowy z dostępnym "
                                         "dodatkowo protokołem IEC61850")},
     {"JX", QT_TRANSLATE_NOOP("kVOR400", "CPU<tab>typu JX, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, "
-                                        "COM2 – brak, LAN – przewodowy i\u00A0światłowodowy, PRP-A, PRP-B – IEC61850 "
-                                        "w\u00A0wersji redundantnej PRP")},
+                                        "COM2 – brak, LAN – przewodowy i światłowodowy, PRP-A, PRP-B – IEC61850 "
+                                        "w wersji redundantnej PRP")},
 }};
 
 // --- I/O modules: each format takes the module number, the code and the control voltage in
@@ -91,8 +93,8 @@ constexpr std::array<CodeText, 15> IOFormats{{
     {"G", QT_TRANSLATE_NOOP("kVOR400", "IO%d<tab>typu %s, 12 wejść dwustanowych w wykonaniu na %s, "
                                        "6 wyjść przekaźnikowych")},
     {"K", QT_TRANSLATE_NOOP("kVOR400", "IO%d<tab>typu %s, 6 wejść dwustanowych w wykonaniu na %s, 3 wyjścia "
-                                       "podwójne kontaktronowe mocne-szybkie oraz 3\u00A0wyjścia przekaźnikowe "
-                                       "sygnalizacyjne. UWAGA:\u00A0moduł K zajmuje dwie pozycje w obudowie!")},
+                                       "podwójne kontaktronowe mocne-szybkie oraz 3 wyjścia przekaźnikowe "
+                                       "sygnalizacyjne. UWAGA: moduł K zajmuje dwie pozycje w obudowie!")},
     {"P", QT_TRANSLATE_NOOP("kVOR400", "IO%d<tab>typu %s, 6 wejść w standardzie 4-20 mA")},
     {"R", QT_TRANSLATE_NOOP("kVOR400", "IO%d<tab>typu %s, 6 wejść od czujników PT100")},
     {"S", QT_TRANSLATE_NOOP("kVOR400", "IO%d<tab>typu %s, 4 wyjścia w standardzie 4-20 mA")},
@@ -124,25 +126,25 @@ constexpr std::array<CodeText, 2> ThreeDigitVoltages{{
 
 constexpr const char* NoVoltageChannels = QT_TRANSLATE_NOOP("kVOR400", "brak kanałów napięciowych");
 constexpr const char* Voltage100 =
-    QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U<sub>n</sub>=100\u00A0V");
+    QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U<sub>n</sub>=100 V");
 constexpr const char* Voltage400 =
-    QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U<sub>n</sub>=400\u00A0V");
+    QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U<sub>n</sub>=400 V");
 constexpr const char* Voltage100And400 =
-    QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U1<sub>n</sub>=100\u00A0V, "
-                                 "3Uo<sub>n</sub>=U2<sub>n</sub>=400\u00A0V");
+    QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U1<sub>n</sub>=100 V, "
+                                 "3Uo<sub>n</sub>=U2<sub>n</sub>=400 V");
 
 constexpr std::array<CodeText, 8> VoltageTextsSv2{{
     {"X", NoVoltageChannels},
     {"1", Voltage100},
     {"2", Voltage100And400},
-    {"3", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U1<sub>n</sub>=400\u00A0V, "
-                                       "3Uo<sub>n</sub>=U2<sub>n</sub>=100\u00A0V")},
+    {"3", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U1<sub>n</sub>=400 V, "
+                                       "3Uo<sub>n</sub>=U2<sub>n</sub>=100 V")},
     {"4", Voltage400},
-    {"5", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U<sub>n</sub>=220\u00A0VDC")},
-    {"6", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U1<sub>n</sub>=100\u00A0V, "
-                                       "3Uo<sub>n</sub>=U2<sub>n</sub>=220\u00A0VDC")},
-    {"7", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U1<sub>n</sub>=400\u00A0V, "
-                                       "3Uo<sub>n</sub>=U2<sub>n</sub>=220\u00A0VDC")},
+    {"5", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U<sub>n</sub>=220 VDC")},
+    {"6", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U1<sub>n</sub>=100 V, "
+                                       "3Uo<sub>n</sub>=U2<sub>n</sub>=220 VDC")},
+    {"7", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U1<sub>n</sub>=400 V, "
+                                       "3Uo<sub>n</sub>=U2<sub>n</sub>=220 VDC")},
 }};
 
 constexpr std::array<CodeText, 5> VoltageTextsSv1{{
@@ -150,7 +152,7 @@ constexpr std::array<CodeText, 5> VoltageTextsSv1{{
     {"1", Voltage100},
     {"3", Voltage100And400},
     {"4", Voltage400},
-    {"S", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o\u00A0napięciu znamionowym U<sub>n</sub>=100\u00A0V, "
+    {"S", QT_TRANSLATE_NOOP("kVOR400", "kanały napięciowe o napięciu znamionowym U<sub>n</sub>=100 V, "
                                        "U2,3Uo - wykonanie specjalne")},
 }};
 
@@ -159,11 +161,11 @@ constexpr const char* CurrentChannelsSv2 = QT_TRANSLATE_NOOP("kVOR400", "kanały
 
 // One piece per sv2 current channel, formatted with the channel's label.
 constexpr std::array<CodeText, 5> CurrentPiecesSv2{{
-    {"1", QT_TRANSLATE_NOOP("kVOR400", " %s=1\u00A0A - zakres zabezpieczeniowy,")},
-    {"2", QT_TRANSLATE_NOOP("kVOR400", " %s=1\u00A0A - zakres pomiarowy,")},
-    {"5", QT_TRANSLATE_NOOP("kVOR400", " %s=5\u00A0A - zakres zabezpieczeniowy,")},
-    {"6", QT_TRANSLATE_NOOP("kVOR400", " %s=5\u00A0A - zakres pomiarowy,")},
-    {"7", QT_TRANSLATE_NOOP("kVOR400", " %s=100\u00A0mA - Ferranti,")},
+    {"1", QT_TRANSLATE_NOOP("kVOR400", " %s=1 A - zakres zabezpieczeniowy,")},
+    {"2", QT_TRANSLATE_NOOP("kVOR400", " %s=1 A - zakres pomiarowy,")},
+    {"5", QT_TRANSLATE_NOOP("kVOR400", " %s=5 A - zakres zabezpieczeniowy,")},
+    {"6", QT_TRANSLATE_NOOP("kVOR400", " %s=5 A - zakres pomiarowy,")},
+    {"7", QT_TRANSLATE_NOOP("kVOR400", " %s=100 mA - Ferranti,")},
 }};
 
 // Rogowski-coil pieces take the label and the coil's name.
@@ -183,28 +185,28 @@ struct CurrentTextSv1 {
 
 constexpr std::array<CurrentTextSv1, 12> CurrentTextsSv1{{
     {'X', "", NoCurrentChannels},
-    {'1', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=1\u00A0A - zakres "
-                                           "zabezpieczeniowy; 3Io<sub>n</sub>=100\u00A0mA (Ferranti)")},
-    {'2', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=3Io<sub>n</sub>=1\u00A0A "
+    {'1', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=1 A - zakres "
+                                           "zabezpieczeniowy; 3Io<sub>n</sub>=100 mA (Ferranti)")},
+    {'2', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=3Io<sub>n</sub>=1 A "
                                            "- zakres zabezpieczeniowy")},
-    {'3', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=3Io<sub>n</sub>=5\u00A0A "
+    {'3', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=3Io<sub>n</sub>=5 A "
                                            "- zakres zabezpieczeniowy")},
-    {'5', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=5\u00A0A - zakres "
+    {'5', "", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I<sub>n</sub>=5 A - zakres "
                                            "zabezpieczeniowy")},
-    {'4', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5\u00A0A - zakres "
-                                             "zabezpieczeniowy, I2<sub>n</sub>=1\u00A0A - zakres zabezpieczeniowy")},
-    {'6', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=1\u00A0A - zakres "
-                                             "zabezpieczeniowy, I2<sub>n</sub>=1\u00A0A - zakres pomiarowy")},
-    {'7', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5\u00A0A - zakres "
-                                             "pomiarowy, I2<sub>n</sub>=1\u00A0A - zakres zabezpieczeniowy")},
-    {'8', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5\u00A0A - zakres "
-                                             "zabezpieczeniowy, I2<sub>n</sub>=1\u00A0A - zakres pomiarowy")},
-    {'9', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5\u00A0A - zakres "
-                                             "zabezpieczeniowy, I2<sub>n</sub>=5\u00A0A - zakres pomiarowy")},
-    {'4', "D", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1, I2, I3 - I<sub>n</sub>=5\u00A0A; "
-                                            "I4 - I<sub>n</sub>=1\u00A0A")},
-    {'4', "E", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1, I2 - I<sub>n</sub>=5\u00A0A; "
-                                            "I4 - I<sub>n</sub>=1\u00A0A")},
+    {'4', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5 A - zakres "
+                                             "zabezpieczeniowy, I2<sub>n</sub>=1 A - zakres zabezpieczeniowy")},
+    {'6', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=1 A - zakres "
+                                             "zabezpieczeniowy, I2<sub>n</sub>=1 A - zakres pomiarowy")},
+    {'7', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5 A - zakres "
+                                             "pomiarowy, I2<sub>n</sub>=1 A - zakres zabezpieczeniowy")},
+    {'8', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5 A - zakres "
+                                             "zabezpieczeniowy, I2<sub>n</sub>=1 A - zakres pomiarowy")},
+    {'9', "BG", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1<sub>n</sub>=5 A - zakres "
+                                             "zabezpieczeniowy, I2<sub>n</sub>=5 A - zakres pomiarowy")},
+    {'4', "D", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1, I2, I3 - I<sub>n</sub>=5 A; "
+                                            "I4 - I<sub>n</sub>=1 A")},
+    {'4', "E", QT_TRANSLATE_NOOP("kVOR400", "kanały prądowe o prądzie znamionowym I1, I2 - I<sub>n</sub>=5 A; "
+                                            "I4 - I<sub>n</sub>=1 A")},
 }};
 
 constexpr std::array<CodeText, 10> IAModuleTexts{{
@@ -247,12 +249,12 @@ struct SupplyTexts {
 };
 
 constexpr std::array<SupplyTexts, 3> SuppliesSv2{{
-    {'1', QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn1</sub>=110\u00A0VDC"),
-     QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn2</sub>=110\u00A0VDC")},
-    {'2', QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn1</sub>=110\u00A0VDC\u00A0/\u00A0220\u00A0VDC\u00A0/\u00A0230\u00A0VAC"),
-     QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn2</sub>=110\u00A0VDC\u00A0/\u00A0220\u00A0VDC\u00A0/\u00A0230\u00A0VAC")},
-    {'4', QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn1</sub>=24\u00A0VDC"),
-     QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn2</sub>=24\u00A0VDC")},
+    {'1', QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn1</sub>=110 VDC"),
+     QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn2</sub>=110 VDC")},
+    {'2', QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn1</sub>=110 VDC / 220 VDC / 230 VAC"),
+     QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn2</sub>=110 VDC / 220 VDC / 230 VAC")},
+    {'4', QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn1</sub>=24 VDC"),
+     QT_TRANSLATE_NOOP("kVOR400", "U<sub>pn2</sub>=24 VDC")},
 }};
 
 // Stands for a supply whose code names none; compared, never printed for a valid code.
