@@ -1,0 +1,571 @@
+#include "ui/editor/ModulesFrame.h"
+
+#include "families/kVORFamilies.h"
+#include "families/kVOR400/kVOR400Modules.h"
+#include "model/Errors.h"
+#include "model/Drawing.h"
+#include "model/Format.h"
+#include "ui/gxBalloonHint.h"
+#include "ui/kvMessageFrm.h"
+
+#include "widgets/SvgView.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using kvor::svg::SvgEvent;
+using kvor::svg::SvgEventType;
+using kvor::svg::SvgTextElement;
+using kvor::svg::SvgUsePtr;
+using kvor::svg::SvgView;
+
+Q_LOGGING_CATEGORY(lcFrame, "kvor.frame", QtWarningMsg)
+
+namespace {
+
+QString Tr(const char* aText)
+{
+    return QCoreApplication::translate("TSVGModulesFrame", aText);
+}
+
+bool IsEditableTextID(const QString& aID)
+{
+    return aID.contains(QLatin1StringView("text.")) && !aID.endsWith(QLatin1StringView(".const"));
+}
+
+SvgUsePtr AsUse(const kvor::svg::SvgElementPtr& aElement)
+{
+    return std::dynamic_pointer_cast<kvor::svg::SvgUseElement>(aElement);
+}
+
+QString IdOf(const kvor::svg::SvgElementPtr& aElement)
+{
+    return aElement ? aElement->id() : QString();
+}
+
+// Menu captions are shown as they are: "&" would otherwise become a shortcut marker.
+QString Caption(const QString& aText)
+{
+    return QString(aText).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+TSVGModulesFrame::TSVGModulesFrame(QWidget* aParent) : QWidget(aParent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FSplitter = new QSplitter(Qt::Vertical, this);
+    FSplitter->setHandleWidth(3);
+    FSplitter->setChildrenCollapsible(false);
+    FVersionView = new SvgView(FSplitter);
+    FVersionView->setMinimumHeight(20);
+    FPlateView = new SvgView(FSplitter);
+    FPlateView->setFont(QFont(QStringLiteral("Arial Narrow")));
+    FSplitter->addWidget(FVersionView);
+    FSplitter->addWidget(FPlateView);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({41, 600});
+    layout->addWidget(FSplitter);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+
+    connect(FPlateView, &SvgView::svgEvent, this, &TSVGModulesFrame::SVG2ControlSVGEvent);
+    connect(FVersionView, &SvgView::svgEvent, this, &TSVGModulesFrame::SVG2ControlVersionSVGEvent);
+    FPlateView->installEventFilter(this);
+    FVersionView->installEventFilter(this);
+    connect(&FModulesMenu, &QMenu::triggered, this, [this](QAction* aAction) {
+        if (aAction->data().isValid())
+            DoSelectModule(aAction->data().toInt());
+    });
+    connect(&FValuesMenu, &QMenu::triggered, this, [this](QAction* aAction) {
+        if (aAction->data().isValid())
+            DoSelectValue(aAction->data().toString());
+    });
+    SetEditable(false);
+}
+
+TSVGModulesFrame::~TSVGModulesFrame()
+{
+    CancelInfoHint();
+    Clear();
+}
+
+SvgDocument& TSVGModulesFrame::PlateDocument()
+{
+    return FPlateView->document();
+}
+
+SvgDocument& TSVGModulesFrame::VersionDocument()
+{
+    return FVersionView->document();
+}
+
+void TSVGModulesFrame::Clear()
+{
+    FkVORModules.reset();
+    FModules.reset();
+}
+
+void TSVGModulesFrame::SetEditable(bool aValue)
+{
+    FEditable = aValue;
+    FVersionView->setVisible(aValue);
+}
+
+bool TSVGModulesFrame::LoadFamilyModel(const QString& akVORFamily, int aStyleVersion)
+{
+    if (FkVORModules && FkVORModules->SameInstance(akVORFamily, aStyleVersion))
+        return false;
+    if (!FModules)
+        FModules = std::make_unique<QStringList>();
+    FkVORModules.reset();
+    FkVORModules = TkVORFamilies::CreateInstance(akVORFamily, aStyleVersion);
+    TkVORModules::SVGLoadResConnectors(PlateDocument(), FkVORModules->SVGConnectorsName());
+    TkVORModules::SVGLoadResConnectors(VersionDocument(), FkVORModules->SVGVersionName());
+    FkVORModules->SVGLoadAvailableModules(&PlateDocument(), FModules.get());
+    FkVORModules->SetEditMode(FEditable);
+    return true;
+}
+
+void TSVGModulesFrame::InitForFamily(const QString& akVORFamily, int aStyleVersion)
+{
+    if (LoadFamilyModel(akVORFamily, aStyleVersion))
+        FkVORModules->SVGInsertCurrentModules(PlateDocument());
+    FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion);
+    RefreshViews();
+}
+
+void TSVGModulesFrame::RefreshViews()
+{
+    FkVORModules->SVGUpdateVersion(PlateDocument());
+    RepaintPlate();
+    if (const auto group = VersionDocument().findGroup(QStringLiteral("version.kVOR"))) {
+        for (const auto& child : group->children()) {
+            if (child->kind() != kvor::svg::SvgElementKind::Text || child->id().isEmpty())
+                continue;
+            static_cast<SvgTextElement&>(*child).setText(FkVORModules->VersionOf(child->id()));
+        }
+    }
+    VersionDocument().markChanged();
+    FVersionView->update();
+}
+
+void TSVGModulesFrame::RepaintPlate()
+{
+    PlateDocument().markChanged();
+    FPlateView->update();
+}
+
+void TSVGModulesFrame::DoApplyNewStyle()
+{
+    if (!FkVORModules)
+        return;
+    int slot = 0;
+    while (FkVORModules->GetNextSlot(slot))
+        FkVORModules->SVGUpdateModuleText(PlateDocument(), slot);
+    RepaintPlate();
+}
+
+bool TSVGModulesFrame::ValidateVersion()
+{
+    return FkVORModules && ValidateVersion(FkVORModules->Version());
+}
+
+bool TSVGModulesFrame::ValidateVersion(const QString& aVersion)
+{
+    TStrings messages;
+    QString family;
+    int style = 0;
+    const bool valid = TkVORFamilies::ValidateVersion(aVersion, &messages, family, style);
+    if (!valid || !messages.IsEmpty()) {
+        QString text;
+        for (const QString& message : messages.Texts())
+            text += message + QStringLiteral("\r\n");
+        if (FOnShowMessage)
+            FOnShowMessage(text);
+        else
+            QMessageBox::warning(this, windowTitle(), text);
+    }
+    return valid;
+}
+
+std::unique_ptr<TStrings> TSVGModulesFrame::ListModules() const
+{
+    if (!FkVORModules)
+        return nullptr;
+    auto list = std::make_unique<TStrings>();
+    FkVORModules->GetModules(list.get());
+    return list->IsEmpty() ? nullptr : std::move(list);
+}
+
+std::unique_ptr<TStrings> TSVGModulesFrame::TextChanges() const
+{
+    if (!FkVORModules)
+        return nullptr;
+    auto list = std::make_unique<TStrings>();
+    FkVORModules->SVGGetTextChanges(FPlateView->document(), list.get());
+    return list->IsEmpty() ? nullptr : std::move(list);
+}
+
+void TSVGModulesFrame::SetTextChanges(const TStrings* aValue)
+{
+    if (!FkVORModules || !aValue)
+        return;
+    FkVORModules->SVGSetTextChanges(PlateDocument(), aValue);
+    RepaintPlate();
+}
+
+bool TSVGModulesFrame::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    if (aWatched == FPlateView && aEvent->type() == QEvent::Leave)
+        PlateMouseLeave();
+    else if (aWatched == FPlateView && aEvent->type() == QEvent::MouseButtonRelease)
+        PlateMouseUp();
+    else if (aWatched == FVersionView && aEvent->type() == QEvent::Leave)
+        CancelInfoHint();
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+void TSVGModulesFrame::PlateMouseLeave()
+{
+    FMoveSrcSlotSVGUse.reset();
+    FMoveDstSlotSVGUse.reset();
+    FPlateView->unsetCursor();
+}
+
+void TSVGModulesFrame::PlateMouseUp()
+{
+    FPlateView->unsetCursor();
+}
+
+void TSVGModulesFrame::ShowHintOf(const QString& aTitle, const QString& aComment, int aDelay, int aHideAfter)
+{
+    if (aTitle.isEmpty() && aComment.isEmpty())
+        return;
+    ShowInfoHint(aTitle, aComment, aDelay, aHideAfter, QCursor::pos());
+    FPlateView->setCursor(Qt::PointingHandCursor);
+}
+
+void TSVGModulesFrame::SVG2ControlSVGEvent(SvgDocument* aDocument, const QString& /*aValue*/, const SvgEvent& aEvent)
+{
+    if (!FkVORModules || !FModules)
+        return;
+    const bool dragging = FMoveSrcSlotSVGUse != nullptr;
+    const QString targetID = IdOf(aEvent.target);
+    const QString currentID = IdOf(aEvent.currentTarget);
+
+    if (aEvent.type == SvgEventType::MouseOut && !dragging) {
+        if (FGetNameIO)
+            CancelInfoHint();
+        FPlateView->unsetCursor();
+        return;
+    }
+    if (aEvent.type == SvgEventType::MouseOver && !dragging && aEvent.currentTarget && aEvent.target) {
+        if (!FEditable && FGetNameIO) {
+            QString title, comment;
+            if (IsEditableTextID(targetID)) {
+                qCDebug(lcFrame) << "MouseOver " << targetID;
+                FkVORModules->GetTextDescription(targetID, title, comment, FGetNameIO, TActionInputOutput::acGetText);
+                ShowHintOf(title, comment, 250, 5000);
+            } else if (targetID.contains(QLatin1StringView("state."))) {
+                FkVORModules->GetStateDescription(targetID, title, comment, FGetNameIO, TActionInputOutput::acGetText);
+                ShowHintOf(title, comment, 250, 5000);
+            }
+        } else if (FEditable && IsEditableTextID(targetID)) {
+            FPlateView->setCursor(Qt::PointingHandCursor);
+        }
+        return;
+    }
+    if (FEditable && aEvent.type == SvgEventType::MouseDown) {
+        qCDebug(lcFrame) << "Event.CurrentTarget: ID=" << currentID;
+        FMoveSrcSlotSVGUse = AsUse(aEvent.currentTarget);
+        if (FMoveSrcSlotSVGUse) {
+            // An empty slot has nothing to move.
+            if (FMoveSrcSlotSVGUse->reference().contains(QLatin1StringView("X.figure")))
+                FMoveSrcSlotSVGUse.reset();
+            else
+                FPlateView->setCursor(Qt::DragMoveCursor);
+        }
+        return;
+    }
+    if (FEditable && aEvent.type == SvgEventType::MouseUp) {
+        qCDebug(lcFrame) << "Event.CurrentTarget: ID=" << currentID;
+        FMoveDstSlotSVGUse = AsUse(aEvent.currentTarget);
+        if (FMoveDstSlotSVGUse)
+            DoMoveModule(*aDocument, FMoveSrcSlotSVGUse, FMoveDstSlotSVGUse);
+        FMoveSrcSlotSVGUse.reset();
+        FMoveDstSlotSVGUse.reset();
+        FPlateView->unsetCursor();
+        return;
+    }
+    if (aEvent.type != SvgEventType::Click || !aEvent.currentTarget || !aEvent.target)
+        return;
+
+    qCDebug(lcFrame) << "Event.Target: ID=" << targetID;
+    qCDebug(lcFrame) << "Event.CurrentTarget: ID=" << currentID;
+    FSelectSlotSVGUse = AsUse(aEvent.currentTarget);
+    if (!FSelectSlotSVGUse)
+        return;
+    if (FEditable && targetID.contains(QLatin1StringView("text."))) {
+        qCDebug(lcFrame) << "Text edit: ID=" << targetID;
+        if (targetID.endsWith(QLatin1StringView(".const")))
+            return;
+        if (targetID.contains(QLatin1StringView(".MN.")))
+            DoEditAddress(targetID);
+        else
+            DoEditText(targetID);
+    } else if (FEditable) {
+        qCDebug(lcFrame) << "Module edit: ID=" << targetID;
+        FSelectSlotNumber = FkVORModules->SlotOf(currentID);
+        if (FSelectSlotNumber == 0)
+            return;
+        const QString href = FSelectSlotSVGUse->reference();
+        QString group, code;
+        TkVORModules::DecomposeModuleID(href, group, code);
+        qCDebug(lcFrame) << "CurrentTarget Href: " << href;
+        FSelectModuleFilter = QStringLiteral("module.") + group;
+        FCurrentModuleType = FSelectModuleFilter + QLatin1Char('.') + code;
+        qCDebug(lcFrame) << "Current module type: " << FCurrentModuleType;
+        pmModulesPopup();
+        FModulesMenu.popup(QCursor::pos());
+    } else if (FGetNameIO) {
+        QString title, comment;
+        if (IsEditableTextID(targetID)) {
+            qCDebug(lcFrame) << "Text edit: ID=" << targetID;
+            FkVORModules->GetTextDescription(targetID, title, comment, FGetNameIO, TActionInputOutput::acViewIO);
+        } else if (targetID.contains(QLatin1StringView("state."))) {
+            qCDebug(lcFrame) << "Text edit: ID=" << targetID;
+            FkVORModules->GetStateDescription(targetID, title, comment, FGetNameIO, TActionInputOutput::acViewIO);
+        }
+    }
+}
+
+void TSVGModulesFrame::SVG2ControlVersionSVGEvent(SvgDocument* /*aDocument*/, const QString& aValue, const SvgEvent& aEvent)
+{
+    if (!FkVORModules || !FModules)
+        return;
+    if (aEvent.type == SvgEventType::MouseOut) {
+        CancelInfoHint();
+        return;
+    }
+    const QString targetID = IdOf(aEvent.target);
+    const bool mask = targetID == QLatin1StringView("mask");
+    if (aEvent.type == SvgEventType::MouseOver && mask && FEditable) {
+        QString prompt;
+        FkVORModules->GetValuesHintOf(aValue, prompt);
+        if (!prompt.isEmpty())
+            ShowInfoHint(prompt, QString(), 250, 2000, QCursor::pos());
+        return;
+    }
+    if (aEvent.type != SvgEventType::Click || !aEvent.target)
+        return;
+    if (mask && aValue.contains(QLatin1StringView("value.")))
+        OpenValueMenu(aValue);
+    else if (mask && aValue.contains(QLatin1StringView("module.")))
+        OpenModuleMenu(aValue);
+    else if (targetID.contains(QLatin1StringView("value.")))
+        OpenValueMenu(targetID);
+    else if (targetID.contains(QLatin1StringView("module.")))
+        OpenModuleMenu(targetID);
+}
+
+void TSVGModulesFrame::OpenValueMenu(const QString& aFieldID)
+{
+    qCDebug(lcFrame) << "Value edit: ID=" << aFieldID;
+    FSelectValueID = aFieldID;
+    pmValuesPopup();
+    FValuesMenu.popup(QCursor::pos());
+}
+
+void TSVGModulesFrame::OpenModuleMenu(const QString& aFieldID)
+{
+    qCDebug(lcFrame) << "Module edit: ID=" << aFieldID;
+    FSelectSlotNumber = FkVORModules->SlotOf(aFieldID);
+    FSelectSlotSVGUse = PlateDocument().findUse(FormatMsg(QStringLiteral("X%d.figure"), {FSelectSlotNumber}));
+    QString group, code;
+    TkVORModules::DecomposeModuleID(aFieldID, group, code);
+    FSelectModuleFilter = QStringLiteral("module.") + group;
+    pmModulesPopup();
+    FModulesMenu.popup(QCursor::pos());
+}
+
+void TSVGModulesFrame::pmModulesPopup()
+{
+    FSelectModuleType.clear();
+    FModulesMenu.clear();
+    FModulesMenu.addAction(Tr("Dostępne moduły"))->setEnabled(false);
+    FModulesMenu.addSeparator();
+    for (qsizetype i = 0; i < FModules->size(); ++i) {
+        bool enabled = true;
+        if (!FkVORModules->CanSelectModule(FModules->at(i), FSelectModuleFilter, enabled))
+            continue;
+        QAction* item = FModulesMenu.addAction(Caption(FkVORModules->GetModulePromptOf(FModules->at(i))));
+        item->setData(int(i));
+        item->setEnabled(enabled);
+    }
+    if (dynamic_cast<TkVOR400Modules*>(FkVORModules.get()) && FSelectModuleFilter.contains(QLatin1StringView("IO"))
+        && FOnEditStart) {
+        FModulesMenu.addSeparator();
+        connect(FModulesMenu.addAction(Tr("Numer początkowy I/O")), &QAction::triggered, this,
+                &TSVGModulesFrame::DoEditStartIndex);
+    }
+}
+
+void TSVGModulesFrame::pmValuesPopup()
+{
+    FValuesMenu.clear();
+    if (FSelectValueID.isEmpty())
+        return;
+    TStrings values;
+    QString prompt;
+    FkVORModules->GetValuesOf(FSelectValueID, values, prompt);
+    if (values.IsEmpty())
+        return;
+    FValuesMenu.addAction(Caption(prompt))->setEnabled(false);
+    FValuesMenu.addSeparator();
+    for (const QString& entry : values.Texts()) {
+        bool enabled = true;
+        if (!FkVORModules->CanSelectValue(FSelectValueID, entry, enabled))
+            continue;
+        QAction* item = FValuesMenu.addAction(Caption(entry));
+        item->setData(entry);
+        item->setEnabled(enabled);
+    }
+}
+
+void TSVGModulesFrame::DoSelectModule(int aTag)
+{
+    KvAssert(FModules && aTag >= 0 && aTag < FModules->size(),
+             "not(TSVGModulesFrame.DoSelectModule.TMenuItem.Tag < FModules.Count)");
+    FSelectModuleType = FModules->at(aTag);
+    if (!FSelectSlotSVGUse || FSelectSlotNumber <= 0 || FSelectModuleType.isEmpty())
+        return;
+    Drawing::ChooseModule(*FkVORModules, PlateDocument(), FSelectSlotNumber, FSelectModuleType);
+    RefreshViews();
+    ValidateVersion();
+}
+
+void TSVGModulesFrame::DoSelectValue(const QString& aValue)
+{
+    if (FSelectValueID.isEmpty() || !FkVORModules)
+        return;
+    Drawing::ChooseValue(*FkVORModules, PlateDocument(), FSelectValueID, aValue);
+    RefreshViews();
+    ValidateVersion();
+}
+
+void TSVGModulesFrame::DoMoveModule(SvgDocument& aDocument, const SvgUsePtr& aSource, const SvgUsePtr& aDestination)
+{
+    // A press and a release on the same slot is a click, not a move.
+    if (!aSource || !aDestination || aSource == aDestination)
+        return;
+    const int srcSlot = FkVORModules->SlotOf(aSource->id());
+    const int dstSlot = FkVORModules->SlotOf(aDestination->id());
+    QString group, code;
+    if (!aDestination->reference().contains(QLatin1StringView("X.figure"))) {
+        TkVORModules::DecomposeModuleID(aDestination->reference(), group, code);
+        if (!ConfirmReplace(dstSlot, code))
+            return;
+    }
+    TkVORModules::DecomposeModuleID(aSource->reference(), group, code);
+    FSelectModuleType = QStringLiteral("module.%1.%2").arg(group, code);
+    const QString empty = FkVORModules->EmptyModuleID(group);
+    if (srcSlot <= 0 || dstSlot <= 0 || code.isEmpty())
+        return;
+    const QString figure = QStringLiteral(".figure");
+    if (FkVORModules->kVORFamily().contains(QLatin1StringView("kVOR600"))) {
+        FkVORModules->SetModuleID(dstSlot, FSelectModuleType);
+        TkVORModules::SVGSetHRef(*aDestination, FSelectModuleType + figure);
+        FkVORModules->SVGCopyModuleText(aDocument, srcSlot, dstSlot);
+        FkVORModules->SetModuleID(srcSlot, empty);
+        TkVORModules::SVGSetHRef(*aSource, empty + figure);
+        FkVORModules->SVGInsertModuleText(aDocument, srcSlot, empty);
+    } else {
+        FkVORModules->SetModuleID(srcSlot, empty);
+        TkVORModules::SVGSetHRef(*aSource, empty + figure);
+        FkVORModules->SVGInsertModuleText(aDocument, srcSlot, empty);
+        FkVORModules->SetModuleID(dstSlot, FSelectModuleType);
+        TkVORModules::SVGSetHRef(*aDestination, FSelectModuleType + figure);
+        FkVORModules->SVGInsertModuleText(aDocument, dstSlot, FSelectModuleType);
+    }
+    FkVORModules->SVGValidateCurrentModule(aDocument, dstSlot, FSelectModuleType);
+    RefreshViews();
+    ValidateVersion();
+}
+
+void TSVGModulesFrame::DoEditText(const QString& aID)
+{
+    if (!FOnEditText)
+        return;
+    QString text;
+    TkVORModules::SVGGetText(PlateDocument(), aID, text);
+    const auto resetToDefault = [this, aID] { FkVORModules->SVGSetDefaultText(PlateDocument(), aID); };
+    if (FOnEditText(this, aID, text, resetToDefault))
+        TkVORModules::SVGSetText(PlateDocument(), aID, text);
+    RefreshViews();
+}
+
+void TSVGModulesFrame::DoEditAddress(const QString& aID)
+{
+    if (!FOnEditAddress)
+        return;
+    QString prompt, name;
+    int address = 0;
+    FkVORModules->SVGGetAddress(PlateDocument(), aID, prompt, name, address);
+    if (address < 0 || !FOnEditAddress(this, aID, prompt, name, address))
+        return;
+    FkVORModules->SVGSetAddress(PlateDocument(), aID, name, address);
+    const int slot = FkVORModules->SlotOf(aID);
+    FkVORModules->SVGValidateCurrentModule(PlateDocument(), slot, FkVORModules->ModuleID(slot));
+    RefreshViews();
+}
+
+void TSVGModulesFrame::DoEditStartIndex()
+{
+    FSelectModuleType = FCurrentModuleType;
+    if (!FSelectSlotSVGUse || FSelectSlotNumber <= 0 || !FkVORModules)
+        return;
+    int startI = FkVORModules->StartIndexI(FSelectSlotNumber);
+    int startO = FkVORModules->StartIndexO(FSelectSlotNumber);
+    if (!FOnEditStart || !FOnEditStart(this, FSelectSlotNumber, startI, startO))
+        return;
+    FkVORModules->SetStartIndexI(FSelectSlotNumber, startI);
+    FkVORModules->SetStartIndexO(FSelectSlotNumber, startO);
+    FkVORModules->SVGUpdateModuleText(PlateDocument(), FSelectSlotNumber);
+    RepaintPlate();
+}
+
+void TSVGModulesFrame::ShowInfoHint(const QString& ATitle, const QString& AText, int ADelay, int AHideAfter,
+                                    const QPoint& APoint)
+{
+    if ((ATitle.isEmpty() && AText.isEmpty()) || !FBalloonHint)
+        return;
+    FBalloonHint->SetTitle(ATitle);
+    FBalloonHint->SetDescription(AText);
+    FBalloonHint->SetDelay(std::max(ADelay, 1));
+    FBalloonHint->SetHideAfter(AHideAfter);
+    FBalloonHint->ShowHint(APoint);
+}
+
+void TSVGModulesFrame::CancelInfoHint()
+{
+    if (FBalloonHint && FBalloonHint->ShowingHint()) {
+        FBalloonHint->HideHint();
+        FBalloonHint->DefaultLayout();
+    }
+}
+
+bool TSVGModulesFrame::ConfirmReplace(int aDstSlot, const QString& aCode)
+{
+    const QString question = FormatMsg(Tr("Uwaga! Docelowy slot %d nie jest pusty!") + QStringLiteral("\r\n")
+                                           + Tr("Chcesz usunąć moduł %s z tego slotu?"),
+                                       {aDstSlot, aCode});
+    return kvMessageBox(question, QApplication::applicationName(), kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
+           == kvid::Yes;
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "model/kVORModules.h"
+
+#include "SvgEvents.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QSplitter;
+class TgxBalloonHint;
+
+namespace kvor::svg {
+class SvgView;
+}
+
+// The editing surface: the version symbol above the plate drawing. It owns the current family
+// model and turns pointer events on both drawings into model operations: module and value
+// menus, drag and drop of modules, text, address and start-number edits through the host's
+// dialogs, hints, and validation after every change that can break the version code.
+class TSVGModulesFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    using TSVGModulesEditAddress =
+        std::function<bool(TSVGModulesFrame* Sender, const QString& aID, QString& aPrompt, QString& aName, int& aNo)>;
+    using TSVGModulesEditText = std::function<bool(TSVGModulesFrame* Sender, const QString& aID, QString& aText,
+                                                   const std::function<void()>& aGetDefault)>;
+    using TSVGModulesEditStart =
+        std::function<bool(TSVGModulesFrame* Sender, int aSlot, int& aStartIndexI, int& aStartIndexO)>;
+    using TGetStrProc = std::function<void(const QString& S)>;
+
+    explicit TSVGModulesFrame(QWidget* aParent = nullptr);
+    ~TSVGModulesFrame() override;
+
+    // Frees the model and the module list; the drawings stay on screen as they are.
+    void Clear();
+    void InitForFamily(const QString& akVORFamily, int aStyleVersion);
+    // Redraws the default texts of every slot after the numbering style changed.
+    void DoApplyNewStyle();
+    bool ValidateVersion();
+    bool ValidateVersion(const QString& aVersion);
+    void ShowInfoHint(const QString& ATitle, const QString& AText, int ADelay, int AHideAfter, const QPoint& APoint);
+    void CancelInfoHint();
+
+    TgxBalloonHint* BalloonHint() const { return FBalloonHint; }
+    void SetBalloonHint(TgxBalloonHint* aValue) { FBalloonHint = aValue; }
+    bool Editable() const { return FEditable; }
+    void SetEditable(bool aValue);
+    TkVORModules* kVORModules() const { return FkVORModules.get(); }
+    // None when there is no model or nothing to list.
+    std::unique_ptr<TStrings> ListModules() const;
+    std::unique_ptr<TStrings> TextChanges() const;
+    void SetTextChanges(const TStrings* aValue);
+
+    void SetOnEditAddress(TSVGModulesEditAddress aValue) { FOnEditAddress = std::move(aValue); }
+    void SetOnEditText(TSVGModulesEditText aValue) { FOnEditText = std::move(aValue); }
+    void SetOnEditStart(TSVGModulesEditStart aValue) { FOnEditStart = std::move(aValue); }
+    void SetOnShowMessage(TGetStrProc aValue) { FOnShowMessage = std::move(aValue); }
+
+    // The two drawings and their views, for the exports and for tests.
+    SvgDocument& PlateDocument();
+    SvgDocument& VersionDocument();
+    kvor::svg::SvgView* SVG2Control() const { return FPlateView; }
+    kvor::svg::SvgView* SVG2ControlVersion() const { return FVersionView; }
+    QMenu* pmModules() { return &FModulesMenu; }
+    QMenu* pmValues() { return &FValuesMenu; }
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
+private:
+    bool LoadFamilyModel(const QString& akVORFamily, int aStyleVersion);
+    void RefreshViews();
+    void RepaintPlate();
+
+    void SVG2ControlSVGEvent(kvor::svg::SvgDocument* aDocument, const QString& aValue, const kvor::svg::SvgEvent& aEvent);
+    void SVG2ControlVersionSVGEvent(kvor::svg::SvgDocument* aDocument, const QString& aValue,
+                                    const kvor::svg::SvgEvent& aEvent);
+    void PlateMouseLeave();
+    void PlateMouseUp();
+    void ShowHintOf(const QString& aTitle, const QString& aComment, int aDelay, int aHideAfter);
+    void OpenModuleMenu(const QString& aFieldID);
+    void OpenValueMenu(const QString& aFieldID);
+    // Asks whether the module in the occupied destination slot may be replaced.
+    bool ConfirmReplace(int aDstSlot, const QString& aCode);
+
+    void pmModulesPopup();
+    void pmValuesPopup();
+    void DoSelectModule(int aTag);
+    void DoSelectValue(const QString& aValue);
+    void DoMoveModule(SvgDocument& aDocument, const kvor::svg::SvgUsePtr& aSource, const kvor::svg::SvgUsePtr& aDestination);
+    void DoEditText(const QString& aID);
+    void DoEditAddress(const QString& aID);
+    void DoEditStartIndex();
+
+    std::unique_ptr<TkVORModules> FkVORModules;
+    std::unique_ptr<QStringList> FModules;
+    QString FSelectModuleFilter;
+    QString FCurrentModuleType;
+    QString FSelectModuleType;
+    QString FSelectValueID;
+    int FSelectSlotNumber = 0;
+    kvor::svg::SvgUsePtr FSelectSlotSVGUse;
+    kvor::svg::SvgUsePtr FMoveSrcSlotSVGUse;
+    kvor::svg::SvgUsePtr FMoveDstSlotSVGUse;
+    TSVGModulesEditAddress FOnEditAddress;
+    TSVGModulesEditText FOnEditText;
+    TSVGModulesEditStart FOnEditStart;
+    bool FEditable = false;
+    TGetNameIO FGetNameIO;
+    TgxBalloonHint* FBalloonHint = nullptr;
+    TGetStrProc FOnShowMessage;
+
+    kvor::svg::SvgView* FVersionView = nullptr;
+    QSplitter* FSplitter = nullptr;
+    kvor::svg::SvgView* FPlateView = nullptr;
+    QMenu FModulesMenu;
+    QMenu FValuesMenu;
+};
