@@ -54,7 +54,9 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<QString>("expected");
         QTest::newRow("short") << "Krótki tekst" << 80 << "Krótki tekst";
-        QTest::newRow("at the space") << "aaaa bbbb cccc" << 9 << "aaaa \r\nbbbb \r\ncccc";
+        QTest::newRow("after the space") << "aaaa bbbb cccc" << 9 << "aaaa bbbb \r\ncccc";
+        QTest::newRow("at the last space") << "aaaa bbbb cccc" << 11 << "aaaa bbbb \r\ncccc";
+        QTest::newRow("twice") << "aa bb cc dd" << 4 << "aa \r\nbb \r\ncc \r\ndd";
         QTest::newRow("exactly fits") << "aaaa bbbb" << 9 << "aaaa bbbb";
         QTest::newRow("tab") << "aaaa\tbbbbbb" << 8 << "aaaa\t\r\nbbbbbb";
         QTest::newRow("no break inside a word") << "abcdefghijkl mn" << 5 << "abcdefghijkl \r\nmn";
