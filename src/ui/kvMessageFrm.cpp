@@ -417,9 +417,10 @@ bool TkvMessageForm::event(QEvent* aEvent)
 void TkvMessageForm::showEvent(QShowEvent* aEvent)
 {
     TkvForm::showEvent(aEvent);
-    // A pointer resting where a button appears must not press it by accident.
+    // A pointer resting where a button appears must not press it by accident; it goes just past
+    // the bottom-right corner, outside the window, so that it stops no count-down either.
     if (frameGeometry().contains(QCursor::pos()))
-        QCursor::setPos(mapToGlobal(rect().bottomRight()));
+        QCursor::setPos(frameGeometry().bottomRight() + QPoint(1, 1));
     if (FAutoCloseButton)
         FAutoCloseButton->setFocus();
 }

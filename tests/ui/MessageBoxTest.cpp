@@ -326,12 +326,17 @@ private slots:
     {
         TkvMessageForm box;
         box.Prepare(QStringLiteral("Treść"), QStringLiteral("Tytuł"), kvmb::OK);
+        box.SetAutoCloseCancelEnabled(true);
+        box.AutoCloseAfterSec(15);
         box.move(100, 100);
         QCursor::setPos(box.geometry().center());
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         // The window manager may still nudge the window by its frame; the pointer is at the corner.
-        QVERIFY((QCursor::pos() - box.mapToGlobal(box.rect().bottomRight())).manhattanLength() <= 4);
+        const QPoint corner = box.frameGeometry().bottomRight() + QPoint(1, 1);
+        QVERIFY((QCursor::pos() - corner).manhattanLength() <= 4);
+        QTest::qWait(50);
+        QVERIFY(box.AutoCloseRunning());
     }
 
     void copyButtonCopiesCaptionAndTextAndSaysSo()
