@@ -1,0 +1,344 @@
+// Text of the composer: the mark-up flow with its wrapping, lines and text boxes.
+#include "output/PdfFormatDocument.h"
+
+#include "model/Errors.h"
+#include "output/PdfMarkup.h"
+#include "output/PdfUnits.h"
+
+using PdfMarkup::TTag;
+
+namespace {
+
+const QChar Blank = QLatin1Char(' ');
+
+// A or B without their empty members, like the platform's rectangle union.
+QRect Unite(const QRect& aA, const QRect& aB)
+{
+    if (aA.isEmpty())
+        return aB.isEmpty() ? aA : aB;
+    return aB.isEmpty() ? aA : aA.united(aB);
+}
+
+QString WithoutLeadingBlanks(const QString& aText)
+{
+    qsizetype i = 0;
+    while (i < aText.size() && aText.at(i) == Blank)
+        ++i;
+    return aText.mid(i);
+}
+
+// Restores the clip rectangle however a text box ends.
+class ClipGuard {
+public:
+    ClipGuard(QRect& aClip, const QRect& aRestore) : FClip(aClip), FRestore(aRestore) {}
+    ~ClipGuard() { FClip = FRestore; }
+    ClipGuard(const ClipGuard&) = delete;
+    ClipGuard& operator=(const ClipGuard&) = delete;
+
+private:
+    QRect& FClip;
+    QRect FRestore;
+};
+
+// Saves the painter's state and restores it however the scope ends.
+class PainterState {
+public:
+    explicit PainterState(QPainter& aPainter) : FPainter(aPainter) { FPainter.save(); }
+    ~PainterState() { FPainter.restore(); }
+    PainterState(const PainterState&) = delete;
+    PainterState& operator=(const PainterState&) = delete;
+
+private:
+    QPainter& FPainter;
+};
+
+} // namespace
+
+struct TPdfFormatDocumentGDI::TFlowState {
+    int Start = 0;       // x where lines begin
+    int Right = 0;       // x that lines should not pass
+    bool CalcOnly = false;
+    const QList<QPoint>* Offsets = nullptr;
+    QList<QRect> Lines;  // the current line is the last
+    int ScriptShift = 0; // how far a sub- or superscript moved the baseline
+};
+
+QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth, const QStringList& aDropTags,
+                                             bool aCalcOnly, const QList<QPoint>* aOffsets)
+{
+    const QFont savedFont = FFont;
+    const QColor savedColor = FFontColor;
+    TFlowState state;
+    state.Start = FCarriage.x();
+    state.Right = aColWidth < 0 ? FWorkRect.x() + FWorkRect.width() : state.Start + aColWidth;
+    state.CalcOnly = aCalcOnly;
+    state.Offsets = aOffsets;
+    if (aOffsets && !aOffsets->isEmpty())
+        FCarriage += aOffsets->first();
+    state.Lines.append(QRect(FCarriage, QSize(0, 0)));
+    for (const QString& token : PdfMarkup::SplitMarkup(aText, aDropTags)) {
+        const TTag tag = PdfMarkup::TagOf(token);
+        if (tag == TTag::None)
+            PlaceToken(state, PdfMarkup::DecodeEntities(token));
+        else
+            ApplyTag(state, int(tag));
+    }
+    FFont = savedFont;
+    FFontColor = savedColor;
+    return state.Lines;
+}
+
+void TPdfFormatDocumentGDI::NewFlowLine(TFlowState& aState)
+{
+    FCarriage = QPoint(aState.Start, FCarriage.y() + FCurrentLineHeight);
+    const qsizetype line = aState.Lines.size();
+    if (aState.Offsets && line < aState.Offsets->size())
+        FCarriage += aState.Offsets->at(line);
+    aState.Lines.append(QRect(FCarriage, QSize(0, 0)));
+}
+
+void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText)
+{
+    const QFontMetrics metrics = Metrics();
+    const auto place = [&](const QString& aPiece) {
+        const QRect piece(FCarriage, QSize(metrics.horizontalAdvance(aPiece), metrics.ascent() + metrics.descent()));
+        if (!aState.CalcOnly && piece.intersects(FClipRect))
+            DrawPiece(aPiece, FCarriage);
+        aState.Lines.last() = Unite(aState.Lines.last(), piece);
+        FCarriage.rx() += piece.width();
+    };
+    const auto room = [&] { return aState.Right - FCarriage.x(); };
+
+    QString text = aText;
+    if (metrics.horizontalAdvance(text) <= room()) {
+        place(text);
+        return;
+    }
+    if (text.contains(Blank) && metrics.horizontalAdvance(text.left(text.indexOf(Blank))) < room()) {
+        while (text.contains(Blank) && metrics.horizontalAdvance(text) > room()) {
+            QString part = text;
+            do {
+                const qsizetype cut = part.lastIndexOf(Blank);
+                if (cut < 0) {
+                    part.clear();
+                    break;
+                }
+                part.truncate(cut);
+            } while (metrics.horizontalAdvance(part) > room());
+            // A new line would start with the same text at the same place.
+            if (part.isEmpty() && !text.startsWith(Blank) && FCarriage.x() <= aState.Start)
+                break;
+            if (!part.isEmpty())
+                place(part);
+            NewFlowLine(aState);
+            text = WithoutLeadingBlanks(text.mid(part.size()));
+        }
+        if (!text.isEmpty())
+            place(text);
+        return;
+    }
+    if (FCarriage.x() > aState.Start)
+        NewFlowLine(aState);
+    place(text);
+}
+
+void TPdfFormatDocumentGDI::ChangeFontHeight(int aPixels)
+{
+    const int oldAscent = Metrics().ascent();
+    FFont.setPixelSize(qMax(1, aPixels));
+    FCarriage.ry() += oldAscent - Metrics().ascent();
+}
+
+void TPdfFormatDocumentGDI::ApplyTag(TFlowState& aState, int aTag)
+{
+    using PdfUnits::MulDiv;
+    const auto startScript = [&](int aShift) {
+        ChangeFontHeight(MulDiv(FCurrentFontHeight, 75, 100));
+        const int textHeight = TextHeight(FFont);
+        aState.ScriptShift = aShift > 0 ? textHeight / 4 : -(textHeight / 2);
+        FCarriage.ry() += aState.ScriptShift;
+    };
+    const auto endScript = [&] {
+        FCarriage.ry() -= aState.ScriptShift;
+        aState.ScriptShift = 0;
+        ChangeFontHeight(FCurrentFontHeight);
+    };
+    const auto tabTo = [&](int aX) {
+        FCarriage.setX(aX);
+        const qsizetype line = aState.Lines.size() - 1;
+        if (!aState.Offsets || line >= aState.Offsets->size())
+            aState.Start = aX;
+    };
+    switch (TTag(aTag)) {
+    case TTag::LineBreak: NewFlowLine(aState); break;
+    case TTag::BoldOn: FFont.setBold(true); break;
+    case TTag::BoldOff: FFont.setBold(false); break;
+    case TTag::ItalicOn: FFont.setItalic(true); break;
+    case TTag::ItalicOff: FFont.setItalic(false); break;
+    case TTag::UnderlineOn: FFont.setUnderline(true); break;
+    case TTag::UnderlineOff: FFont.setUnderline(false); break;
+    case TTag::StrikeOutOn: FFont.setStrikeOut(true); break;
+    case TTag::StrikeOutOff: FFont.setStrikeOut(false); break;
+    case TTag::Red: FFontColor = QColor(255, 0, 0); break;
+    case TTag::Green: FFontColor = QColor(0, 128, 0); break;
+    case TTag::Orange: FFontColor = QColor(255, 140, 0); break;
+    case TTag::ColorOff: FFontColor = FDefaultFontColor; break;
+    case TTag::SmallOn: ChangeFontHeight(MulDiv(FCurrentFontHeight, 80, 100)); break;
+    case TTag::LargeOn: ChangeFontHeight(MulDiv(FCurrentFontHeight, 120, 100)); break;
+    case TTag::SmallOff:
+    case TTag::LargeOff: ChangeFontHeight(FCurrentFontHeight); break;
+    case TTag::SubOn: startScript(+1); break;
+    case TTag::SupOn: startScript(-1); break;
+    case TTag::SubOff:
+    case TTag::SupOff: endScript(); break;
+    case TTag::Tab: tabTo(NextTabStop(FCarriage.x())); break;
+    case TTag::BackTab: tabTo(PreviousTabStop(FCarriage.x())); break;
+    case TTag::None: break;
+    }
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText, double aColWidth, QRect& aRect,
+                                                    bool aCalcOnly)
+{
+    const int column = aColWidth < 0 ? -1 : mmToPixel(aColWidth);
+    QRect united;
+    for (const QRect& line : FlowText(aText, column, {}, aCalcOnly))
+        united = Unite(united, line);
+    aRect = united;
+    return *this;
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText, double aColWidth, QRect& aRect)
+{
+    return Print(aText, aColWidth, aRect, false);
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText, double aColWidth, bool aCalcOnly)
+{
+    QRect discarded;
+    return Print(aText, aColWidth, discarded, aCalcOnly);
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText, double aColWidth)
+{
+    return Print(aText, aColWidth, false);
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText, QRect& aRect, bool aCalcOnly)
+{
+    return Print(aText, -1.0, aRect, aCalcOnly);
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText, QRect& aRect)
+{
+    return Print(aText, -1.0, aRect, false);
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText, bool aCalcOnly)
+{
+    return Print(aText, -1.0, aCalcOnly);
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Print(const QString& aText)
+{
+    return Print(aText, -1.0, false);
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::PrintLine(const QString& aText, bool aCalcOnly)
+{
+    Print(aText, aCalcOnly);
+    FCarriage = QPoint(FMargins.left(), FCarriage.y() + FCurrentLineHeight);
+    return *this;
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::CenterText(const QString& aText)
+{
+    DrawTextInRect(QRect(FWorkRect.left(), FCarriage.y(), FWorkRect.width(), FCurrentLineHeight),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, aText);
+    FCarriage = QPoint(FMargins.left(), FCarriage.y() + FCurrentLineHeight);
+    return *this;
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::RightText(const QString& aText)
+{
+    DrawTextInRect(QRect(FWorkRect.left(), FCarriage.y(), FWorkRect.width(), FCurrentLineHeight),
+                   Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, aText);
+    FCarriage = QPoint(FMargins.left(), FCarriage.y() + FCurrentLineHeight);
+    return *this;
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::Check(bool aState)
+{
+    const int side = TextHeight(FFont);
+    const QRect box(FCarriage, QSize(side, side));
+    Frame(box, 0.1);
+    if (aState)
+        DrawTextInRect(box, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("\u00D7"));
+    FCarriage.rx() += side;
+    return *this;
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::PrintTextBox(const QString& aText, double aWidth, double aHeight,
+                                                           TTextFormat aTextFormat, double aFrameWidth,
+                                                           double aInsideSpaceX, double aInsideSpaceY)
+{
+    const auto pixels = [this](double aMM) { return aMM < 0 ? -mmToPixel(-aMM) : mmToPixel(aMM); };
+    return PrintTextBox(aText, pixels(aWidth), pixels(aHeight), aTextFormat, mmToPixel(aFrameWidth),
+                        mmToPixel(aInsideSpaceX), mmToPixel(aInsideSpaceY));
+}
+
+TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::PrintTextBox(const QString& aText, int aWidth, int aHeight,
+                                                           TTextFormat aTextFormat, int aFrameWidth,
+                                                           int aInsideSpaceX, int aInsideSpaceY)
+{
+    static const QStringList tabTags = {QStringLiteral("<tab>"), QStringLiteral("<stab>")};
+    const QPoint origin = FCarriage;
+    const int leading = qMax(0, Metrics().leading());
+    const int spaceX = aInsideSpaceX == 0 ? leading : aInsideSpaceX;
+    const int spaceY = aInsideSpaceY == 0 ? leading : aInsideSpaceY;
+    const int innerWidth = aWidth - 2 * spaceX;
+
+    const QList<QRect> measured = FlowText(aText, innerWidth, tabTags, true);
+    FCarriage = origin;
+    QRect text;
+    for (const QRect& line : measured)
+        text = Unite(text, line);
+
+    const int boxWidth = aWidth < 0 ? text.width() + 2 * spaceX : aWidth;
+    const int boxHeight = aHeight < 0 ? text.height() + 2 * spaceY : aHeight;
+    const QRect box(origin, QSize(boxWidth, boxHeight));
+
+    QList<QPoint> offsets;
+    if (aTextFormat & Qt::AlignRight) {
+        FCarriage.rx() += boxWidth - text.width() - spaceX;
+        for (const QRect& line : measured)
+            offsets.append(QPoint(text.width() - line.width(), 0));
+    } else if (aTextFormat & Qt::AlignHCenter) {
+        FCarriage.rx() += (boxWidth - text.width()) / 2;
+        for (const QRect& line : measured)
+            offsets.append(QPoint((text.width() - line.width()) / 2, 0));
+    } else {
+        FCarriage.rx() += spaceX;
+    }
+    if (aTextFormat & Qt::AlignBottom)
+        FCarriage.ry() += boxHeight - text.height() - spaceY;
+    else if (aTextFormat & Qt::AlignVCenter)
+        FCarriage.ry() += (boxHeight - text.height()) / 2;
+    else
+        FCarriage.ry() += spaceY;
+
+    {
+        const ClipGuard clip(FClipRect, FWorkRect);
+        FClipRect = box;
+        // Pieces that reach into the box are drawn, but nothing of them outside it.
+        RequireCanvas("TPdfFormatDocumentGDI.PrintTextBox: FCanvas=nil");
+        const PainterState painterState(*FCanvas);
+        FCanvas->setClipRect(box, Qt::IntersectClip);
+        FlowText(aText, innerWidth, tabTags, false, offsets.isEmpty() ? nullptr : &offsets);
+    }
+    if (aFrameWidth > 0)
+        Frame(box, aFrameWidth);
+    if (!box.isEmpty())
+        FCarriage = QPoint(box.x() + box.width(), box.y() + box.height());
+    return *this;
+}
