@@ -1,0 +1,32 @@
+// vemra: the editor.
+#include "env/ReInit.h"
+#include "env/kvLocale.h"
+#include "ui/editor/MainForm.h"
+#include "ui/editor/kvApplication.h"
+#include "ui/kvDataModule.h"
+#include "ui/kvMessageFrm.h"
+
+#include <QMessageBox>
+
+int main(int argc, char* argv[])
+{
+    TkvApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kVOR Tools Vemra"));
+
+    ReInit::TLanguageModuleHost host;
+    host.ShowWarning = [](const QString& aText) {
+        QMessageBox::warning(nullptr, QApplication::applicationName(), aText);
+    };
+    host.AskContinue = [](const QString& aText) {
+        return QMessageBox::warning(nullptr, QApplication::applicationName(), aText, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    ReInit::ChooseUserInterfaceLanguage(kvLocale::SystemDefaultLanguage(), host);
+    QApplication::setApplicationName(QCoreApplication::translate("TMainForm", "kVOR Tools Vemra - Generator wersji"));
+
+    TkvDM dataModule;
+    TMainForm mainForm;
+    mainForm.show();
+    return app.exec();
+}

@@ -1,0 +1,363 @@
+#include "ui/editor/MainForm.h"
+
+#include "env/gxVerInfo.h"
+#include "families/kVORFamilies.h"
+#include "model/Format.h"
+#include "ui/EditAddressFrm.h"
+#include "ui/EditTextFrm.h"
+#include "ui/StartIndexFrm.h"
+#include "ui/editor/FormatTags.h"
+#include "ui/editor/ModulesFrame.h"
+#include "ui/editor/kvApplication.h"
+#include "ui/gxBalloonHint.h"
+#include "ui/kvDataModule.h"
+#include "ui/kvMessageFrm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tr(const char* aText)
+{
+    return QCoreApplication::translate("TMainForm", aText);
+}
+
+// Design widths of the combo boxes, scaled with the screen resolution.
+constexpr int FamilyWidth = 80;
+constexpr int StyleVersionWidth = 120;
+constexpr int StyleIOWidth = 125;
+constexpr int CommentMaxHeight = 450;
+
+QLabel* MemoLabel(const QString& aText, QWidget* aParent)
+{
+    auto* label = new QLabel(aText, aParent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setContentsMargins(0, 8, 0, 0);
+    return label;
+}
+
+} // namespace
+
+TCustomMainForm::TCustomMainForm(QWidget* aParent) : TkvFormOf<QMainWindow>(aParent)
+{
+    TkvApplication::SetExceptionHandler([](const QString& aMessage) {
+        kvMessageBox(aMessage, QApplication::applicationName(), kvmb::IconError | kvmb::TaskModal);
+    });
+}
+
+TFormatMemo::TFormatMemo(int aMaxHeight, QWidget* aParent) : QPlainTextEdit(aParent), FMaxHeight(aMaxHeight)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(false);
+    setFocusPolicy(Qt::ClickFocus);
+    GrowForLines(1);
+}
+
+QString TFormatMemo::TagOfKey(const QKeyEvent& aEvent)
+{
+    const bool shift = aEvent.modifiers() & Qt::ShiftModifier;
+    switch (aEvent.key()) {
+    case Qt::Key_1: return QStringLiteral("h1");
+    case Qt::Key_2: return QStringLiteral("h2");
+    case Qt::Key_3: return QStringLiteral("h3");
+    case Qt::Key_B: return QStringLiteral("b");
+    case Qt::Key_I: return QStringLiteral("i");
+    case Qt::Key_S: return QStringLiteral("s");
+    case Qt::Key_U: return QStringLiteral("u");
+    case Qt::Key_Equal: return shift ? QStringLiteral("sup") : QStringLiteral("sub");
+    case Qt::Key_Plus: return QStringLiteral("sup");
+    case Qt::Key_Less: return QStringLiteral("small");
+    case Qt::Key_Greater: return QStringLiteral("large");
+    case Qt::Key_Comma: return shift ? QStringLiteral("small") : QString();
+    case Qt::Key_Period: return shift ? QStringLiteral("large") : QString();
+    default: return {};
+    }
+}
+
+void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
+{
+    if (aEvent->key() == Qt::Key_Tab || aEvent->key() == Qt::Key_Backtab) {
+        aEvent->accept();
+        return;
+    }
+    if (aEvent->modifiers() & Qt::ControlModifier) {
+        const QString tag = TagOfKey(*aEvent);
+        const bool formattingKey = !tag.isEmpty() || aEvent->key() == Qt::Key_Comma || aEvent->key() == Qt::Key_Period;
+        if (formattingKey) {
+            if (!tag.isEmpty())
+                InsertFormatTag(tag);
+            aEvent->accept();
+            return;
+        }
+    } else if (aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter) {
+        GrowForLines(blockCount());
+    }
+    QPlainTextEdit::keyPressEvent(aEvent);
+}
+
+void TFormatMemo::InsertFormatTag(const QString& aName)
+{
+    QTextCursor cursor = textCursor();
+    FormatTags::TEditState state{toPlainText(), cursor.selectionStart(), cursor.selectionEnd()};
+    FormatTags::InsertFormatTag(state, aName);
+    if (state.text != toPlainText()) {
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(state.text);
+        cursor.endEditBlock();
+    }
+    cursor.setPosition(state.selStart);
+    cursor.setPosition(state.selEnd, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void TFormatMemo::GrowForLines(int aLines)
+{
+    const int height = (aLines + 2) * fontMetrics().height();
+    setFixedHeight(std::min(height, FMaxHeight));
+}
+
+void TFormatMemo::enterEvent(QEnterEvent* aEvent)
+{
+    QPlainTextEdit::enterEvent(aEvent);
+    Q_EMIT pointerEntered();
+}
+
+void TFormatMemo::leaveEvent(QEvent* aEvent)
+{
+    QPlainTextEdit::leaveEvent(aEvent);
+    Q_EMIT pointerLeft();
+}
+
+TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
+{
+    setWindowTitle(QApplication::applicationName());
+    resize(843, 704);
+    FBalloonHint = new TgxBalloonHint(this);
+    FBalloonHint->SetStyle(TBalloonHintStyle::bhsStandard);
+    FBalloonHint->SetDelay(2000);
+    FBalloonHint->SetHideAfter(1500);
+
+    auto* toolBar = addToolBar(Tr("Narzędzia"));
+    toolBar->setMovable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FActNew = toolBar->addAction(Tr("Nowy"));
+    FActNew->setToolTip(Tr("Rozpocznij tworzenie nowego dokumentu"));
+    if (kvDM)
+        FActNew->setIcon(QIcon(kvDM->IconImageList().Pixmap(iiNew)));
+    connect(FActNew, &QAction::triggered, this, &TMainForm::actNewExecute);
+    toolBar->addSeparator();
+    toolBar->addWidget(new QLabel(Tr("Typ:") + QLatin1Char(' '), toolBar));
+    FFamily = new QComboBox(toolBar);
+    FFamily->setToolTip(Tr("Wybierz typ kVOR"));
+    FFamily->setMinimumWidth(FamilyWidth);
+    toolBar->addWidget(FFamily);
+    FStyleVersion = new QComboBox(toolBar);
+    FStyleVersion->setToolTip(Tr("Wybierz wariant symbolu wersji"));
+    FStyleVersion->setMinimumWidth(StyleVersionWidth);
+    toolBar->addWidget(FStyleVersion);
+    toolBar->addSeparator();
+    toolBar->addWidget(new QLabel(Tr("Styl numeracji:") + QLatin1Char(' '), toolBar));
+    FStyleIO = new QComboBox(toolBar);
+    FStyleIO->setToolTip(Tr("Wybierz styl numeracji wejść/wyjść"));
+    FStyleIO->setMinimumWidth(StyleIOWidth);
+    FStyleIO->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    toolBar->addWidget(FStyleIO);
+
+    auto* main = new QWidget(this);
+    auto* mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(2);
+
+    auto* top = new QWidget(main);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(4, 4, 4, 4);
+    FTitle = new TFormatMemo(QWIDGETSIZE_MAX, top);
+    FPDFA1 = new QCheckBox(Tr("PDF/A-1"), top);
+    FPDFA1->setChecked(true);
+    topLayout->addWidget(MemoLabel(Tr("Dotyczy:"), top), 0, Qt::AlignTop);
+    topLayout->addWidget(FTitle, 1, Qt::AlignTop);
+    topLayout->addWidget(FPDFA1, 0, Qt::AlignTop | Qt::AlignRight);
+    mainLayout->addWidget(top);
+
+    FFrame = new TSVGModulesFrame(main);
+    mainLayout->addWidget(FFrame, 1);
+
+    auto* bottom = new QWidget(main);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(4, 4, 4, 4);
+    FComment = new TFormatMemo(CommentMaxHeight, bottom);
+    bottomLayout->addWidget(MemoLabel(Tr("Uwagi:"), bottom), 0, Qt::AlignTop);
+    bottomLayout->addWidget(FComment, 1, Qt::AlignTop);
+    mainLayout->addWidget(bottom);
+    setCentralWidget(main);
+
+    QString title, major, minor, build;
+    gxVerInfo::AppVersionStrings(title, major, minor, build);
+    statusBar()->showMessage(FormatMsg(Tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
+
+    FFrame->SetEditable(true);
+    FFrame->SetBalloonHint(FBalloonHint);
+    FFrame->SetOnEditText([](TSVGModulesFrame*, const QString& aID, QString& aText, const std::function<void()>& aDefault) {
+        return TEditTextForm::Execute(aID, aText, aDefault);
+    });
+    FFrame->SetOnEditAddress([](TSVGModulesFrame*, const QString& aID, QString& aPrompt, QString& aName, int& aNo) {
+        return TEditAddressForm::Execute(aID, aPrompt, aName, aNo);
+    });
+    FFrame->SetOnEditStart([](TSVGModulesFrame*, int aSlot, int& aStartIndexI, int& aStartIndexO) {
+        return TStartIndexForm::Execute(aSlot, aStartIndexI, aStartIndexO);
+    });
+    FFrame->SetOnShowMessage([this](const QString& S) { ShowFrameMessage(S); });
+
+    TStrings families;
+    TkVORFamilies::DrawingsAvailable(&families);
+    FFamily->addItems(families.Texts());
+    FFamily->setCurrentIndex(-1);
+    FStyleVersion->setEnabled(false);
+    FStyleIO->setEnabled(false);
+
+    connect(FFamily, &QComboBox::activated, this, &TMainForm::cbVORFamilyChange);
+    connect(FStyleVersion, &QComboBox::activated, this, &TMainForm::cbStyleVersionChange);
+    connect(FStyleIO, &QComboBox::activated, this, &TMainForm::cbStyleIOChange);
+    for (TFormatMemo* memo : {FTitle, FComment}) {
+        connect(memo, &TFormatMemo::pointerEntered, this, &TMainForm::ShowMemoHint);
+        connect(memo, &TFormatMemo::pointerLeft, FFrame, &TSVGModulesFrame::CancelInfoHint);
+    }
+    CenterOnMouseScreen();
+}
+
+TMainForm::~TMainForm()
+{
+    FFrame->CancelInfoHint();
+}
+
+void TMainForm::showEvent(QShowEvent* aEvent)
+{
+    TCustomMainForm::showEvent(aEvent);
+    if (!FShown) {
+        FShown = true;
+        InitData();
+    }
+}
+
+void TMainForm::InitData()
+{
+    QueueDefaultFamily();
+}
+
+void TMainForm::QueueDefaultFamily()
+{
+    QTimer::singleShot(0, this, [this] {
+        FFamily->setCurrentIndex(FFamily->findText(QStringLiteral("kVOR400")));
+        cbVORFamilyChange();
+    });
+}
+
+int TMainForm::SelectedStyleVersion() const
+{
+    if (FStyleVersion->isEnabled() && FStyleVersion->isVisible() && FStyleVersion->currentIndex() >= 0)
+        return FStyleVersion->currentData().toInt();
+    return 0;
+}
+
+void TMainForm::cbVORFamilyChange()
+{
+    FFrame->InitForFamily(FFamily->currentText(), SelectedStyleVersion());
+    TkVORModules* model = FFrame->kVORModules();
+    TStrings styles;
+    const bool choice = model->StyleVersions(styles);
+    FStyleVersion->clear();
+    for (const TStrings::Item& item : styles.Items())
+        FStyleVersion->addItem(item.text, item.object);
+    FStyleVersion->setEnabled(choice);
+    FStyleVersion->setCurrentIndex(FStyleVersion->findData(model->StyleVersion()));
+
+    TStrings numbering;
+    model->StyleInputOutputs(&numbering);
+    FStyleIO->clear();
+    FStyleIO->addItems(numbering.Texts());
+    FStyleIO->setCurrentIndex(FStyleIO->findText(model->StyleIODesc(model->StyleIO())));
+    FStyleIO->setEnabled(FStyleIO->count() > 0);
+}
+
+void TMainForm::cbStyleVersionChange()
+{
+    FFrame->InitForFamily(FFamily->currentText(), SelectedStyleVersion());
+}
+
+void TMainForm::cbStyleIOChange()
+{
+    TkVORModules* model = FFrame->kVORModules();
+    if (!model)
+        return;
+    model->SetStyleIO(model->StyleIOAsString(FStyleIO->currentText()));
+    FFrame->DoApplyNewStyle();
+}
+
+void TMainForm::actNewExecute()
+{
+    if (FFrame->kVORModules()
+        && kvMessageBox(Tr("Aktualne ustawienia zostaną usunięte! Kontynować?"), windowTitle(),
+                        kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
+               != kvid::Yes)
+        return;
+    FFrame->Clear();
+    TStrings families;
+    TkVORFamilies::DrawingsAvailable(&families);
+    FFamily->clear();
+    FFamily->addItems(families.Texts());
+    FFamily->setCurrentIndex(-1);
+    FStyleVersion->clear();
+    FStyleVersion->setEnabled(false);
+    FStyleIO->clear();
+    FStyleIO->setEnabled(false);
+    FTitle->clear();
+    FComment->clear();
+    QueueDefaultFamily();
+}
+
+void TMainForm::ShowFrameMessage(const QString& S)
+{
+    kvMessageBox(S, windowTitle(), kvmb::OK | kvmb::IconWarning);
+}
+
+void TMainForm::ShowMemoHint()
+{
+    FBalloonHint->SetStyle(TBalloonHintStyle::bhsBalloon);
+    FBalloonHint->SetCenteredInOwner(false);
+    const QString crlf = QStringLiteral("\r\n");
+    const QString text = Tr("(Ctrl + B), <b>...</b> - pogrubienie") + crlf + Tr("(Ctrl + I), <i>...</i> - kursywa") + crlf
+                         + Tr("(Ctrl + U), <ins>...</ins> - podkreślenie") + crlf
+                         + Tr("(Ctrl + S), <del>...</del> - przekreślenie") + crlf
+                         + Tr("(Ctrl + Shift + =), <sub>...</sub> - indeks dolny") + crlf
+                         + Tr("(Ctrl + Shift + +), <sup>...</sup> - indeks górny") + crlf;
+    FFrame->ShowInfoHint(Tr("Tekst formatowany"), text, 1500, 3000, QCursor::pos());
+}
+
+void TMainForm::UpdateFont()
+{
+    TCustomMainForm::UpdateFont();
+    if (FBalloonHint)
+        FBalloonHint->SetFont(font());
+}
+
+void TMainForm::FormAfterMonitorDpiChanged(int OldDPI, int NewDPI)
+{
+    TCustomMainForm::FormAfterMonitorDpiChanged(OldDPI, NewDPI);
+    if (OldDPI <= 0)
+        return;
+    for (auto [combo, width] : {std::pair{FFamily, FamilyWidth}, std::pair{FStyleVersion, StyleVersionWidth},
+                                std::pair{FStyleIO, StyleIOWidth}})
+        combo->setMinimumWidth(width * NewDPI / 96);
+}
