@@ -351,6 +351,9 @@ TEST(ComposerPdfA, CarriesTheIdentificationAndOnlyBeforeThePages)
     EXPECT_TRUE(metadata.contains(QStringLiteral("pdfaid:conformance=\"B\"")));
     for (const QStringList& row : Fonts(document))
         EXPECT_EQ(row.at(row.size() - 5), QStringLiteral("yes")) << row.join(' ').toStdString();
+    EXPECT_TRUE(RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check")}, document)
+                    .contains(QStringLiteral("No syntax or stream encoding errors found")));
+    EXPECT_TRUE(document.contains("/GTS_PDFA1")) << "the output intent";
 }
 
 TEST_F(Composer, PreviewDrawsOnTheGivenCanvas)
