@@ -21,7 +21,7 @@ build: deps configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
-	$(BUILD_DIR)/src/app/vemra-cli --help
+	$(BUILD_DIR)/src/app/vemra
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
