@@ -1,12 +1,21 @@
 #include "app/cli/Cli.h"
 
+#include <QDir>
 #include <QGuiApplication>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
     // The tool draws images without a display; fonts still come from the system.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a desktop session there is no runtime folder; a private one keeps stderr for our messages.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath(QStringLiteral("vemra-runtime-%1").arg(getuid()));
+        if (QDir().mkpath(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

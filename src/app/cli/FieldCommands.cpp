@@ -5,6 +5,39 @@
 
 namespace Cli {
 
+namespace {
+
+// The entries of a menu in both output forms: JSON objects, and plain lines marking the
+// entries that cannot be chosen.
+class MenuListing {
+public:
+    void Add(Json::Object aEntry, const QString& aCaption, bool aEnabled)
+    {
+        FEntries.append(aEntry.Add(QStringLiteral("enabled"), Json::Bool(aEnabled)).ToString());
+        FPlain.append(aEnabled ? QStringLiteral("  ") + aCaption : QStringLiteral("- %1 (disabled)").arg(aCaption));
+    }
+
+    // Prints the heading and the entries; an empty menu is a negative answer.
+    int Print(Output& aOutput, const QString& aHeadingKey, const QString& aHeading, const QString& aListKey) const
+    {
+        if (aOutput.json) {
+            aOutput.out << Json::Object().Add(aHeadingKey, Json::Str(aHeading)).Add(aListKey, Json::Array(FEntries)).ToString()
+                        << '\n';
+        } else {
+            aOutput.out << aHeading << '\n';
+            for (const QString& line : FPlain)
+                aOutput.out << line << '\n';
+        }
+        return FEntries.isEmpty() ? ExitNegative : ExitOk;
+    }
+
+private:
+    QStringList FEntries;
+    QStringList FPlain;
+};
+
+} // namespace
+
 int Values(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 2, 2, "values");
@@ -13,28 +46,13 @@ int Values(const QStringList& aArgs, Output& aOutput)
     TStrings values;
     QString prompt;
     model->GetValuesOf(field, values, prompt);
-    QStringList entries;
-    QStringList plain;
+    MenuListing listing;
     for (const QString& text : values.Texts()) {
         bool enabled = true;
-        if (!model->CanSelectValue(field, text, enabled))
-            continue;
-        entries.append(Json::Object()
-                           .Add(QStringLiteral("text"), Json::Str(text))
-                           .Add(QStringLiteral("enabled"), Json::Bool(enabled))
-                           .ToString());
-        plain.append((enabled ? QStringLiteral("  ") : QStringLiteral("- ")) + text
-                     + (enabled ? QString() : QStringLiteral(" (disabled)")));
+        if (model->CanSelectValue(field, text, enabled))
+            listing.Add(Json::Object().Add(QStringLiteral("text"), Json::Str(text)), text, enabled);
     }
-    if (aOutput.json)
-        aOutput.out << Json::Object()
-                           .Add(QStringLiteral("prompt"), Json::Str(prompt))
-                           .Add(QStringLiteral("entries"), Json::Array(entries))
-                           .ToString()
-                    << '\n';
-    else
-        aOutput.out << prompt << '\n' << (plain.isEmpty() ? QString() : plain.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    return entries.isEmpty() ? ExitNegative : ExitOk;
+    return listing.Print(aOutput, QStringLiteral("prompt"), prompt, QStringLiteral("entries"));
 }
 
 int Hint(const QStringList& aArgs, Output& aOutput)
@@ -58,30 +76,16 @@ int Modules(const QStringList& aArgs, Output& aOutput)
     QString group, code;
     TkVORModules::DecomposeModuleID(model->ModuleID(slot), group, code);
     const QString filter = QStringLiteral("module.") + group;
-    QStringList modules;
-    QStringList plain;
+    MenuListing listing;
     for (const QString& id : model->CatalogueModuleIDs()) {
         bool enabled = true;
         if (!model->CanSelectModule(id, filter, enabled))
             continue;
         const QString prompt = model->GetModulePromptOf(id);
-        modules.append(Json::Object()
-                           .Add(QStringLiteral("id"), Json::Str(id))
-                           .Add(QStringLiteral("prompt"), Json::Str(prompt))
-                           .Add(QStringLiteral("enabled"), Json::Bool(enabled))
-                           .ToString());
-        plain.append((enabled ? QStringLiteral("  ") : QStringLiteral("- ")) + prompt
-                     + (enabled ? QString() : QStringLiteral(" (disabled)")));
+        listing.Add(Json::Object().Add(QStringLiteral("id"), Json::Str(id)).Add(QStringLiteral("prompt"), Json::Str(prompt)),
+                    prompt, enabled);
     }
-    if (aOutput.json)
-        aOutput.out << Json::Object()
-                           .Add(QStringLiteral("filter"), Json::Str(filter))
-                           .Add(QStringLiteral("modules"), Json::Array(modules))
-                           .ToString()
-                    << '\n';
-    else
-        aOutput.out << filter << '\n' << (plain.isEmpty() ? QString() : plain.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    return modules.isEmpty() ? ExitNegative : ExitOk;
+    return listing.Print(aOutput, QStringLiteral("filter"), filter, QStringLiteral("modules"));
 }
 
 } // namespace Cli

@@ -478,20 +478,20 @@ void TSVGModulesFrame::DoMoveModule(SvgDocument& aDocument, const SvgUsePtr& aSo
     const QString empty = FkVORModules->EmptyModuleID(group);
     if (srcSlot <= 0 || dstSlot <= 0 || code.isEmpty())
         return;
-    const QString figure = QStringLiteral(".figure");
+    const auto place = [this](int aSlot, kvor::svg::SvgUseElement& aFigure, const QString& aModule) {
+        FkVORModules->SetModuleID(aSlot, aModule);
+        TkVORModules::SVGSetHRef(aFigure, aModule + QStringLiteral(".figure"));
+    };
     if (FkVORModules->kVORFamily().contains(QLatin1StringView("kVOR600"))) {
-        FkVORModules->SetModuleID(dstSlot, FSelectModuleType);
-        TkVORModules::SVGSetHRef(*aDestination, FSelectModuleType + figure);
+        // Rack modules keep the names and texts entered for them.
+        place(dstSlot, *aDestination, FSelectModuleType);
         FkVORModules->SVGCopyModuleText(aDocument, srcSlot, dstSlot);
-        FkVORModules->SetModuleID(srcSlot, empty);
-        TkVORModules::SVGSetHRef(*aSource, empty + figure);
+        place(srcSlot, *aSource, empty);
         FkVORModules->SVGInsertModuleText(aDocument, srcSlot, empty);
     } else {
-        FkVORModules->SetModuleID(srcSlot, empty);
-        TkVORModules::SVGSetHRef(*aSource, empty + figure);
+        place(srcSlot, *aSource, empty);
         FkVORModules->SVGInsertModuleText(aDocument, srcSlot, empty);
-        FkVORModules->SetModuleID(dstSlot, FSelectModuleType);
-        TkVORModules::SVGSetHRef(*aDestination, FSelectModuleType + figure);
+        place(dstSlot, *aDestination, FSelectModuleType);
         FkVORModules->SVGInsertModuleText(aDocument, dstSlot, FSelectModuleType);
     }
     FkVORModules->SVGValidateCurrentModule(aDocument, dstSlot, FSelectModuleType);
