@@ -2,11 +2,19 @@
 
 #include "SvgScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace kvor::svg {
+
+namespace {
+// Images of at least this many pixels are painted in parallel bands.
+constexpr qint64 kBandedPixels = 2000 * 2000;
+constexpr int kMaxBands = 4;
+} // namespace
 
 namespace {
 
@@ -185,10 +193,29 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
         image = image.copy(QRect(QPoint(0, 0), fitted));
     if (image.isNull())
         return;
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const SvgAspectRatio centredFit;
-    render(document, painter, viewBoxTransform(documentRect(document), QRectF(image.rect()), centredFit));
+    const QTransform transform = viewBoxTransform(documentRect(document), QRectF(image.rect()), centredFit);
+
+    // Large images are painted in horizontal bands, one per core: each band is a view into the
+    // image's own pixels, and the scene, built once beforehand, is only read while painting.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = image.width() * static_cast<qint64>(image.height()) >= kBandedPixels ? std::min(cores, kMaxBands) : 1;
+    SvgScene::of(document);
+    const auto paintBand = [&](int band) {
+        const int top = image.height() * band / bands;
+        const int bottom = image.height() * (band + 1) / bands;
+        QImage view(image.scanLine(top), image.width(), bottom - top, image.bytesPerLine(), image.format());
+        QPainter painter(&view);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(0, -top);
+        render(document, painter, transform, QRectF(0, top, image.width(), bottom - top));
+    };
+    std::vector<std::thread> workers;
+    for (int band = 1; band < bands; ++band)
+        workers.emplace_back(paintBand, band);
+    paintBand(0);
+    for (std::thread& worker : workers)
+        worker.join();
 }
 
 } // namespace kvor::svg

@@ -2,6 +2,7 @@
 #include "SvgTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,29 @@ TEST_F(SvgRendererTest, RendersFittedAndCentredOverWhatTheImageHolds) {
     EXPECT_EQ(image.pixel(95, 45), kRed);
     EXPECT_EQ(image.pixel(105, 55), kBlue);   // the image's own content shows through
     EXPECT_EQ(image.pixel(195, 95), kBlue);
+}
+
+TEST_F(SvgRendererTest, LargeImagesPaintedInBandsMatchOnePainter) {
+    // Shapes and text cross the band edges of a 2400-pixel image (one band per core).
+    SvgDocument document;
+    loadText(document, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <circle cx="50" cy="50" r="30" fill="#20a040" stroke="#000" stroke-width="0.7"/>
+        <path d="M5 5 L95 95 M95 5 L5 95" stroke="#e03030" stroke-width="0.5"/>
+        <text x="50" y="51" font-size="6" text-anchor="middle" font-family="Liberation Sans">I101 O205 We_an12</text></svg>)");
+    QImage banded(2400, 2400, QImage::Format_ARGB32_Premultiplied);
+    banded.fill(Qt::transparent);
+    SvgRenderer::renderToImage(document, banded);
+
+    QImage single(2400, 2400, QImage::Format_ARGB32_Premultiplied);
+    single.fill(Qt::transparent);
+    QPainter painter(&single);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    SvgRenderer::render(document, painter, SvgRenderer::viewTransform(document, QRectF(single.rect()), SvgAspectRatio()));
+    painter.end();
+
+    const ImageDifference difference = compareImages(single, banded);
+    EXPECT_LT(difference.meanPerChannel, 0.001);
+    EXPECT_EQ(difference.largestGrossRegion, 0);
 }
 
 struct PixelCase {
