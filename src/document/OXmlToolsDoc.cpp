@@ -54,6 +54,9 @@ const char* const kSeg = "seg";
 const char* const kLang = "lang";
 const QString kFallbackLanguage = QStringLiteral("pl-PL");
 constexpr int kCodePageUtf8 = 65001;
+// Documents of this program nest a few levels deep. Far deeper nesting only comes from broken
+// or hostile files, whose indented output would grow with the square of the depth.
+constexpr int kMaxNestingDepth = 1000;
 
 // Text between elements that is only white space is dropped, but an element whose whole
 // content is white space keeps it.
@@ -106,6 +109,27 @@ QString ValueOf(const pugi::xml_node& aNode)
     if (IsText(aNode))
         return Text(aNode.value());
     return QString();
+}
+
+bool NestingWithin(const pugi::xml_node& aDocument, int aLimit)
+{
+    int depth = 0;
+    pugi::xml_node node = aDocument.first_child();
+    while (node) {
+        if (node.first_child()) {
+            if (++depth > aLimit)
+                return false;
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return true;
 }
 
 // A stable merge sort that stays within bounds whatever the comparison answers.
@@ -192,7 +216,7 @@ std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateFromXML(const QStr
 bool TOXmlToolsDocument::LoadBuffer(const QByteArray& aData, pugi::xml_encoding aEncoding)
 {
     const pugi::xml_parse_result result = XML.load_buffer(aData.constData(), std::size_t(aData.size()), kParseOptions, aEncoding);
-    if (result && XML.document_element())
+    if (result && XML.document_element() && NestingWithin(XML, kMaxNestingDepth))
         return true;
     XML.reset();
     return false;

@@ -85,31 +85,44 @@ private:
     bool FPendingBreak = false;
 };
 
+// The replacement of a character that cannot be written as it is; null for one that can.
+// Readers normalise CR, and in attributes also tabs and line feeds, so those become references.
+const char* Replacement(unsigned char aChar, bool aAttribute)
+{
+    switch (aChar) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return aAttribute ? "&quot;" : nullptr;
+    case '\t':
+    case '\n':
+        return aAttribute ? (aChar == '\t' ? "&#9;" : "&#10;") : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 void TXmlWriter::Escaped(const char* aText, bool aAttribute)
 {
+    const char* run = aText; // start of the characters not yet written
     for (const char* p = aText; *p; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        switch (c) {
-        case '&':
-            FOut += "&amp;";
-            break;
-        case '<':
-            FOut += "&lt;";
-            break;
-        case '>':
-            FOut += "&gt;";
-            break;
-        case '"':
-            FOut += aAttribute ? "&quot;" : "\"";
-            break;
-        default:
-            // Readers normalise CR, and in attributes also tabs and line feeds.
-            if (c < 0x20 && (c == '\r' || aAttribute || (c != '\t' && c != '\n')))
-                FOut += "&#" + QByteArray::number(c) + ';';
-            else
-                FOut += char(c);
-        }
+        const char* replacement = Replacement(c, aAttribute);
+        const bool control = c < 0x20 && c != '\t' && c != '\n';
+        if (!replacement && !control)
+            continue;
+        FOut.append(run, p - run);
+        if (replacement)
+            FOut += replacement;
+        else
+            FOut += "&#" + QByteArray::number(c) + ';';
+        run = p + 1;
     }
+    FOut += run;
 }
 
 void TXmlWriter::OpenTag(const pugi::xml_node& aNode)

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pl_PL">
+<context>
+    <name>LanguageTest</name>
+    <message>
+        <source>Dotyczy:</source>
+        <translation>Concerns:</translation>
+    </message>
+</context>
+</TS>
