@@ -3,9 +3,15 @@
 #include "families/kVOR400/kVOR400Modules.h"
 #include "model/Drawing.h"
 
+#include "SvgRenderer.h"
 #include "SvgScene.h"
+#include "SvgTestSupport.h"
 
+#include <QFile>
 #include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +119,47 @@ TEST_F(kVOR400Artwork, EveryModuleFitsItsOutlineInBothNumberingStyles)
     }
     for (const char* code : {"kVOR400-P-XXXX-XP-XXX-024-220", "kVOR400-P-XXXX-XP-XXX-110-220", "kVOR400-P-XXXX-XP-XXX-220-220"})
         Check(Layout400::sv1, QString::fromLatin1(code), io);
+}
+
+// The composed plate, written out as SVG, looks the same in librsvg as in our renderer.
+TEST(kVOR400Fidelity, ComposedPlatesMatchLibrsvg)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const struct {
+        Layout400::Style style;
+        const char* code;
+    } codes[] = {{Layout400::sv2, "kVOR400-S-XKAT-YF-B1577-24-2122"}, {Layout400::sv2, "kVOR400-P-ABCD-JX-D1577-12-1111"},
+                 {Layout400::sv1, "kVOR400-P-WRSE-XZ-K13-110-024"}};
+    for (const auto& c : codes) {
+        TkVOR400Modules model(c.style);
+        model.SetVersion(QString::fromLatin1(c.code));
+        SvgDocument plate, symbol;
+        Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
+        const QString svgPath = scratch.filePath(QStringLiteral("plate.svg"));
+        QFile file(svgPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(plate.toSvgText());
+        file.close();
+
+        const QString pngPath = scratch.filePath(QStringLiteral("rsvg.png"));
+        QProcess::execute(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QStringLiteral("1000"), QStringLiteral("-o"), pngPath, svgPath});
+        const QImage expected(pngPath);
+        ASSERT_FALSE(expected.isNull()) << c.code;
+        QImage actual(expected.size(), QImage::Format_ARGB32_Premultiplied);
+        actual.fill(Qt::transparent);
+        QPainter painter(&actual);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        kvor::svg::SvgRenderer::render(plate, painter,
+                                       kvor::svg::SvgRenderer::viewTransform(plate, QRectF(actual.rect()), kvor::svg::SvgAspectRatio()));
+        painter.end();
+
+        const auto difference = kvor::svg::test::compareImages(expected, actual);
+        EXPECT_LT(difference.meanPerChannel, 0.02) << c.code;
+        EXPECT_LE(difference.largestGrossRegion, 12) << c.code;
+    }
 }
 
 } // namespace
