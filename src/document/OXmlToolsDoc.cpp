@@ -58,9 +58,9 @@ constexpr int kCodePageUtf8 = 65001;
 // or hostile files, whose indented output would grow with the square of the depth.
 constexpr int kMaxNestingDepth = 1000;
 
-// Text between elements that is only white space is dropped, but an element whose whole
-// content is white space keeps it.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+// Text that is only white space is dropped: it is the indentation between elements. (Values
+// that are only white space are written as character references, so they are kept.)
+constexpr unsigned kParseOptions = pugi::parse_default;
 
 QByteArray Utf8(const QString& aText)
 {

@@ -145,8 +145,24 @@ void TXmlWriter::CloseTag(const pugi::xml_node& aNode)
     FOut += '>';
 }
 
+bool IsWhiteSpace(const char* aText)
+{
+    for (const char* p = aText; *p; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r')
+            return false;
+    }
+    return true;
+}
+
 void TXmlWriter::Text(const pugi::xml_node& aNode)
 {
+    // Readers drop text that is only white space, taking it for indentation; as references
+    // it is a value.
+    if (aNode.type() == pugi::node_pcdata && IsWhiteSpace(aNode.value())) {
+        for (const char* p = aNode.value(); *p; ++p)
+            FOut += "&#" + QByteArray::number(int(*p)) + ';';
+        return;
+    }
     if (aNode.type() == pugi::node_pcdata) {
         Escaped(aNode.value(), false);
         return;

@@ -138,6 +138,12 @@ TEST_F(ToolsFilesTest, ValuesThatReadersNormaliseSurviveExactly)
         EXPECT_EQ(loaded->GetValue(node), value);
         EXPECT_EQ(loaded->GetAttribute(node, QStringLiteral("a")), value);
     }
+
+    // White space in a file is indentation, whatever element it stands in.
+    const IToolsDocumentPtr foreign = LoadToolsDocumentFromXML(QStringLiteral("<r>\r\n\t<a> </a>\r\n\t<b>\n</b>\r\n</r>"), QString());
+    EXPECT_EQ(foreign->GetChildCount(nullptr), 2);
+    EXPECT_EQ(foreign->GetChildValue(nullptr, QStringLiteral("a"), "missing"), QString());
+    EXPECT_EQ(foreign->GetChildCount(foreign->FindNode(nullptr, QStringLiteral("b"))), 0);
 }
 
 TEST_F(ToolsFilesTest, HeaderApplicationFollowsTheIdentityValues)
