@@ -460,7 +460,7 @@ void TSVGModulesFrame::DoSelectValue(const QString& aValue)
     ValidateVersion();
 }
 
-void TSVGModulesFrame::DoMoveModule(SvgDocument& aDocument, const SvgUsePtr& aSource, const SvgUsePtr& aDestination)
+void TSVGModulesFrame::DoMoveModule(SvgDocument& aDocument, SvgUsePtr aSource, SvgUsePtr aDestination)
 {
     // A press and a release on the same slot is a click, not a move.
     if (!aSource || !aDestination || aSource == aDestination)

@@ -93,7 +93,9 @@ private:
     void pmValuesPopup();
     void DoSelectModule(int aTag);
     void DoSelectValue(const QString& aValue);
-    void DoMoveModule(SvgDocument& aDocument, const kvor::svg::SvgUsePtr& aSource, const kvor::svg::SvgUsePtr& aDestination);
+    // Takes the slots by value: the question about an occupied slot runs an event loop in which
+    // the pointer leaves the plate and the drag fields are cleared.
+    void DoMoveModule(SvgDocument& aDocument, kvor::svg::SvgUsePtr aSource, kvor::svg::SvgUsePtr aDestination);
     void DoEditText(const QString& aID);
     void DoEditAddress(const QString& aID);
     void DoEditStartIndex();

@@ -1,0 +1,57 @@
+#pragma once
+
+// Driving the editor's SVG views with the mouse, and answering the modal windows it opens.
+#include "SvgDocument.h"
+#include "widgets/SvgView.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace EditorTest {
+
+using TElementTest = std::function<bool(const kvor::svg::SvgElement&)>;
+
+// Matches the element with this id.
+TElementTest WithId(const QString& aID);
+// Matches the element that listens to clicks with this attribute value (the masks of the
+// version symbol carry the field id there and have no id of their own).
+TElementTest ClickListener(const QString& aValue);
+
+// A point of the view where the hit test finds the element (as the target or on the way up
+// from it); (-1, -1) when no painted part of it can be hit.
+QPoint PointOf(kvor::svg::SvgView& aView, const TElementTest& aElement);
+
+// Mouse gestures on the element; each fails the test (returns false) when it cannot be hit.
+bool Hover(kvor::svg::SvgView& aView, const TElementTest& aElement);
+bool Click(kvor::svg::SvgView& aView, const TElementTest& aElement);
+bool Drag(kvor::svg::SvgView& aView, const TElementTest& aFrom, const TElementTest& aTo);
+
+// The captions of a menu's items ("-" for a separator) and which of them are enabled.
+QStringList Captions(const QMenu& aMenu);
+QStringList DisabledCaptions(const QMenu& aMenu);
+QAction* ActionOf(const QMenu& aMenu, const QString& aCaption);
+// Clicks the item of the open menu as the user does; false when there is no such item.
+bool ChooseItem(QMenu& aMenu, const QString& aCaption);
+
+// Answers every modal window that opens while it lives, on the window's own event loop.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> aAnswer);
+    // Presses the button with this caption; records the text of each message box.
+    static std::function<void(QWidget*)> PressButton(const QString& aCaption, QStringList* aTexts = nullptr,
+                                                     QStringList* aDefaultButtons = nullptr);
+
+    int Count() const { return FCount; }
+
+private:
+    QTimer FPoll;
+    QPointer<QWidget> FLast;
+    std::function<void(QWidget*)> FAnswer;
+    int FCount = 0;
+};
+
+} // namespace EditorTest

@@ -1,0 +1,309 @@
+#include "EditorTestSupport.h"
+
+#include "families/kVOR400/kVOR400Modules.h"
+#include "ui/editor/MainForm.h"
+#include "ui/editor/ModulesFrame.h"
+#include "ui/kvDataModule.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace EditorTest;
+
+namespace {
+
+const QString DefaultCode = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
+const QString NewQuestion = QStringLiteral("Aktualne ustawienia zostaną usunięte! Kontynować?");
+
+QStringList Entries(const QComboBox& aCombo)
+{
+    QStringList entries;
+    for (int i = 0; i < aCombo.count(); ++i)
+        entries << aCombo.itemText(i);
+    return entries;
+}
+
+// Chooses an entry as the user does: the combo's activation runs the window's handler.
+void Activate(QComboBox& aCombo, int aIndex)
+{
+    aCombo.setCurrentIndex(aIndex);
+    Q_EMIT aCombo.activated(aIndex);
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        dm = std::make_unique<TkvDM>([](const QString& aMessage) { QFAIL(qPrintable(aMessage)); });
+    }
+    void cleanupTestCase() { dm.reset(); }
+
+    void init() { form = std::make_unique<TMainForm>(); }
+    void cleanup()
+    {
+        Frame()->pmModules()->hide();
+        form.reset();
+    }
+
+    void createdWithoutAFamily()
+    {
+        QCOMPARE(form->windowTitle(), QApplication::applicationName());
+        QCOMPARE(Entries(*form->cbVORFamily()),
+                 (QStringList{"kVOR100", "kVOR200", "kVOR300", "kVOR400", "kVOR600"}));
+        QCOMPARE(form->cbVORFamily()->currentIndex(), -1);
+        QVERIFY(!form->cbStyleVersion()->isEnabled());
+        QVERIFY(!form->cbStyleIO()->isEnabled());
+        QVERIFY(!Frame()->kVORModules());
+        QVERIFY(Frame()->Editable());
+        QVERIFY(form->statusBar()->currentMessage().contains(QRegularExpression(QStringLiteral("^Vemra ver. \\d+\\.\\d+\\.\\d+$"))));
+    }
+
+    void firstShowingSelectsKVOR400()
+    {
+        ShowWithFamily();
+        QCOMPARE(form->cbVORFamily()->currentText(), QStringLiteral("kVOR400"));
+        QCOMPARE(Frame()->kVORModules()->Version(), DefaultCode);
+        QCOMPARE(Entries(*form->cbStyleVersion()), (QStringList{"...XXX-22-XXX2", "...XXX-220-220"}));
+        QCOMPARE(form->cbStyleVersion()->itemData(1).toInt(), 1);
+        QVERIFY(form->cbStyleVersion()->isEnabled());
+        QCOMPARE(form->cbStyleVersion()->currentIndex(), 0);
+        TkVORModules* model = Frame()->kVORModules();
+        QVERIFY(form->cbStyleIO()->isEnabled());
+        QVERIFY(form->cbStyleIO()->count() >= 2);
+        QCOMPARE(form->cbStyleIO()->currentText(), model->StyleIODesc(model->StyleIO()));
+        // The drawing is on screen: the version symbol shows the code's fields.
+        QCOMPARE(Frame()->VersionDocument().findText(QStringLiteral("X2.module.CPU.15"))->text(), QStringLiteral("XP"));
+    }
+
+    void styleVersionAndFamilyChangesRefillTheCombos()
+    {
+        ShowWithFamily();
+        Activate(*form->cbStyleVersion(), 1);
+        QCOMPARE(Frame()->kVORModules()->StyleVersion(), 1);
+        QCOMPARE(Frame()->kVORModules()->Version(), QStringLiteral("kVOR400-P-XXXX-XP-XXX-220-220"));
+        QVERIFY(Frame()->VersionDocument().findText(QStringLiteral("value.Usn.26")));
+
+        // Choosing the family again asks for the style chosen before; the combos show what the model took.
+        Activate(*form->cbVORFamily(), form->cbVORFamily()->findText(QStringLiteral("kVOR400")));
+        QCOMPARE(Frame()->kVORModules()->StyleVersion(), 1);
+        QCOMPARE(form->cbStyleVersion()->count(), 2);
+        QCOMPARE(form->cbStyleVersion()->currentData().toInt(), 1);
+        QCOMPARE(form->cbStyleIO()->currentText(),
+                 Frame()->kVORModules()->StyleIODesc(Frame()->kVORModules()->StyleIO()));
+
+        Activate(*form->cbStyleVersion(), 0);
+        QCOMPARE(Frame()->kVORModules()->Version(), DefaultCode);
+    }
+
+    void numberingStyleRenamesTheTexts()
+    {
+        ShowWithFamily();
+        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
+        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        const QString input = QStringLiteral("X3.text.IO.A.IN.1.1");
+        QCOMPARE(Frame()->PlateDocument().findText(input)->text(), QStringLiteral("I101"));
+
+        TkVORModules* model = Frame()->kVORModules();
+        Activate(*form->cbStyleIO(), form->cbStyleIO()->findText(model->StyleIODesc(int(TStyleInputOutput::stWeWy))));
+        QCOMPARE(model->StyleIO(), int(TStyleInputOutput::stWeWy));
+        QCOMPARE(Frame()->PlateDocument().findText(input)->text(), QStringLiteral("We01"));
+    }
+
+    void validationMessagesAppearInAWarningBox()
+    {
+        ShowWithFamily();
+        QStringList texts;
+        ModalAnswerer answerer(ModalAnswerer::PressButton(QStringLiteral("OK"), &texts));
+        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X6.module.IO.10"))));
+        QVERIFY(ChooseItem(*Frame()->pmModules(),
+                           QStringLiteral("IO.K - 6(6x1) wejść dwustanowych, 3 wyjścia przekaźnikowe, 3 wyjścia "
+                                          "kontaktronowe mocne")));
+        QCOMPARE(texts, QStringList{"Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\n"});
+        QCOMPARE(Frame()->kVORModules()->Version(), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-XXXX"));
+    }
+
+    void textDialogRenamesAndResets_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("OK") << "btnOK" << "Zabezpieczenie" << true;
+        QTest::newRow("Domyślnie") << "btnDefault" << "O102" << false;
+    }
+    void textDialogRenamesAndResets()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(bool, changed);
+        ShowWithFamily();
+        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
+        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        const QString id = QStringLiteral("X3.text.IO.A.OU.2.2");
+        TStrings renamed;
+        renamed.Add(id + QStringLiteral("=Stary"));
+        Frame()->SetTextChanges(&renamed);
+        QString shown;
+        ModalAnswerer answerer([&](QWidget* aDialog) {
+            auto* edit = aDialog->findChild<QLineEdit*>(QStringLiteral("edText"));
+            shown = edit->text();
+            edit->setText(QStringLiteral("Zabezpieczenie"));
+            aDialog->findChild<QPushButton*>(button)->click();
+        });
+
+        QVERIFY(Click(*Frame()->SVG2Control(), WithId(id)));
+
+        QCOMPARE(answerer.Count(), 1);
+        QCOMPARE(shown, QStringLiteral("Stary"));
+        QCOMPARE(Frame()->PlateDocument().findText(id)->text(), text);
+        const std::unique_ptr<TStrings> changes = Frame()->TextChanges();
+        QCOMPARE(bool(changes), changed);
+    }
+
+    void formattingKeysInsertTags_data()
+    {
+        QTest::addColumn<bool>("comment");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selEnd");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("expected");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+B at the caret") << false << "abc" << 3 << 3 << int(Qt::Key_B) << ctrl << "abc<b>";
+        QTest::newRow("Ctrl+B closes an open tag") << false << "<b>abc" << 6 << 6 << int(Qt::Key_B) << ctrl << "<b>abc</b>";
+        QTest::newRow("Ctrl+B after </sub>") << false << "x</sub>" << 7 << 7 << int(Qt::Key_B) << ctrl << "x</sub>";
+        QTest::newRow("Ctrl+B, trailing blanks stay out") << false << "I1 fazy  " << 0 << 9 << int(Qt::Key_B) << ctrl
+                                                          << "<b>I1 fazy</b>  ";
+        QTest::newRow("Ctrl+I") << false << "x" << 0 << 1 << int(Qt::Key_I) << ctrl << "<i>x</i>";
+        QTest::newRow("Ctrl+S") << false << "x" << 0 << 1 << int(Qt::Key_S) << ctrl << "<s>x</s>";
+        QTest::newRow("Ctrl+U unwraps") << false << "<u>x</u>" << 0 << 8 << int(Qt::Key_U) << ctrl << "x";
+        QTest::newRow("Ctrl+1") << false << "T" << 0 << 1 << int(Qt::Key_1) << ctrl << "<h1>T</h1>";
+        QTest::newRow("Ctrl+2") << false << "T" << 0 << 1 << int(Qt::Key_2) << ctrl << "<h2>T</h2>";
+        QTest::newRow("Ctrl+3") << false << "T" << 0 << 1 << int(Qt::Key_3) << ctrl << "<h3>T</h3>";
+        QTest::newRow("Ctrl+=") << false << "U1n" << 1 << 2 << int(Qt::Key_Equal) << ctrl << "U<sub>1</sub>n";
+        QTest::newRow("Ctrl+Shift+=") << false << "U1n" << 1 << 2 << int(Qt::Key_Equal) << ctrlShift << "U<sup>1</sup>n";
+        QTest::newRow("Ctrl+Shift+= as +") << false << "U1n" << 1 << 2 << int(Qt::Key_Plus) << ctrlShift << "U<sup>1</sup>n";
+        QTest::newRow("Ctrl+Shift+,") << false << "x" << 0 << 1 << int(Qt::Key_Comma) << ctrlShift << "<small>x</small>";
+        QTest::newRow("Ctrl+Shift+, as <") << false << "x" << 0 << 1 << int(Qt::Key_Less) << ctrlShift << "<small>x</small>";
+        QTest::newRow("Ctrl+Shift+. as >") << false << "x" << 0 << 1 << int(Qt::Key_Greater) << ctrlShift
+                                           << "<large>x</large>";
+        QTest::newRow("Ctrl+, chooses nothing") << false << "x" << 1 << 1 << int(Qt::Key_Comma) << ctrl << "x";
+        QTest::newRow("Ctrl+. chooses nothing") << false << "x" << 1 << 1 << int(Qt::Key_Period) << ctrl << "x";
+        QTest::newRow("tab is dropped") << false << "x" << 1 << 1 << int(Qt::Key_Tab) << 0 << "x";
+        QTest::newRow("comment: Ctrl+B") << true << "Uwagi" << 0 << 5 << int(Qt::Key_B) << ctrl << "<b>Uwagi</b>";
+        QTest::newRow("comment: tab is dropped") << true << "x" << 1 << 1 << int(Qt::Key_Tab) << 0 << "x";
+    }
+    void formattingKeysInsertTags()
+    {
+        QFETCH(bool, comment);
+        QFETCH(QString, text);
+        QFETCH(int, selStart);
+        QFETCH(int, selEnd);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, expected);
+        QPlainTextEdit* memo = comment ? form->mComment() : form->mTitle();
+        memo->setPlainText(text);
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(selStart);
+        cursor.setPosition(selEnd, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+
+        QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(memo->toPlainText(), expected);
+    }
+
+    void enterLetsTheCommentGrowToItsLimit()
+    {
+        QPlainTextEdit* memo = form->mComment();
+        const int oneLine = memo->height();
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(memo->height(), oneLine + memo->fontMetrics().height());
+        for (int i = 0; i < 60; ++i)
+            QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(memo->height(), 450);
+    }
+
+    void newDocumentAsksOnlyWithAModel()
+    {
+        ModalAnswerer answerer(ModalAnswerer::PressButton(QStringLiteral("Tak")));
+        form->actNew()->trigger();
+        QCOMPARE(answerer.Count(), 0);
+        // The default family still follows.
+        QTRY_VERIFY(Frame()->kVORModules());
+        QCOMPARE(Frame()->kVORModules()->Version(), DefaultCode);
+    }
+
+    void newDocumentQuestion_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("declined") << "Nie";
+        QTest::newRow("accepted") << "Tak";
+    }
+    void newDocumentQuestion()
+    {
+        QFETCH(QString, answer);
+        ShowWithFamily();
+        const bool accepted = answer == QLatin1String("Tak");
+        Frame()->kVORModules()->SetModuleID(3, QStringLiteral("module.IO.A"));
+        TkVORModules* model = Frame()->kVORModules();
+        form->mTitle()->setPlainText(QStringLiteral("Tytuł"));
+        form->mComment()->setPlainText(QStringLiteral("Uwagi"));
+        QStringList questions;
+        QStringList defaults;
+        ModalAnswerer answerer(ModalAnswerer::PressButton(answer, &questions, &defaults));
+
+        form->actNew()->trigger();
+
+        QCOMPARE(questions, QStringList{NewQuestion});
+        QCOMPARE(defaults, QStringList{"Nie"});
+        if (!accepted) {
+            QCOMPARE(Frame()->kVORModules(), model);
+            QCOMPARE(model->Version(), QStringLiteral("kVOR400-P-XXXA-XP-XXXXX-22-XXXX"));
+            QCOMPARE(form->mTitle()->toPlainText(), QStringLiteral("Tytuł"));
+            return;
+        }
+        QVERIFY(!Frame()->kVORModules());
+        QCOMPARE(form->cbVORFamily()->currentIndex(), -1);
+        QCOMPARE(form->cbStyleVersion()->count(), 0);
+        QVERIFY(!form->cbStyleVersion()->isEnabled());
+        QCOMPARE(form->cbStyleIO()->count(), 0);
+        QVERIFY(!form->cbStyleIO()->isEnabled());
+        QCOMPARE(form->mTitle()->toPlainText(), QString());
+        QCOMPARE(form->mComment()->toPlainText(), QString());
+        QTRY_VERIFY(Frame()->kVORModules());
+        QCOMPARE(Frame()->kVORModules()->Version(), DefaultCode);
+        QCOMPARE(form->cbVORFamily()->currentText(), QStringLiteral("kVOR400"));
+        QVERIFY(form->cbStyleIO()->isEnabled());
+    }
+
+private:
+    TSVGModulesFrame* Frame() { return form->SVGModulesFrame(); }
+
+    void ShowWithFamily()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(Frame()->kVORModules());
+    }
+
+    std::unique_ptr<TkvDM> dm;
+    std::unique_ptr<TMainForm> form;
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
