@@ -5,7 +5,6 @@
 #include <QRect>
 
 #include <functional>
-#include <optional>
 
 // Pictures placed on a page: a callback draws the picture at the size of its box (and may
 // make it smaller), and the picture is then aligned in the box and placed unscaled. Two
@@ -28,9 +27,7 @@ class TBitmapPrinter {
 public:
     using TRender = std::function<void(QImage& aBitmap)>;
 
-    const TRender& OnRender() const { return FOnRender; }
     void SetOnRender(TRender aRender) { FOnRender = std::move(aRender); }
-    const QImage& Bitmap() const { return FBitmap; }
 
     // Renders the bitmap at aRect's size (cleared to transparent when aTransparent, else
     // white), aligns it in aRect and draws it unscaled; returns the rectangle covered.

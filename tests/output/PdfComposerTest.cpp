@@ -67,8 +67,8 @@ TEST_F(Composer, NewPageStartsAtTheMarginsWithTheDefaultFont)
     EXPECT_NEAR(pdf.TabPos(), 7.0, 0.05);
 
     pdf.SetInterline(1.5);
-    EXPECT_EQ(pdf.CurrentLineHeight(), int(std::nearbyint(pdf.CalcCurrentLineHeight())));
-    EXPECT_NEAR(pdf.CurrentLineHeight(), 1.5 * (metrics.ascent() + metrics.descent() + qMax(0, metrics.leading())), 1);
+    EXPECT_EQ(pdf.CurrentLineHeight(),
+              int(std::nearbyint(1.5 * (metrics.ascent() + metrics.descent() + qMax(0, metrics.leading())))));
 
     pdf.SetFont(QStringLiteral("Roboto"), 12.5, fsBold);
     EXPECT_EQ(pdf.CurrentFontHeight(), 52);
