@@ -13,13 +13,15 @@ using namespace kvRegistry;
 
 namespace {
 
-// Both settings stores live in a scratch folder for the whole suite; each test starts empty.
+// Both settings stores and the data folder live in a scratch folder for the whole suite; each
+// test starts empty.
 class SettingsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        QStandardPaths::setTestModeEnabled(true);
         gFolder = new QTemporaryDir();
+        // Each test process gets its own data folder, so parallel runs do not meet.
+        qputenv("XDG_DATA_HOME", gFolder->filePath(QStringLiteral("data")).toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, gFolder->filePath(QStringLiteral("user")));
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, gFolder->filePath(QStringLiteral("machine")));
     }
