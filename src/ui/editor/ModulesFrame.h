@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/kVORModules.h"
+#include "ui/gxBalloonHint.h"
 
 #include "SvgEvents.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 
 class QSplitter;
-class TgxBalloonHint;
 
 namespace kvor::svg {
 class SvgView;
@@ -115,7 +115,8 @@ private:
     TSVGModulesEditStart FOnEditStart;
     bool FEditable = false;
     TGetNameIO FGetNameIO;
-    TgxBalloonHint* FBalloonHint = nullptr;
+    // Not owned: the host may destroy the balloon before the frame.
+    QPointer<TgxBalloonHint> FBalloonHint;
     TGetStrProc FOnShowMessage;
 
     kvor::svg::SvgView* FVersionView = nullptr;
