@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-roboto-unhinted fonts-liberation fonts-liberation2 fonts-crosextra-carlito
   librsvg2-bin poppler-utils qpdf xvfb
   clang
+  tzdata
 )
 
 missing=()

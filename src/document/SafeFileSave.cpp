@@ -71,14 +71,15 @@ bool SyncToDisk(QFile& aFile)
 #endif
 }
 
-void WriteTemporary(const QString& aTemporary, const std::function<void(QIODevice&)>& aWrite)
+// Messages name the file the user asked for, not the temporary one.
+void WriteTemporary(const QString& aTemporary, const QString& aFileName, const std::function<void(QIODevice&)>& aWrite)
 {
     QFile file(aTemporary);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        Fail("Nie można utworzyć pliku %s.\r\n%s", aTemporary, file.errorString());
+        Fail("Nie można utworzyć pliku %s.\r\n%s", aFileName, file.errorString());
     aWrite(file);
     if (file.error() != QFileDevice::NoError || !SyncToDisk(file))
-        Fail("Błąd zapisu pliku %s.\r\n%s", aTemporary, file.errorString());
+        Fail("Błąd zapisu pliku %s.\r\n%s", aFileName, file.errorString());
     file.close();
 }
 
@@ -112,7 +113,7 @@ QString BackupFileName(const QString& aFileName)
 void SaveFileSafely(const QString& aFileName, bool aWithBackup, const std::function<void(QIODevice&)>& aWrite)
 {
     const TTemporaryFile temporary(NewTemporaryName(aFileName));
-    WriteTemporary(temporary.FileName(), aWrite);
+    WriteTemporary(temporary.FileName(), aFileName, aWrite);
     std::error_code error;
     if (aWithBackup && fs::exists(PathOf(aFileName), error))
         KeepBackup(aFileName);

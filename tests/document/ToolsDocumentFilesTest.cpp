@@ -285,7 +285,8 @@ TEST_F(ToolsFilesTest, FailedSavesLeaveTheOldFileAndNoTemporaryFile)
         NewProfileDocument()->SaveToFile(File("no/such/folder/draw.xml"));
         FAIL() << "a save into a missing folder must fail";
     } catch (const EkVORFileError& error) {
-        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Nie można utworzyć pliku "))) << error.Message().toStdString();
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Nie można utworzyć pliku ") + File("no/such/folder/draw.xml") + QStringLiteral(".\r\n")))
+            << error.Message().toStdString();
     }
 
     // A target that cannot be replaced (a folder of that name) keeps what it was.
