@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/IToolsIntf.h"
+#include "model/IToolsIntf.h"
 #include "document/ToolsXmlWriter.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/IToolsIntf.h"
+#include "model/IToolsIntf.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,6 +6,9 @@
 
 #include "SvgDocument.h"
 
+class IToolsDocument;
+class TToolsNode;
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -160,6 +163,23 @@ public:
     virtual void SVGRenderState(SvgDocument& aSVGRoot, const TGetStateIO& aGetStateIO);
     virtual void SVGRenderMeterValue(SvgDocument& aSVGRoot, const TGetMeterValue& aGetMeterValue);
     void SVGCheckCompatibility(SvgDocument& aSVGRoot, const TCheckIO& aCheckIO);
+    // --- the same drawing composed on an XML copy of the connectors template, for SVG files
+    virtual void XMLInitStyleVersion(IToolsDocument& aDoc);
+    void XMLInsertCurrentModule(IToolsDocument& aDoc, int aSlot);
+    void XMLInsertCurrentModules(IToolsDocument& aDoc);
+    void XMLInsertModuleText(IToolsDocument& aDoc, int aSlot, const QString& aModuleType);
+    // Every "text" element below the node, depth first; text elements are not entered.
+    static void XMLForTextInContainer(IToolsDocument& aDoc, TToolsNode aSVGContainer,
+                                      const std::function<void(TToolsNode)>& aExecute);
+    void XMLSetTextChanges(IToolsDocument& aDoc, const TStrings* aValues);
+    // Removes every element whose id contains ".state", with its subtree.
+    static void XMLReduce(IToolsDocument& aDoc);
+    virtual void SVGValidateCurrentModule(IToolsDocument& aDoc, int aSlot, const QString& aModuleType);
+    void SVGValidateCurrentModules(IToolsDocument& aDoc);
+    virtual void SVGUpdateVersion(IToolsDocument& aDoc);
+    static void SVGGetText(const IToolsDocument& aDoc, const QString& aID, QString& aValue);
+    static void SVGSetText(IToolsDocument& aDoc, const QString& aID, const QString& aValue);
+
     // Imports names that a host reports into the placed texts.
     virtual void ChangeStyleIO(const QString& aVersion, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO);
 
