@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "document/ToolsHeader.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
             qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
     QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vemra-cli"));
+    SetToolsHeaderValues(QCoreApplication::applicationName());
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = Cli::Run(app.arguments().mid(1), out, err);

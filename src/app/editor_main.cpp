@@ -1,4 +1,5 @@
 // vemra: the editor.
+#include "document/ToolsHeader.h"
 #include "env/ReInit.h"
 #include "env/kvLocale.h"
 #include "ui/editor/MainForm.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     };
     ReInit::ChooseUserInterfaceLanguage(kvLocale::SystemDefaultLanguage(), host);
     QApplication::setApplicationName(QCoreApplication::translate("TMainForm", "kVOR Tools Vemra - Generator wersji"));
+    SetToolsHeaderValues(QApplication::applicationName());
 
     TkvDM dataModule;
     TMainForm mainForm;

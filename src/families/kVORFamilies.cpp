@@ -82,4 +82,15 @@ QString ReconstructVersion(const QString& akVORFamily, const QString& aValue)
     return entry->reconstruct(aValue);
 }
 
+std::optional<TCheckedCode> CheckStoredCode(const QString& aVersion, int aStyleVersion)
+{
+    TCheckedCode checked{aVersion, QString(), aStyleVersion};
+    if (ValidateVersion(checked.code, nullptr, checked.family, checked.styleVersion))
+        return checked;
+    checked.code = ReconstructVersion(checked.family, aVersion);
+    if (ValidateVersion(checked.code, nullptr, checked.family, checked.styleVersion))
+        return checked;
+    return std::nullopt;
+}
+
 } // namespace TkVORFamilies

@@ -3,6 +3,7 @@
 #include "model/kVORModules.h"
 
 #include <memory>
+#include <optional>
 
 // The class-level entry points over all families: which families exist, creating the model of
 // one, and validating or repairing a version code of any family, dispatched by the exact
@@ -21,5 +22,15 @@ bool ValidateVersion(const QString& aValue, TStrings* aErrors, QString& akVORFam
 
 // Returns aValue unchanged for a name that is not a family.
 QString ReconstructVersion(const QString& akVORFamily, const QString& aValue);
+
+// A stored version code as a saved drawing is opened: validated, and when it fails, repaired by
+// its family once and validated again. Nothing when it still fails. The style version is the
+// one validation derives from the code where the family has styles, aStyleVersion otherwise.
+struct TCheckedCode {
+    QString code;
+    QString family;
+    int styleVersion = 0;
+};
+std::optional<TCheckedCode> CheckStoredCode(const QString& aVersion, int aStyleVersion);
 
 } // namespace TkVORFamilies

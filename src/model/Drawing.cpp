@@ -9,16 +9,27 @@ namespace Drawing {
 void Compose(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol, QStringList* aAvailable,
              const std::optional<TNumbering>& aNumbering, const TStrings* aTextChanges)
 {
+    LoadTemplates(aModel, aPlate, aSymbol, aAvailable);
+    Place(aModel, aPlate, aNumbering, aTextChanges);
+    Refresh(aModel, aPlate, aSymbol);
+}
+
+void LoadTemplates(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol, QStringList* aAvailable)
+{
     TkVORModules::SVGLoadResConnectors(aPlate, aModel.SVGConnectorsName());
     TkVORModules::SVGLoadResConnectors(aSymbol, aModel.SVGVersionName());
     aModel.SVGLoadAvailableModules(&aPlate, aAvailable);
+}
+
+void Place(TkVORModules& aModel, SvgDocument& aPlate, const std::optional<TNumbering>& aNumbering,
+           const TStrings* aTextChanges)
+{
     aModel.SVGInitStyleVersion(aPlate, aModel.StyleVersion());
     if (aNumbering)
         aModel.ChangeStyleIO(aNumbering->styleIO, aNumbering->startIndexI, aNumbering->startIndexO);
     aModel.SVGInsertCurrentModules(aPlate);
     aModel.SVGValidateCurrentModules(aPlate);
     aModel.SVGSetTextChanges(aPlate, aTextChanges);
-    Refresh(aModel, aPlate, aSymbol);
 }
 
 void Refresh(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol)

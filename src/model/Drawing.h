@@ -24,6 +24,14 @@ struct TNumbering {
 void Compose(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol, QStringList* aAvailable,
              const std::optional<TNumbering>& aNumbering, const TStrings* aTextChanges);
 
+// Loads the family's two templates (and lists the modules the plate offers when aAvailable is given).
+void LoadTemplates(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol, QStringList* aAvailable);
+
+// On loaded templates: prepares the style, applies the numbering when given, places every module,
+// lets the family re-place dependent slots and applies the stored text changes.
+void Place(TkVORModules& aModel, SvgDocument& aPlate, const std::optional<TNumbering>& aNumbering,
+           const TStrings* aTextChanges);
+
 // Writes the version code on the plate and every field of the version symbol.
 void Refresh(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol);
 

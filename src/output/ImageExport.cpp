@@ -1,5 +1,7 @@
 #include "output/ImageExport.h"
 
+#include "output/ExportMode.h"
+
 #include "model/Errors.h"
 #include "model/Format.h"
 
@@ -33,23 +35,10 @@ private:
     SvgDocument& FDrawing;
 };
 
-// Exports render without the editing state, which the model restores afterwards.
-class ExportMode {
-public:
-    explicit ExportMode(TkVORModules& aModel) : FModel(aModel), FEditMode(aModel.EditMode()) { FModel.SetEditMode(false); }
-    ~ExportMode() { FModel.SetEditMode(FEditMode); }
-    ExportMode(const ExportMode&) = delete;
-    ExportMode& operator=(const ExportMode&) = delete;
-
-private:
-    TkVORModules& FModel;
-    bool FEditMode;
-};
-
 QString WriteImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize,
                    const QString& aExtension, QImage::Format aFormat, const QColor& aBackground, const char* aEncoder)
 {
-    const ExportMode exportMode(aModel);
+    const TExportMode exportMode(aModel);
     QImage image(aSize, aSize, aFormat);
     image.fill(aBackground);
     DoRenderToBitmap(aModel, aDrawing, image);

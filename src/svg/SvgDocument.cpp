@@ -173,12 +173,22 @@ void SvgDocument::loadFromFile(const QString& path) {
 }
 
 void SvgDocument::loadFromResource(const QString& resourceName) {
-    const QString path = findTemplateResource(resourceName);
-    if (path.isEmpty()) {
+    QByteArray data;
+    try {
+        data = readTemplateResource(resourceName);
+    } catch (const SvgError&) {
         clear();
-        throw SvgError(tr("Nie znaleziono zasobu %1").arg(resourceName));
+        throw;
     }
-    loadFromFile(path);
+    loadFromData(data, resourceName);
+}
+
+QByteArray readTemplateResource(const QString& resourceName) {
+    const QString path = findTemplateResource(resourceName);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        throw SvgError(tr("Nie znaleziono zasobu %1").arg(resourceName));
+    return file.readAll();
 }
 
 QByteArray SvgDocument::toSvgText() const {

@@ -75,6 +75,10 @@ private:
     std::map<int, std::function<void()>> listeners_;
 };
 
+// The bytes of the template with that name, found as findTemplateResource finds it; raises
+// SvgError when there is no such template.
+QByteArray readTemplateResource(const QString& resourceName);
+
 // The resource path of the template with that name (":/templates/<name>.svg" in any
 // letter case), or an empty string when there is none.
 QString findTemplateResource(const QString& resourceName);

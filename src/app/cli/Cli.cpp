@@ -15,7 +15,7 @@ struct Command {
     int (*run)(const QStringList& aArgs, Output& aOutput);
 };
 
-constexpr std::array<Command, 9> Commands{{
+constexpr std::array<Command, 10> Commands{{
     {"validate", "validate CODE", "validate a version code of any family", &Validate},
     {"reconstruct", "reconstruct CODE", "repair a damaged or reordered version code", &Reconstruct},
     {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
@@ -23,8 +23,10 @@ constexpr std::array<Command, 9> Commands{{
     {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
     {"edit", "edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...]",
      "change modules and values of a code and show the result", &Edit},
-    {"export", "export CODE -o FILE.png|FILE.jpg [options]",
-     "the plate of a code as an image (--size N, --style-io N, --start-i/--start-o N,..., --version-symbol)", &Export},
+    {"export", "export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg [options]",
+     "the plate as an image or SVG (--size N, --style-io N, --start-i/--start-o N,..., --version-symbol)", &Export},
+    {"save", "save CODE -o FILE.xml [--style-io N] [--start-i/--start-o N,...]",
+     "the drawing document of a code, as the editor saves it", &Save},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
     {"describe", "describe CODE", "the description of the device, one line per paragraph", &Describe},
 }};

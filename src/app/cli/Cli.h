@@ -44,6 +44,7 @@ int Hint(const QStringList& aArgs, Output& aOutput);
 int Modules(const QStringList& aArgs, Output& aOutput);
 int Edit(const QStringList& aArgs, Output& aOutput);
 int Export(const QStringList& aArgs, Output& aOutput);
+int Save(const QStringList& aArgs, Output& aOutput);
 int Render(const QStringList& aArgs, Output& aOutput);
 int Describe(const QStringList& aArgs, Output& aOutput);
 

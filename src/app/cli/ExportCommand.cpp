@@ -1,9 +1,12 @@
-// export: the drawing of a version code as a PNG or JPEG image.
+// export: the drawing of a version code or of a saved drawing document as an image or an SVG
+// file; save: the drawing document of a version code.
 #include "app/cli/Cli.h"
+#include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
-#include "app/cli/ModelOfCode.h"
-#include "model/Drawing.h"
+#include "document/DrawingProfile.h"
+#include "document/OXmlToolsDoc.h"
 #include "output/ImageExport.h"
+#include "output/SvgExport.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -14,11 +17,10 @@ namespace {
 
 struct ExportOptions {
     QString code;
+    QString document;
     QString file;
     int size = ImageExport::DefaultImageSize;
-    std::optional<int> styleIO;
-    QList<int> startI;
-    QList<int> startO;
+    TNumberingOptions numbering;
     bool versionSymbol = false;
 };
 
@@ -54,11 +56,13 @@ ExportOptions ParseOptions(const QStringList& aArgs)
         else if (arg == QLatin1StringView("--size") && hasValue)
             options.size = WholeNumber(aArgs.at(++i), "--size", 1, 20000);
         else if (arg == QLatin1StringView("--style-io") && hasValue)
-            options.styleIO = WholeNumber(aArgs.at(++i), "--style-io", 0, 1);
+            options.numbering.styleIO = WholeNumber(aArgs.at(++i), "--style-io", 0, 1);
         else if (arg == QLatin1StringView("--start-i") && hasValue)
-            options.startI = NumberList(aArgs.at(++i), "--start-i");
+            options.numbering.startIndexI = NumberList(aArgs.at(++i), "--start-i");
         else if (arg == QLatin1StringView("--start-o") && hasValue)
-            options.startO = NumberList(aArgs.at(++i), "--start-o");
+            options.numbering.startIndexO = NumberList(aArgs.at(++i), "--start-o");
+        else if (arg == QLatin1StringView("--doc") && hasValue)
+            options.document = aArgs.at(++i);
         else if (arg == QLatin1StringView("--version-symbol"))
             options.versionSymbol = true;
         else if (options.code.isEmpty() && !arg.startsWith(QLatin1Char('-')))
@@ -66,9 +70,9 @@ ExportOptions ParseOptions(const QStringList& aArgs)
         else
             throw UsageError(QStringLiteral("export: unexpected argument '%1'").arg(arg));
     }
-    if (options.code.isEmpty() || options.file.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli export CODE -o FILE.png|FILE.jpg [--size N] [--style-io N] "
-                                        "[--start-i N,...] [--start-o N,...] [--version-symbol]"));
+    if (options.code.isEmpty() == options.document.isEmpty() || options.file.isEmpty())
+        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg "
+                                        "[--size N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol]"));
     return options;
 }
 
@@ -77,35 +81,67 @@ ExportOptions ParseOptions(const QStringList& aArgs)
 int Export(const QStringList& aArgs, Output& aOutput)
 {
     const ExportOptions options = ParseOptions(aArgs);
-    const QString suffix = options.file.section(QLatin1Char('.'), -1).toLower();
-    const bool png = suffix == QLatin1StringView("png");
-    if (!options.file.contains(QLatin1Char('.')) || (!png && suffix != QLatin1StringView("jpg")))
-        throw UsageError(QStringLiteral("export: the file name must end in .png or .jpg"));
+    const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1).toLower() : QString();
+    const bool svg = suffix == QLatin1StringView("svg");
+    if (suffix != QLatin1StringView("png") && suffix != QLatin1StringView("jpg") && !svg)
+        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg or .svg"));
+    if (svg && options.versionSymbol)
+        throw UsageError(QStringLiteral("export: the version symbol is written as .png or .jpg"));
     // Text needs the font database, which only a GUI application (offscreen will do) has.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw UsageError(QStringLiteral("export: the program was started without a GUI application"));
 
-    const auto model = ModelOfCode(options.code);
-    std::optional<Drawing::TNumbering> numbering;
-    if (options.styleIO || !options.startI.isEmpty() || !options.startO.isEmpty())
-        numbering = Drawing::TNumbering{options.styleIO.value_or(model->StyleIO()), options.startI, options.startO};
-    SvgDocument plate;
-    SvgDocument symbol;
-    Drawing::Compose(*model, plate, symbol, nullptr, numbering, nullptr);
+    std::unique_ptr<TCliDrawing> drawing;
+    if (options.document.isEmpty()) {
+        drawing = DrawingOfCode(options.code, options.numbering);
+    } else {
+        drawing = DrawingOfDocument(options.document);
+    }
+    TkVORModules& model = *drawing->model;
+    QString written = options.file;
+    QSize size;
+    if (svg) {
+        SvgExport::DoExportToXML(model, drawing->plate, options.file);
+    } else {
+        SvgDocument& image = options.versionSymbol ? drawing->symbol : drawing->plate;
+        written = suffix == QLatin1StringView("png") ? ImageExport::WritePngImage(model, image, options.file, options.size)
+                                                     : ImageExport::WriteJpegImage(model, image, options.file, options.size);
+        size = QImageReader(written).size();
+    }
+    if (aOutput.json) {
+        Json::Object result;
+        result.Add(QStringLiteral("file"), Json::Str(written));
+        if (!svg)
+            result.Add(QStringLiteral("width"), Json::Int(size.width())).Add(QStringLiteral("height"), Json::Int(size.height()));
+        aOutput.out << result.ToString() << '\n';
+    } else {
+        aOutput.out << written;
+        if (!svg)
+            aOutput.out << ' ' << size.width() << 'x' << size.height();
+        aOutput.out << '\n';
+    }
+    return ExitOk;
+}
 
-    SvgDocument& drawing = options.versionSymbol ? symbol : plate;
-    const QString written = png ? ImageExport::WritePngImage(*model, drawing, options.file, options.size)
-                                : ImageExport::WriteJpegImage(*model, drawing, options.file, options.size);
-    const QSize size = QImageReader(written).size();
+int Save(const QStringList& aArgs, Output& aOutput)
+{
+    const ExportOptions options = ParseOptions(aArgs);
+    if (!options.document.isEmpty() || !options.file.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive))
+        throw UsageError(QStringLiteral("usage: vemra-cli save CODE -o FILE.xml [--style-io N] [--start-i N,...] [--start-o N,...]"));
+    const auto drawing = DrawingOfCode(options.code, options.numbering);
+    TkVORModules& model = *drawing->model;
+
+    const IToolsDocumentPtr document = NewProfileDocument();
+    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    TStrings modules, changes;
+    model.GetModules(&modules);
+    model.SVGGetTextChanges(drawing->plate, &changes);
+    DrawingProfile::Write(*document, profile, model, &modules, &changes);
+    document->SaveToFile(options.file, false);
     if (aOutput.json)
-        aOutput.out << Json::Object()
-                           .Add(QStringLiteral("file"), Json::Str(written))
-                           .Add(QStringLiteral("width"), Json::Int(size.width()))
-                           .Add(QStringLiteral("height"), Json::Int(size.height()))
-                           .ToString()
-                    << '\n';
+        aOutput.out << Json::Object().Add(QStringLiteral("file"), Json::Str(options.file)).ToString() << '\n';
     else
-        aOutput.out << written << ' ' << size.width() << 'x' << size.height() << '\n';
+        aOutput.out << options.file << '\n';
     return ExitOk;
 }
 

@@ -5,17 +5,24 @@
 
 namespace Cli {
 
-std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode)
+void RaiseInvalidCode(const QString& aCode)
 {
     TStrings errors;
     QString family;
     int style = 0;
-    if (!TkVORFamilies::ValidateVersion(aCode, &errors, family, style)) {
-        QStringList lines{QStringLiteral("invalid version code '%1'").arg(aCode)};
-        for (const QString& message : errors.Texts())
-            lines.append(PlainText(message));
-        throw UsageError(lines.join(QLatin1Char('\n')));
-    }
+    TkVORFamilies::ValidateVersion(aCode, &errors, family, style);
+    QStringList lines{QStringLiteral("invalid version code '%1'").arg(aCode)};
+    for (const QString& message : errors.Texts())
+        lines.append(PlainText(message));
+    throw UsageError(lines.join(QLatin1Char('\n')));
+}
+
+std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode)
+{
+    QString family;
+    int style = 0;
+    if (!TkVORFamilies::ValidateVersion(aCode, nullptr, family, style))
+        RaiseInvalidCode(aCode);
     std::unique_ptr<TkVORModules> model = TkVORFamilies::CreateInstance(family, style);
     model->SetVersion(aCode);
     return model;

@@ -10,6 +10,9 @@ namespace Cli {
 // input error carrying its validation messages.
 std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode);
 
+// Raises the input error of an invalid code, with its validation messages.
+[[noreturn]] void RaiseInvalidCode(const QString& aCode);
+
 // The slot number of "3" or "X3", checked by the model; anything else is an input error.
 int SlotOfArgument(TkVORModules& aModel, const QString& aSlot);
 

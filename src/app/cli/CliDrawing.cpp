@@ -1,0 +1,47 @@
+#include "app/cli/CliDrawing.h"
+
+#include "app/cli/Cli.h"
+#include "app/cli/ModelOfCode.h"
+#include "document/DrawingProfile.h"
+#include "document/OXmlToolsDoc.h"
+#include "families/kVORFamilies.h"
+
+namespace Cli {
+
+std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberingOptions& aNumbering)
+{
+    auto drawing = std::make_unique<TCliDrawing>();
+    drawing->model = ModelOfCode(aCode);
+    std::optional<Drawing::TNumbering> numbering;
+    if (aNumbering.styleIO || !aNumbering.startIndexI.isEmpty() || !aNumbering.startIndexO.isEmpty())
+        numbering = Drawing::TNumbering{aNumbering.styleIO.value_or(drawing->model->StyleIO()), aNumbering.startIndexI,
+                                        aNumbering.startIndexO};
+    Drawing::Compose(*drawing->model, drawing->plate, drawing->symbol, nullptr, numbering, nullptr);
+    return drawing;
+}
+
+std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName)
+{
+    const IToolsDocumentPtr document = LoadProfileDocument(aFileName);
+    const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile"));
+    if (!profile)
+        throw UsageError(QStringLiteral("%1 holds no drawing (no \"Profile\" element)").arg(aFileName));
+    const DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*document, profile);
+    const auto checked = TkVORFamilies::CheckStoredCode(stored.version, stored.styleVersion);
+    if (!checked)
+        RaiseInvalidCode(stored.version);
+
+    auto drawing = std::make_unique<TCliDrawing>();
+    drawing->model = TkVORFamilies::CreateInstance(checked->family, checked->styleVersion);
+    TkVORModules& model = *drawing->model;
+    model.SetVersion(checked->code);
+    model.SetModules(stored.modules ? &*stored.modules : nullptr, stored.textChanges ? &*stored.textChanges : nullptr);
+    Drawing::Compose(model, drawing->plate, drawing->symbol, nullptr,
+                     Drawing::TNumbering{stored.styleIO, stored.startIndexI, stored.startIndexO},
+                     stored.textChanges ? &*stored.textChanges : nullptr);
+    model.SetTitle(stored.title);
+    model.SetComment(stored.comment);
+    return drawing;
+}
+
+} // namespace Cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Drawing.h"
+#include "model/kVORModules.h"
+
+#include <memory>
+
+namespace Cli {
+
+// A composed drawing: the model with its plate and version symbol.
+struct TCliDrawing {
+    std::unique_ptr<TkVORModules> model;
+    SvgDocument plate;
+    SvgDocument symbol;
+};
+
+// The numbering asked for on the command line; what is not given keeps the family's default.
+struct TNumberingOptions {
+    std::optional<int> styleIO;
+    QList<int> startIndexI;
+    QList<int> startIndexO;
+};
+
+// The drawing of a version code, numbered as asked.
+std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberingOptions& aNumbering = {});
+
+// The drawing a saved drawing document holds, rebuilt as the editor opens it (a damaged code
+// is repaired when its family can repair it). A code that cannot be repaired is an input error.
+std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName);
+
+} // namespace Cli

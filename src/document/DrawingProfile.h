@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/IToolsIntf.h"
+#include "model/kVORModules.h"
+
+#include <optional>
+
+// The drawing's share of a program document's "Profile" node: version code, styles, start
+// numbers, module list, changed texts, title and comment.
+namespace DrawingProfile {
+
+// A drawing as a profile stores it.
+struct TStoredDrawing {
+    QString version;
+    int styleVersion = 0;
+    int styleIO = 0;
+    QList<int> startIndexI;
+    QList<int> startIndexO;
+    std::optional<TStrings> modules;
+    std::optional<TStrings> textChanges;
+    QString title;
+    QString comment;
+};
+
+// Writes the model's drawing under aProfile: the "Version" element with its attributes, the
+// "Modules" and "Texts" lists (emptied first; a missing list leaves them empty), "Title" and
+// "Comment".
+void Write(IToolsDocument& aDoc, TToolsNode aProfile, TkVORModules& aModel, const TStrings* aModules,
+           const TStrings* aTextChanges);
+
+// Reads what a profile stores; missing elements read as empty or 0.
+TStoredDrawing Read(const IToolsDocument& aDoc, TToolsNode aProfile);
+
+// Start numbers stored as comma text: items separated by commas or blanks; when any item is
+// not an integer the whole list is empty.
+QList<int> StartNumbers(const QString& aCommaText);
+
+} // namespace DrawingProfile
