@@ -29,8 +29,8 @@ struct Layer {
 
 class ScenePainter {
 public:
-    ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed)
-        : target_(painter), base_(base), exposed_(exposed),
+    ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed, SvgTextOutput textOutput)
+        : target_(painter), base_(base), exposed_(exposed), textOutput_(textOutput),
           deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()) {}
 
     void paint(const SvgScene& scene) {
@@ -130,16 +130,34 @@ private:
             return;
         QPainter& painter = current();
         applyClip(painter, item);
-        painter.setTransform(item.transform * base_ * baseOffset(), false);
-        if (fills)
-            painter.fillPath(item.path, item.fill);
-        if (strokes)
+        const QTransform userToDevice = item.transform * base_ * baseOffset();
+        if (fills) {
+            if (item.text && textOutput_ == SvgTextOutput::Characters) {
+                fillCharacters(painter, *item.text, userToDevice, item.fill);
+            } else {
+                painter.setTransform(userToDevice, false);
+                painter.fillPath(item.path, item.fill);
+            }
+        }
+        if (strokes) {
+            painter.setTransform(userToDevice, false);
             painter.strokePath(item.path, item.pen);
+        }
+    }
+
+    // Text takes the pen's colour; render() gives the painter its own pen back at the end.
+    static void fillCharacters(QPainter& painter, const SvgPlacedText& text, const QTransform& userToDevice,
+                               const QColor& colour) {
+        painter.setTransform(text.fontToUser * userToDevice, false);
+        painter.setFont(text.font);
+        painter.setPen(colour);
+        painter.drawText(QPointF(0.0, 0.0), text.characters);
     }
 
     QPainter& target_;
     QTransform base_;
     QRectF exposed_;
+    SvgTextOutput textOutput_;
     QRectF deviceRect_;
     std::vector<std::unique_ptr<Layer>> layers_;
     int skipDepth_ = 0;
@@ -163,7 +181,7 @@ QTransform SvgRenderer::viewTransform(const SvgDocument& document, const QRectF&
 }
 
 void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
-                         const QRectF& exposed) {
+                         const QRectF& exposed, SvgTextOutput textOutput) {
     const auto scene = SvgScene::of(document);
     painter.save();
     const QTransform base = documentToPainter * painter.worldTransform();
@@ -171,7 +189,7 @@ void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const Q
     if (!exposed.isEmpty())
         exposedDevice = painter.worldTransform().mapRect(exposed);
     painter.resetTransform();
-    ScenePainter(painter, base, exposedDevice).paint(*scene);
+    ScenePainter(painter, base, exposedDevice, textOutput).paint(*scene);
     painter.restore();
 }
 

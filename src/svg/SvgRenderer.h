@@ -9,6 +9,11 @@
 
 namespace kvor::svg {
 
+// How text reaches the painter: as glyph outlines (the same at every zoom and on every
+// device), or as characters in their font, which a PDF keeps as searchable, embedded text.
+// Both place every glyph alike.
+enum class SvgTextOutput { Outlines, Characters };
+
 // Paints documents with QPainter.
 class SvgRenderer {
 public:
@@ -25,7 +30,7 @@ public:
     // document space to the painter's coordinates. Only items that reach exposed (in
     // painter coordinates) are painted; an empty rectangle paints everything.
     static void render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
-                       const QRectF& exposed = QRectF());
+                       const QRectF& exposed = QRectF(), SvgTextOutput textOutput = SvgTextOutput::Outlines);
 
     // The size that an image of the bound size is cut down to by renderToImage.
     static QSize fittedImageSize(const SvgDocument& document, const QSize& bound);

@@ -314,6 +314,7 @@ private:
             item.pen = penFor(runStyle);
             item.hitByBox = true;
             item.hitBox = data.textLayout.glyphBox;
+            item.text = run.placed;
             addItem(std::move(item), runStyle, context);
         }
     }

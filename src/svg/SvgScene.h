@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SvgDocument.h"
+#include "SvgTextLayout.h"
 #include "SvgValues.h"
 
 #include <QColor>
@@ -33,6 +34,7 @@ struct SvgSceneItem {
     QPen pen;       // Qt::NoPen: not stroked
     bool hitByBox = false;
     QRectF hitBox;  // texts: the glyph cells, in user space
+    std::optional<SvgPlacedText> text;             // texts: the run as characters (path holds its glyphs)
     bool visible = true;
     double opacity = 1.0;                          // layers
     std::shared_ptr<const QPainterPath> clip;      // document space; none when unclipped

@@ -140,6 +140,7 @@ void placeChunk(const Chunk& chunk, SvgTextLayout& layout, std::vector<QRectF>& 
         return;
     for (size_t i = chunk.firstRun; i < layout.runs.size(); ++i) {
         layout.runs[i].glyphs.translate(shift, 0.0);
+        layout.runs[i].placed.fontToUser *= QTransform::fromTranslate(shift, 0.0);
         cells[i].translate(shift, 0.0);
     }
 }
@@ -175,12 +176,13 @@ SvgTextLayout layoutText(const SvgElement& text, const SvgComputedStyle& style, 
         const QFont& font = referenceFont(piece.style);
         const QFontMetricsF metrics(font);
         const double scale = piece.style.fontSize / kReferencePixelSize;
+        const QTransform fontToUser(scale, 0.0, 0.0, scale, penX, penY);
         QPainterPath glyphs;
         glyphs.addText(0.0, 0.0, font, piece.text);
-        glyphs = QTransform(scale, 0.0, 0.0, scale, penX, penY).map(glyphs);
+        glyphs = fontToUser.map(glyphs);
         const double advance = metrics.horizontalAdvance(piece.text) * scale;
         cells.emplace_back(penX, penY - metrics.ascent() * scale, advance, (metrics.ascent() + metrics.descent()) * scale);
-        layout.runs.push_back({std::move(glyphs), piece.source});
+        layout.runs.push_back({std::move(glyphs), {piece.text, font, fontToUser}, piece.source});
         penX += advance;
         chunk.endX = penX;
     }

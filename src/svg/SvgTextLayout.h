@@ -2,18 +2,31 @@
 
 #include "SvgStyle.h"
 
+#include <QFont>
 #include <QPainterPath>
 #include <QRectF>
+#include <QTransform>
 
 #include <functional>
 #include <vector>
 
 namespace kvor::svg {
 
+// A run as characters: drawn with QPainter::drawText in `font` at the origin (baseline
+// start) under `fontToUser`, it covers exactly the run's glyph outlines, so output that keeps
+// text (PDF) stays searchable without moving a glyph.
+struct SvgPlacedText {
+    QString characters;
+    QFont font;
+    QTransform fontToUser;
+};
+
 // One stretch of text in one style: its glyph outlines in the user space of the text
-// element, and the element (text or tspan) whose style paints it.
+// element, the same as placed characters, and the element (text or tspan) whose style
+// paints it.
 struct SvgTextRun {
     QPainterPath glyphs;
+    SvgPlacedText placed;
     const SvgElement* source = nullptr;
 };
 

@@ -1,8 +1,13 @@
 #include "SvgRenderer.h"
 #include "SvgTestSupport.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +210,78 @@ TEST_F(SvgRendererTest, GroupOpacityOverHugeGeometryStaysWithinTheImage) {
     const QRgb halfRed = pixelOverWhite(image, 30, 2);
     EXPECT_EQ(qRed(halfRed), 255);
     EXPECT_NEAR(qGreen(halfRed), 128, 2);  // the group's opacity applied once
+}
+
+// Texts in several fonts, weights and sizes, placed by each anchor, in tspans and under a
+// rotation: whatever the layout moves, text drawn as characters must move alike.
+const char* const kTextSample = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 60">
+    <text x="4" y="10" font-family="Liberation Sans Narrow" font-size="6">I101 O205 We_an12</text>
+    <text x="60" y="22" font-family="Roboto" font-size="7" text-anchor="middle">Zażółć <tspan font-weight="bold"
+        fill="#c00000">gęślą</tspan> jaźń</text>
+    <text x="116" y="34" font-family="Liberation Sans" font-size="5" text-anchor="end">U<tspan dy="1.5"
+        font-size="3.5">L1</tspan><tspan dy="-1.5"> = 100 V</tspan></text>
+    <g transform="translate(20 50) rotate(-8)"><text font-family="Roboto Condensed" font-size="6">X11 IA1</text></g>
+    </svg>)svg";
+
+QImage renderedWith(const SvgDocument& document, SvgTextOutput textOutput) {
+    QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    SvgRenderer::render(document, painter, SvgRenderer::viewTransform(document, QRectF(image.rect())), QRectF(),
+                        textOutput);
+    return image;
+}
+
+TEST_F(SvgRendererTest, TextAsCharactersCoversItsOutlines) {
+    SvgDocument document;
+    loadText(document, kTextSample);
+    const QImage outlines = renderedWith(document, SvgTextOutput::Outlines);
+    const QImage characters = renderedWith(document, SvgTextOutput::Characters);
+    const ImageDifference difference = compareImages(outlines, characters);
+    EXPECT_LT(difference.meanPerChannel, 0.002);
+    EXPECT_EQ(difference.largestGrossRegion, 0);
+
+    // The comparison sees a misplaced run: the middle text moved by half a glyph's width.
+    SvgDocument shifted;
+    QByteArray moved(kTextSample);
+    moved.replace("x=\"60\"", "x=\"61.5\"");
+    loadText(shifted, moved.constData());
+    EXPECT_GT(compareImages(outlines, renderedWith(shifted, SvgTextOutput::Characters)).largestGrossRegion, 0);
+}
+
+// The text that pdftotext finds in a one-page PDF of the document.
+QString pdfText(const SvgDocument& document, SvgTextOutput textOutput) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter(&writer);
+        SvgRenderer::render(document, painter,
+                            SvgRenderer::viewTransform(document, QRectF(0, 0, writer.width(), writer.height())),
+                            QRectF(), textOutput);
+    }
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("text.pdf")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pdf.data()) == pdf.data().size());
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(SvgRendererTest, TextAsCharactersIsTextInAPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not on PATH; scripts/install-deps.sh installs it";
+    SvgDocument document;
+    loadText(document, kTextSample);
+    const QString characters = pdfText(document, SvgTextOutput::Characters);
+    for (const char* expected : {"I101 O205 We_an12", "Zażółć gęślą jaźń", "X11 IA1", "UL1 = 100"})
+        EXPECT_TRUE(characters.contains(QString::fromUtf8(expected))) << expected << " not in: " << characters.toStdString();
+    EXPECT_EQ(pdfText(document, SvgTextOutput::Outlines).trimmed(), QString());
 }
 
 } // namespace
