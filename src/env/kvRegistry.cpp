@@ -73,12 +73,18 @@ QString WithoutTrailingSeparator(const QString& aPath)
     return aPath;
 }
 
-std::optional<QString> PathValue(QSettings::Scope aScope, const QString& aName)
+std::optional<QString> TextValue(QSettings::Scope aScope, const QString& aName)
 {
     const std::optional<QVariant> value = StoredValue(aScope, aName);
     if (!value || value->typeId() != QMetaType::QString)
         return std::nullopt;
-    return WithoutTrailingSeparator(value->toString());
+    return value->toString();
+}
+
+std::optional<QString> PathValue(QSettings::Scope aScope, const QString& aName)
+{
+    const std::optional<QString> value = TextValue(aScope, aName);
+    return value ? std::optional<QString>(WithoutTrailingSeparator(*value)) : std::nullopt;
 }
 
 std::optional<int> IntegerValue(QSettings::Scope aScope, const QString& aName)
@@ -122,6 +128,15 @@ QString ReadPathSetting(const QString& aName, bool aMachineOnly)
     if (std::optional<QString> machine = PathValue(QSettings::SystemScope, aName))
         return *machine;
     return DefaultPathOf(aName);
+}
+
+QString ReadTextSetting(const QString& aName, const QString& aDefault)
+{
+    if (std::optional<QString> user = TextValue(QSettings::UserScope, aName))
+        return *user;
+    if (std::optional<QString> machine = TextValue(QSettings::SystemScope, aName))
+        return *machine;
+    return aDefault;
 }
 
 int ReadIntegerSetting(const QString& aName, int aDefault, bool aMachineOnly)

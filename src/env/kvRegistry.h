@@ -21,6 +21,9 @@ QString ReadPathSetting(const QString& aName, bool aMachineOnly = false);
 // that is not an integer is ignored and the next source applies.
 int ReadIntegerSetting(const QString& aName, int aDefault, bool aMachineOnly = false);
 
+// A text setting of the installation: the user's value, else the machine's, else aDefault.
+QString ReadTextSetting(const QString& aName, const QString& aDefault);
+
 // The built-in default of a folder setting: "ProgramDataPath" is "Kolvex/kVOR Tools" in the
 // common application-data folder when that folder exists, otherwise the program's folder; the
 // other known folders are sub-folders of the effective "ProgramDataPath"; unknown names are empty.

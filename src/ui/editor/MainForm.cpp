@@ -1,6 +1,9 @@
 #include "ui/editor/MainForm.h"
 
+#include "document/OXmlToolsDoc.h"
 #include "env/gxVerInfo.h"
+#include "env/kvLocale.h"
+#include "env/kvRegistry.h"
 #include "families/kVORFamilies.h"
 #include "model/Format.h"
 #include "ui/EditAddressFrm.h"
@@ -12,8 +15,18 @@
 #include "ui/gxBalloonHint.h"
 #include "ui/kvDataModule.h"
 #include "ui/kvMessageFrm.h"
+#include "output/ImageExport.h"
+#include "output/PdfExport.h"
+#include "widgets/SvgView.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -37,6 +50,21 @@ constexpr int FamilyWidth = 80;
 constexpr int StyleVersionWidth = 120;
 constexpr int StyleIOWidth = 125;
 constexpr int CommentMaxHeight = 450;
+
+// The boxes' lines each end with a line break when they are stored.
+QString WithFinalLineBreak(const QString& aText)
+{
+    QString text = aText;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.isEmpty() ? text : text + QStringLiteral("\r\n");
+}
+
+QString WithoutFinalLineBreak(const QString& aText)
+{
+    QString text = aText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
+}
 
 QLabel* MemoLabel(const QString& aText, QWidget* aParent)
 {
@@ -152,11 +180,20 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     auto* toolBar = addToolBar(Tr("Narzędzia"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    FActNew = toolBar->addAction(Tr("Nowy"));
-    FActNew->setToolTip(Tr("Rozpocznij tworzenie nowego dokumentu"));
-    if (kvDM)
-        FActNew->setIcon(QIcon(kvDM->IconImageList().Pixmap(iiNew)));
-    connect(FActNew, &QAction::triggered, this, &TMainForm::actNewExecute);
+    const auto addAction = [this, toolBar](const QString& aCaption, const QString& aHint, TIconImage aIcon,
+                                           void (TMainForm::*aExecute)()) {
+        QAction* action = toolBar->addAction(aCaption);
+        action->setToolTip(aHint);
+        if (kvDM)
+            action->setIcon(QIcon(kvDM->IconImageList().Pixmap(aIcon)));
+        connect(action, &QAction::triggered, this, aExecute);
+        return action;
+    };
+    FActNew = addAction(Tr("Nowy"), Tr("Rozpocznij tworzenie nowego dokumentu"), iiNew, &TMainForm::actNewExecute);
+    addAction(Tr("Otwórz..."), Tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
+    addAction(Tr("Zapisz..."), Tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
+              &TMainForm::actExportToPdfExecute);
+    addAction(Tr("Eksport obrazu..."), Tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
     toolBar->addSeparator();
     toolBar->addWidget(new QLabel(Tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
@@ -174,6 +211,8 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FStyleIO->setMinimumWidth(StyleIOWidth);
     FStyleIO->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     toolBar->addWidget(FStyleIO);
+    toolBar->addSeparator();
+    addAction(Tr("Dokumentacja..."), Tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
@@ -253,7 +292,173 @@ void TMainForm::showEvent(QShowEvent* aEvent)
 
 void TMainForm::InitData()
 {
-    QueueDefaultFamily();
+    const QString settings = SettingsFileName();
+    const QFileInfo info(settings);
+    const QString backup = info.dir().filePath(info.completeBaseName() + QStringLiteral(".~") + info.suffix());
+    if (QFileInfo::exists(settings) || QFileInfo::exists(backup))
+        LoadDocumentFile(settings, true);
+    else
+        QueueDefaultFamily();
+}
+
+QString TMainForm::SettingsFileName()
+{
+    const QString name = QStringLiteral("draw.xml");
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QString folder = programFolder.path();
+    if (!programFolder.exists(name)) {
+        const QString dataPath = kvRegistry::ReadPathSetting(QStringLiteral("ProgramDataPath"));
+        if (!dataPath.isEmpty() && QDir(dataPath).exists())
+            folder = dataPath;
+    }
+    // A program installed for all users may not write beside itself: the drawing then lives
+    // in the user's own data folder, so closing the window never loses it.
+    if (!QFileInfo(folder).isWritable()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+    }
+    return QDir(folder).filePath(name);
+}
+
+void TMainForm::LoadDocumentFile(const QString& aFileName, bool aWithPlacement)
+{
+    const IToolsDocumentPtr document = LoadProfileDocument(aFileName);
+    const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile"));
+    if (profile)
+        ApplyProfile(*document, profile, aWithPlacement);
+}
+
+void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement)
+{
+    if (FFrame->GetDataFromProfile(&aDoc, aNode)) {
+        FPDFA1->setChecked(aDoc.GetAttribute(aNode, QStringLiteral("PDFA1"), true));
+        FTitle->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Title()));
+        FComment->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Comment()));
+        ShowModelChoices();
+    }
+    if (!aWithPlacement)
+        return;
+    const bool maximized = aDoc.GetChildValue(aNode, QStringLiteral("Maximized"), false);
+    const QRect current = geometry();
+    const QString fallback = QStringLiteral("%1,%2,%3,%4").arg(current.left()).arg(current.top()).arg(current.width()).arg(current.height());
+    const QStringList parts = aDoc.GetChildValue(aNode, QStringLiteral("Bounds"), fallback).split(QLatin1Char(','));
+    if (parts.size() == 4) {
+        const int values[] = {current.left(), current.top(), current.width(), current.height()};
+        int bounds[4];
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            bounds[i] = parts.at(i).trimmed().toInt(&ok);
+            if (!ok)
+                bounds[i] = values[i];
+        }
+        if (IsPointOnScreen(bounds[0], bounds[1])) {
+            // Moving first lets a change of screen resolution happen before the size is set.
+            move(bounds[0], bounds[1]);
+            resize(bounds[2], bounds[3]);
+        }
+    }
+    if (maximized)
+        showMaximized();
+}
+
+void TMainForm::SaveDocumentFile(const QString& aFileName, bool aWithBackup)
+{
+    const IToolsDocumentPtr document = NewProfileDocument();
+    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    StoreProfile(*document, profile);
+    document->SaveToFile(aFileName, aWithBackup);
+}
+
+void TMainForm::StoreProfile(IToolsDocument& aDoc, TToolsNode aNode)
+{
+    if (TkVORModules* model = FFrame->kVORModules()) {
+        model->SetTitle(WithFinalLineBreak(FTitle->toPlainText()));
+        model->SetComment(WithFinalLineBreak(FComment->toPlainText()));
+    }
+    FFrame->SetDataToProfile(&aDoc, aNode);
+    aDoc.SetAttribute(aNode, QStringLiteral("PDFA1"), FPDFA1->isChecked());
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const QRect bounds = geometry();
+        aDoc.SetChildValue(aNode, QStringLiteral("Bounds"),
+                           QStringLiteral("%1,%2,%3,%4").arg(bounds.left()).arg(bounds.top()).arg(bounds.width()).arg(bounds.height()));
+    }
+    aDoc.SetChildValue(aNode, QStringLiteral("Maximized"), isMaximized());
+}
+
+void TMainForm::closeEvent(QCloseEvent* aEvent)
+{
+    SaveDocumentFile(SettingsFileName(), true);
+    TCustomMainForm::closeEvent(aEvent);
+}
+
+void TMainForm::actOpenExecute()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      Tr("Dokument XML (*.xml);;Wszystkie pliki (*.*)"));
+    if (!file.isEmpty())
+        LoadDocumentFile(file, false);
+}
+
+QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
+{
+    if (!FFrame->kVORModules() || !FFrame->ValidateVersion())
+        return {};
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(aFilter);
+    dialog.setDefaultSuffix(aSuffix);
+    dialog.selectFile(FFrame->kVORModules()->Version());
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
+}
+
+void TMainForm::actExportToPdfExecute()
+{
+    const QString file = AskExportFile(Tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (file.isEmpty())
+        return;
+    SaveDocumentFile(ImageExport::WithExtension(file, QStringLiteral(".xml")), false);
+    TkVORModules& model = *FFrame->kVORModules();
+    if (!PdfExport::ComposePdf(model, FFrame->PlateDocument(), FTitle->toPlainText(), FComment->toPlainText(),
+                               FPDFA1->isChecked(), file)) {
+        kvMessageBox(FormatMsg(Tr("Błąd podczas generowania pliku:\r\n%s\r\n\r\nZamknij plik w przeglądarce PDF i spróbuj ponownie!"),
+                               {file}),
+                     QApplication::applicationName(), kvmb::IconError);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        kvMessageBox(Tr("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"),
+                     QApplication::applicationName(), kvmb::IconError);
+}
+
+void TMainForm::actExportToImgExecute()
+{
+    const QString file = AskExportFile(
+        Tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)"), QStringLiteral("png"));
+    if (file.isEmpty())
+        return;
+    const QString ending = QFileInfo(file).suffix().toLower();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The cursor comes back however the writing ends.
+    const std::unique_ptr<void, void (*)(void*)> restoreCursor(this, [](void*) { QApplication::restoreOverrideCursor(); });
+    TkVORModules& model = *FFrame->kVORModules();
+    if (ending == QLatin1StringView("svg"))
+        FFrame->DoExportToXML(file);
+    else if (ending == QLatin1StringView("jpg"))
+        ImageExport::WriteJpegImage(model, FFrame->PlateDocument(), file);
+    else if (ending == QLatin1StringView("png"))
+        ImageExport::WritePngImage(model, FFrame->PlateDocument(), file);
+    FFrame->SVG2Control()->update();
+}
+
+void TMainForm::actDocWWWExecute()
+{
+    const bool polish = kvRegistry::ReadIntegerSetting(QStringLiteral("Locale"), kvLocale::LangPolish) == kvLocale::LangPolish;
+    // Each installation may point these at its own documentation pages.
+    const QString pattern = polish ? kvRegistry::ReadTextSetting(QStringLiteral("DocumentationPagePL"),
+                                                                 QStringLiteral("https://kolvex.example/pl/dokumentacja/%s"))
+                                   : kvRegistry::ReadTextSetting(QStringLiteral("DocumentationPage"),
+                                                                 QStringLiteral("https://kolvex.example/en/documentation/%s"));
+    QDesktopServices::openUrl(QUrl(FormatMsg(pattern, {FFamily->currentText().toLower()})));
 }
 
 void TMainForm::QueueDefaultFamily()
@@ -274,7 +479,13 @@ int TMainForm::SelectedStyleVersion() const
 void TMainForm::cbVORFamilyChange()
 {
     FFrame->InitForFamily(FFamily->currentText(), SelectedStyleVersion());
+    ShowModelChoices();
+}
+
+void TMainForm::ShowModelChoices()
+{
     TkVORModules* model = FFrame->kVORModules();
+    FFamily->setCurrentIndex(FFamily->findText(model->kVORFamily()));
     TStrings styles;
     const bool choice = model->StyleVersions(styles);
     FStyleVersion->clear();

@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+class IToolsDocument;
+class TToolsNode;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -66,14 +68,32 @@ public:
     void cbStyleVersionChange();
     void cbStyleIOChange();
     void actNewExecute();
+    void actOpenExecute();
+    void actExportToPdfExecute();
+    void actExportToImgExecute();
+    void actDocWWWExecute();
+
+    // The settings file "draw.xml": beside the program, else in the program-data folder, else
+    // beside the program; a folder that cannot be written gives way to the user's data folder.
+    static QString SettingsFileName();
+    // Opens a drawing document; with placement the window takes the stored size and place too.
+    void LoadDocumentFile(const QString& aFileName, bool aWithPlacement);
+    void SaveDocumentFile(const QString& aFileName, bool aWithBackup);
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
+    void closeEvent(QCloseEvent* aEvent) override;
     void UpdateFont() override;
     void FormAfterMonitorDpiChanged(int OldDPI, int NewDPI) override;
 
 private:
     int SelectedStyleVersion() const;
+    void ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement);
+    void StoreProfile(IToolsDocument& aDoc, TToolsNode aNode);
+    // Shows the model's family, styles and numbering in the three combo boxes.
+    void ShowModelChoices();
+    // Validates the drawing before an export and proposes a file name; empty when cancelled.
+    QString AskExportFile(const QString& aFilter, const QString& aSuffix);
     void InitData();
     void ShowFrameMessage(const QString& S);
     void ShowMemoHint();

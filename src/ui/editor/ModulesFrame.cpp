@@ -1,10 +1,13 @@
 #include "ui/editor/ModulesFrame.h"
 
+#include "document/DrawingProfile.h"
 #include "families/kVORFamilies.h"
 #include "families/kVOR400/kVOR400Modules.h"
 #include "model/Errors.h"
 #include "model/Drawing.h"
 #include "model/Format.h"
+#include "model/IToolsIntf.h"
+#include "output/SvgExport.h"
 #include "ui/gxBalloonHint.h"
 #include "ui/kvMessageFrm.h"
 
@@ -568,4 +571,49 @@ bool TSVGModulesFrame::ConfirmReplace(int aDstSlot, const QString& aCode)
                                        {aDstSlot, aCode});
     return kvMessageBox(question, QApplication::applicationName(), kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
            == kvid::Yes;
+}
+
+bool TSVGModulesFrame::SetDataToProfile(IToolsDocument* aDoc, TToolsNode aNode)
+{
+    if (!aDoc || !FkVORModules)
+        return false;
+    DrawingProfile::Write(*aDoc, aNode, *FkVORModules, ListModules().get(), TextChanges().get());
+    return true;
+}
+
+bool TSVGModulesFrame::GetDataFromProfile(IToolsDocument* aDoc, TToolsNode aNode)
+{
+    if (!aDoc)
+        return false;
+    const DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*aDoc, aNode);
+    Clear();
+    const bool built = DoRenderSVG(stored.version, stored.modules ? &*stored.modules : nullptr,
+                                   stored.textChanges ? &*stored.textChanges : nullptr, stored.styleVersion, stored.styleIO,
+                                   stored.startIndexI, stored.startIndexO);
+    if (built) {
+        FkVORModules->SetTitle(stored.title);
+        FkVORModules->SetComment(stored.comment);
+    }
+    return built;
+}
+
+bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
+                                   int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI,
+                                   const QList<int>& aStartIndexO)
+{
+    const auto checked = TkVORFamilies::CheckStoredCode(aVersion, aStyleVersion);
+    if (!checked)
+        return ValidateVersion(aVersion);
+    LoadFamilyModel(checked->family, checked->styleVersion);
+    FkVORModules->SetVersion(checked->code);
+    FkVORModules->SetModules(aConfigModules, aTextChanges);
+    Drawing::Place(*FkVORModules, PlateDocument(), Drawing::TNumbering{aStyleIO, aStartIndexI, aStartIndexO}, aTextChanges);
+    RefreshViews();
+    return true;
+}
+
+void TSVGModulesFrame::DoExportToXML(const QString& aFilename)
+{
+    if (FkVORModules)
+        SvgExport::DoExportToXML(*FkVORModules, PlateDocument(), aFilename);
 }

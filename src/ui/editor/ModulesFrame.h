@@ -47,6 +47,15 @@ public:
     void ShowInfoHint(const QString& ATitle, const QString& AText, int ADelay, int AHideAfter, const QPoint& APoint);
     void CancelInfoHint();
 
+    // The drawing's share of a program document's "Profile" node (see DrawingProfile).
+    bool SetDataToProfile(IToolsDocument* aDoc, TToolsNode aNode);
+    bool GetDataFromProfile(IToolsDocument* aDoc, TToolsNode aNode);
+    // Builds the drawing from stored values; a code that cannot be repaired is reported and gives false.
+    bool DoRenderSVG(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
+                     int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO);
+    // Writes the plate as a standalone SVG file.
+    void DoExportToXML(const QString& aFilename);
+
     TgxBalloonHint* BalloonHint() const { return FBalloonHint; }
     void SetBalloonHint(TgxBalloonHint* aValue) { FBalloonHint = aValue; }
     bool Editable() const { return FEditable; }
