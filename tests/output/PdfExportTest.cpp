@@ -1,0 +1,341 @@
+#include "output/PdfExport.h"
+#include "output/PdfFormatDocument.h"
+
+#include "families/kVOR400/kVOR400Modules.h"
+#include "model/Drawing.h"
+#include "model/Errors.h"
+
+#include "PdfTestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace PdfTestSupport;
+
+namespace {
+
+// A4 portrait and its work rectangle's side edges (margins 25 and 20 mm), in points.
+const double PageWidth = 595.276;
+const double WorkLeft = 25 * 72 / 25.4;
+const double WorkRight = PageWidth - 20 * 72 / 25.4;
+
+// A kVOR400 model that records what the export does to it: the edit mode its description
+// sees and the project-view switches. It may take the plate's version code for its project
+// view, so that a printed plate shows whether the view was hidden, and pose as another family.
+class TWatchedModel : public TkVOR400Modules {
+public:
+    using TkVOR400Modules::TkVOR400Modules;
+
+    QString Family;
+    bool VersionIsProjectView = false;
+    bool EditModeInDescription = true;
+    QList<bool> ProjectViewSwitches;
+
+    QString kVORFamily() const override { return Family.isEmpty() ? TkVOR400Modules::kVORFamily() : Family; }
+    void GetFigDescription(SvgDocument& aSVGRoot, TStrings& aValues) override
+    {
+        EditModeInDescription = EditMode();
+        TkVOR400Modules::GetFigDescription(aSVGRoot, aValues);
+    }
+    void SVGSwitchToViewProject(SvgDocument& aSVGRoot, bool aVisible) override
+    {
+        ProjectViewSwitches.append(aVisible);
+        if (VersionIsProjectView)
+            aSVGRoot.findById(QStringLiteral("g.version.kVOR"))
+            ->setAttribute(QStringLiteral("display"), aVisible ? QStringLiteral("inline") : QStringLiteral("none"));
+    }
+};
+
+// Text of a PDF or of a line with mark-up, with mark-up and every kind of blank taken out, so
+// that lines wrapped or split into words by pdftotext still compare.
+QString Squeezed(QString aText)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]+"));
+    return aText.remove(tag).remove(blanks);
+}
+
+double PageWidthOf(const QByteArray& aPdf, int aPage)
+{
+    const QString page = QString::number(aPage);
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), page, QStringLiteral("-l"), page}, aPdf);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page +%1 size: +([\\d.]+) x ([\\d.]+)").arg(page)).match(info);
+    EXPECT_TRUE(size.hasMatch()) << info.toStdString();
+    return size.captured(1).toDouble();
+}
+
+class PdfExportTest : public ::testing::Test {
+protected:
+    void SetUp() override { Compose(QString()); }
+
+    // A fresh model of aCode (the family's default code when empty) with its plate composed.
+    void Compose(const QString& aCode)
+    {
+        int style = int(Layout400::sv2);
+        if (!aCode.isEmpty()) {
+            ASSERT_TRUE(TkVOR400Modules::ValidateVersion(aCode, nullptr, style)) << aCode.toStdString();
+        }
+        FModel = std::make_unique<TWatchedModel>(TkVOR400StyleVersion(style));
+        if (!aCode.isEmpty())
+            FModel->SetVersion(aCode);
+        FPlate = std::make_unique<SvgDocument>();
+        SvgDocument symbol;
+        Drawing::Compose(*FModel, *FPlate, symbol, nullptr, std::nullopt, nullptr);
+    }
+
+    QString FileName() const { return FDir.filePath(QStringLiteral("drawing.pdf")); }
+
+    QByteArray Export(const QString& aTitle, const QString& aComment, bool aPdfA1 = false)
+    {
+        EXPECT_TRUE(PdfExport::ComposePdf(*FModel, *FPlate, aTitle, aComment, aPdfA1, FileName()));
+        QFile file(FileName());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QStringList Description()
+    {
+        TStrings lines;
+        FModel->GetFigDescription(*FPlate, lines);
+        return lines.Texts();
+    }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TWatchedModel> FModel;
+    std::unique_ptr<SvgDocument> FPlate;
+};
+
+TEST(PdfExportLines, TitleAndCommentLines)
+{
+    const struct {
+        const char* text;
+        QStringList title;
+        QStringList comment;
+    } cases[] = {
+        {"", {}, {}},
+        {"a", {"a"}, {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}, {"a", "b", "c"}},
+        {"a\n\n \n\t\n", {"a", "", " ", "\t"}, {"a"}},
+        {"a\n\nb\n\n", {"a", "", "b", ""}, {"a", "", "b"}},
+        {" \n\n", {" ", ""}, {}},
+        // A no-break space is not a blank: the line keeps its place.
+        {"a\n\u00A0\n", {"a", "\u00A0"}, {"a", "\u00A0"}},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(PdfExport::TextLines(text), c.title) << c.text;
+        EXPECT_EQ(PdfExport::CommentLines(text), c.comment) << c.text;
+    }
+}
+
+TEST_F(PdfExportTest, DefaultDrawingIsOnePortraitPageOfTitlePlateDescriptionAndComment)
+{
+    const QString title = QStringLiteral("Dotyczy: <b>rozdzielnia 15\u00A0kV</b>, pole nr 12");
+    const QStringList comment = {QStringLiteral("Uwagi: zasilanie z baterii stacyjnej."),
+                                 QStringLiteral("Wykonanie zgodne z zamówieniem.")};
+    const QByteArray pdf = Export(title, comment.join(QLatin1Char('\n')));
+    EXPECT_EQ(FModel->Title(), title);
+    EXPECT_EQ(FModel->Comment(), comment.join(QLatin1Char('\n')));
+
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {}, pdf).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+    EXPECT_NEAR(PageWidthOf(pdf, 1), PageWidth, 1);
+
+    // Every line, its Polish letters and no-break spaces included, in the order of the page.
+    const QStringList description = Description();
+    ASSERT_EQ(description.size(), 8);
+    const QString text = Squeezed(Text(pdf));
+    qsizetype at = text.indexOf(Squeezed(title));
+    EXPECT_GE(at, 0) << "title";
+    for (const QString& line : description + comment) {
+        const qsizetype found = text.indexOf(Squeezed(line), at);
+        EXPECT_GT(found, at) << line.toStdString();
+        at = std::max(at, found);
+    }
+
+    // The plate between title and description, its texts as text; everything within the work rectangle.
+    const QList<TWord> words = Words(pdf);
+    const TWord titleWord = FindWord(words, QStringLiteral("Dotyczy:"));
+    const TWord plateCode = FindWord(words, FModel->Version());
+    const TWord firstDescription = FindWord(words, QStringLiteral("Zespół"));
+    const TWord commentWord = FindWord(words, QStringLiteral("Uwagi:"));
+    EXPECT_LT(titleWord.yMax, plateCode.yMin);
+    for (const char* name : {"PWR", "X71", "Upn1=220", "COM1", "D+", "LAN", "IA1"}) {
+        const TWord word = FindWord(words, QString::fromUtf8(name));
+        EXPECT_GT(word.yMin, plateCode.yMin) << name;
+        EXPECT_LT(word.yMax, firstDescription.yMin) << name;
+    }
+    EXPECT_LT(firstDescription.yMax, commentWord.yMin);
+
+    // The plate takes all the room the text leaves: the last line ends one empty line above the
+    // work rectangle's bottom (under the letterhead's footer).
+    TPdfFormatDocumentGDI page(300, QStringLiteral("Arial"), 10, Qt::black, Qt::black);
+    page.NewPage();
+    page.Letterhead();
+    const double workBottom = Points(page.WorkRect().y() + page.WorkRect().height());
+    const TWord lastLine = FindWord(words, QStringLiteral("Wykonanie"));
+    const double pitch = lastLine.yMin - commentWord.yMin;
+    EXPECT_NEAR(lastLine.yMin + 2 * pitch, workBottom, pitch / 4);
+    for (const TWord& word : words) {
+        EXPECT_GE(word.xMin, WorkLeft - 0.5) << word.text.toStdString();
+        EXPECT_LE(word.xMax, WorkRight + 0.5) << word.text.toStdString();
+    }
+
+    // The plate's fonts and the text fonts, all embedded.
+    const QList<QStringList> fonts = Fonts(pdf);
+    for (const char* family : {"Roboto-Regular", "Roboto-Bold", "RobotoCondensed-Regular", "LiberationSansNarrow"})
+        EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(), [&](const QStringList& f) { return f.first() == family; }))
+            << family;
+    for (const QStringList& font : fonts) {
+        ASSERT_GE(font.size(), 7);
+        EXPECT_EQ(font.at(font.size() - 5), QStringLiteral("yes")) << font.first().toStdString() << " not embedded";
+    }
+}
+
+TEST_F(PdfExportTest, CommentLosesTrailingBlankLinesAndKeepsInnerOnes)
+{
+    // Trailing blank lines would take room from the plate and move it.
+    const double plain = FindWord(Words(Export(QStringLiteral("T"), QStringLiteral("one"))), QStringLiteral("X71")).yMin;
+    const double trailing =
+        FindWord(Words(Export(QStringLiteral("T"), QStringLiteral("one\n\n \n\t\n"))), QStringLiteral("X71")).yMin;
+    EXPECT_NEAR(trailing, plain, 0.01);
+    const double oneMore =
+        FindWord(Words(Export(QStringLiteral("T"), QStringLiteral("one\ntwo"))), QStringLiteral("X71")).yMin;
+    EXPECT_LT(oneMore, plain - 0.5) << "the plate shrinks towards its top for each printed line";
+
+    const QList<TWord> words = Words(Export(QStringLiteral("T"), QStringLiteral("one\ntwo\n\nthree\n\n")));
+    const double pitch = FindWord(words, QStringLiteral("two")).yMin - FindWord(words, QStringLiteral("one")).yMin;
+    EXPECT_GT(pitch, 5);
+    EXPECT_NEAR(FindWord(words, QStringLiteral("three")).yMin - FindWord(words, QStringLiteral("two")).yMin, 2 * pitch,
+                0.1);
+}
+
+TEST_F(PdfExportTest, LongTitleWrapsWithinTheWorkRectangle)
+{
+    QStringList title;
+    for (int i = 1; i <= 40; ++i)
+        title.append(QStringLiteral("słowo%1").arg(i));
+    const QList<TWord> words = Words(Export(title.join(QLatin1Char(' ')), QString()));
+    QList<double> lineTops;
+    for (const QString& word : title) {
+        const TWord found = FindWord(words, word);
+        EXPECT_LE(found.xMax, WorkRight + 0.5) << word.toStdString();
+        if (lineTops.isEmpty() || found.yMin > lineTops.last() + 1) {
+            lineTops.append(found.yMin);
+            EXPECT_NEAR(found.xMin, WorkLeft, 0.5) << word.toStdString() << " begins a line";
+        }
+    }
+    EXPECT_GE(lineTops.size(), 2);
+}
+
+TEST_F(PdfExportTest, EditModeIsOffAndTheProjectViewHiddenWhileComposing)
+{
+    FModel->VersionIsProjectView = true;
+    FModel->SetEditMode(true);
+    const QByteArray pdf = Export(QStringLiteral("T"), QString());
+    EXPECT_FALSE(FModel->EditModeInDescription);
+    EXPECT_TRUE(FModel->EditMode());
+    EXPECT_EQ(FModel->ProjectViewSwitches, (QList<bool>{false, true}));
+    EXPECT_FALSE(Text(pdf).contains(FModel->Version())) << "the project view was printed";
+    EXPECT_TRUE(Text(pdf).contains(QStringLiteral("X71")));
+    EXPECT_EQ(FPlate->findById(QStringLiteral("g.version.kVOR"))->attribute(QStringLiteral("display")),
+              QStringLiteral("inline"));
+}
+
+TEST_F(PdfExportTest, PlateIONamesAreTextBesideTheirTerminals)
+{
+    Compose(QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122"));
+    const QList<TWord> words = Words(Export(QStringLiteral("T"), QString()));
+    for (const char* name : {"I1L1", "U1L1", "3Io", "O301.1", "I301", "IO301.1", "Ia6", "Oa1", "O201", "IEC"})
+        FindWord(words, QString::fromUtf8(name));
+    // The names of one connector stand in one column, one below the other.
+    const TWord first = FindWord(words, QStringLiteral("I301"));
+    const TWord last = FindWord(words, QStringLiteral("I306"));
+    EXPECT_GT(last.yMin, first.yMin);
+    EXPECT_NEAR(last.xMin, first.xMin, 0.5);
+}
+
+TEST_F(PdfExportTest, UnwritableTargetGivesFalse)
+{
+    for (const QString& target : {FDir.filePath(QStringLiteral("missing/drawing.pdf")), FDir.path()}) {
+        FModel->SetEditMode(true);
+        EXPECT_FALSE(PdfExport::ComposePdf(*FModel, *FPlate, QStringLiteral("T"), QString(), false, target))
+            << target.toStdString();
+        EXPECT_TRUE(FModel->EditMode());
+    }
+    EXPECT_FALSE(QFileInfo::exists(FDir.filePath(QStringLiteral("missing"))));
+    EXPECT_TRUE(QFileInfo(FDir.path()).isDir());
+}
+
+TEST_F(PdfExportTest, DescriptionErrorEndsTheExportBeforeAnythingIsWritten)
+{
+    Compose(QStringLiteral("kVOR400-P-XXXX-XP-A4X-220-220"));
+    FModel->SetEditMode(true);
+    try {
+        PdfExport::ComposePdf(*FModel, *FPlate, QStringLiteral("T"), QString(), false, FileName());
+        ADD_FAILURE() << "no error raised";
+    } catch (const EkVORError& error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych A4"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(FileName()));
+    EXPECT_TRUE(FModel->EditMode());
+}
+
+// PDF/A-1b: the identification in the XMP metadata, a file qpdf finds sound, no transparency.
+TEST_F(PdfExportTest, PdfA1FlagMakesAPdfA1bFile)
+{
+    static const QRegularExpression pdfaId(QStringLiteral("pdfaid:part=\"1\"\\s+pdfaid:conformance=\"B\""));
+    EXPECT_FALSE(QString::fromLatin1(Export(QStringLiteral("T"), QString(), false)).contains(pdfaId));
+    const QByteArray pdf = Export(QStringLiteral("T"), QStringLiteral("Uwagi"), true);
+    EXPECT_TRUE(QString::fromLatin1(pdf).contains(pdfaId));
+    EXPECT_TRUE(RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check")}, pdf).contains(QStringLiteral("No syntax")));
+    const QString expanded = QString::fromLatin1(
+        RunTool(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable")}, pdf,
+                {QStringLiteral("-")}).toLatin1());
+    EXPECT_FALSE(expanded.contains(QRegularExpression(QStringLiteral("/(ca|CA)\\s+0*\\.\\d*[1-9]|/(ca|CA)\\s+0\\b"))));
+    EXPECT_FALSE(expanded.contains(QRegularExpression(QStringLiteral("/SMask\\s+\\d+\\s+0\\s+R"))));
+    EXPECT_TRUE(Text(pdf).contains(QStringLiteral("X71")));
+}
+
+// The rack family: the text on page 1, the plate alone on a landscape page 2 with its footer.
+TEST_F(PdfExportTest, RackFamilyPutsThePlateOnALandscapeSecondPage)
+{
+    FModel->Family = QStringLiteral("kVOR600");
+    const QByteArray pdf = Export(QStringLiteral("Dotyczy: szafa"), QStringLiteral("Uwagi\nkońcowe"));
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {}, pdf).contains(QRegularExpression(QStringLiteral("Pages: +2\\n"))));
+    EXPECT_NEAR(PageWidthOf(pdf, 1), PageWidth, 1);
+    EXPECT_NEAR(PageWidthOf(pdf, 2), 841.89, 1);
+
+    const QString firstText =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1")}, pdf, {QStringLiteral("-")});
+    for (const QString& line : Description())
+        EXPECT_TRUE(Squeezed(firstText).contains(Squeezed(line))) << line.toStdString();
+    EXPECT_FALSE(firstText.contains(QStringLiteral("X71")));
+    EXPECT_FALSE(firstText.contains(QRegularExpression(QStringLiteral("\\d/\\d")))) << "page 1 carries no page number";
+    // The title, its empty line and two more: the description begins four lines lower.
+    const QList<TWord> first = Words(pdf, 1);
+    const double pitch = FindWord(first, QStringLiteral("końcowe")).yMin - FindWord(first, QStringLiteral("Uwagi")).yMin;
+    EXPECT_NEAR(FindWord(first, QStringLiteral("Zespół")).yMin - FindWord(first, QStringLiteral("Dotyczy:")).yMin,
+                4 * pitch, pitch / 2);
+
+    const QList<TWord> second = Words(pdf, 2);
+    const TWord caption = FindWord(second, QStringLiteral("Widok"));
+    const TWord pageNo = FindWord(second, QStringLiteral("2/2"));
+    EXPECT_GT(pageNo.xMin, caption.xMax);
+    for (const char* name : {"PWR", "X71", "COM1"})
+        EXPECT_LT(FindWord(second, QString::fromUtf8(name)).yMax, caption.yMin) << name;
+    const QString secondText = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2")}, pdf,
+                                       {QStringLiteral("-")});
+    EXPECT_TRUE(secondText.contains(QStringLiteral("Widok rozmieszczenia wejść i wyjść")));
+}
+
+} // namespace
