@@ -236,6 +236,18 @@ TEST_F(PdfExportTest, LongTitleWrapsWithinTheWorkRectangle)
     EXPECT_GE(lineTops.size(), 2);
 }
 
+TEST_F(PdfExportTest, TextTallerThanThePageLeavesNoRoomForThePlate)
+{
+    QStringList comment;
+    for (int i = 1; i <= 80; ++i)
+        comment.append(QStringLiteral("wiersz%1").arg(i));
+    const QByteArray pdf = Export(QStringLiteral("T"), comment.join(QLatin1Char('\n')));
+    const QString text = Text(pdf);
+    EXPECT_FALSE(text.contains(QStringLiteral("X71")));
+    EXPECT_TRUE(text.contains(QStringLiteral("wiersz1\n")));
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {}, pdf).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+}
+
 TEST_F(PdfExportTest, EditModeIsOffAndTheProjectViewHiddenWhileComposing)
 {
     FModel->VersionIsProjectView = true;
