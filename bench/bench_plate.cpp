@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir scratch;
-    const QString outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
+    // The images stay beside the benchmark (or in the folder given) for anyone to look at.
+    const QString outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
 
     const struct {
         const char* name;
@@ -92,12 +93,10 @@ int main(int argc, char* argv[])
     });
     std::printf("  rsvg-convert -w 4800, same drawing:     median %.0f ms (ours / theirs = %.2f, goal < 1)\n", theirs,
                 ours / theirs);
-    if (argc > 1) {
-        TkVOR400Modules empty(Layout400::sv2);
-        SvgDocument emptyPlate, emptySymbol;
-        Drawing::Compose(empty, emptyPlate, emptySymbol, nullptr, std::nullopt, nullptr);
-        ImageExport::WritePngImage(empty, emptyPlate, outputDir + QStringLiteral("/kvor400-default.png"));
-        std::printf("  images written to %s\n", qPrintable(outputDir));
-    }
+    TkVOR400Modules empty(Layout400::sv2);
+    SvgDocument emptyPlate, emptySymbol;
+    Drawing::Compose(empty, emptyPlate, emptySymbol, nullptr, std::nullopt, nullptr);
+    ImageExport::WritePngImage(empty, emptyPlate, outputDir + QStringLiteral("/kvor400-default.png"));
+    std::printf("  images: %s/kvor400-default.png, %s\n", qPrintable(outputDir), qPrintable(png));
     return 0;
 }

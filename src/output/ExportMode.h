@@ -15,3 +15,20 @@ private:
     TkVORModules& FModel;
     bool FEditMode;
 };
+
+// The project view is hidden while a drawing is painted for output and shown again however
+// the painting ends.
+class THiddenProjectView {
+public:
+    THiddenProjectView(TkVORModules& aModel, SvgDocument& aDrawing) : FModel(aModel), FDrawing(aDrawing)
+    {
+        FModel.SVGSwitchToViewProject(FDrawing, false);
+    }
+    ~THiddenProjectView() { FModel.SVGSwitchToViewProject(FDrawing, true); }
+    THiddenProjectView(const THiddenProjectView&) = delete;
+    THiddenProjectView& operator=(const THiddenProjectView&) = delete;
+
+private:
+    TkVORModules& FModel;
+    SvgDocument& FDrawing;
+};

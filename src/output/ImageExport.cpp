@@ -19,22 +19,6 @@ QString CannotWrite()
     return QCoreApplication::translate("ImageExport", "Nie można zapisać obrazu do pliku %s");
 }
 
-// Shows the project view again however the rendering ends.
-class HiddenProjectView {
-public:
-    HiddenProjectView(TkVORModules& aModel, SvgDocument& aDrawing) : FModel(aModel), FDrawing(aDrawing)
-    {
-        FModel.SVGSwitchToViewProject(FDrawing, false);
-    }
-    ~HiddenProjectView() { FModel.SVGSwitchToViewProject(FDrawing, true); }
-    HiddenProjectView(const HiddenProjectView&) = delete;
-    HiddenProjectView& operator=(const HiddenProjectView&) = delete;
-
-private:
-    TkVORModules& FModel;
-    SvgDocument& FDrawing;
-};
-
 QString WriteImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize,
                    const QString& aExtension, QImage::Format aFormat, const QColor& aBackground, const char* aEncoder)
 {
@@ -61,7 +45,7 @@ QString WithExtension(const QString& aFileName, const QString& aExtension)
 
 void DoRenderToBitmap(TkVORModules& aModel, SvgDocument& aDrawing, QImage& aImage)
 {
-    const HiddenProjectView hidden(aModel, aDrawing);
+    const THiddenProjectView hidden(aModel, aDrawing);
     kvor::svg::SvgRenderer::renderToImage(aDrawing, aImage);
 }
 

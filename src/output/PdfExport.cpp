@@ -27,28 +27,12 @@ bool IsRackFamily(const TkVORModules& aModel)
     return aModel.kVORFamily().contains(QLatin1String("kVOR600"));
 }
 
-// The project view stays out of the printed plate; it is shown again however painting ends.
-class HiddenProjectView {
-public:
-    HiddenProjectView(TkVORModules& aModel, SvgDocument& aDrawing) : FModel(aModel), FDrawing(aDrawing)
-    {
-        FModel.SVGSwitchToViewProject(FDrawing, false);
-    }
-    ~HiddenProjectView() { FModel.SVGSwitchToViewProject(FDrawing, true); }
-    HiddenProjectView(const HiddenProjectView&) = delete;
-    HiddenProjectView& operator=(const HiddenProjectView&) = delete;
-
-private:
-    TkVORModules& FModel;
-    SvgDocument& FDrawing;
-};
-
 // Paints the plate into the picture's box: the box cut down to the drawing's aspect, the
 // drawing fitted and centred in it, its texts kept as text.
 TPicturePrinter::TRender PlateRenderer(TkVORModules& aModel, SvgDocument& aDrawing)
 {
     return [&aModel, &aDrawing](TPictureCanvas& aCanvas) {
-        const HiddenProjectView hidden(aModel, aDrawing);
+        const THiddenProjectView hidden(aModel, aDrawing);
         aCanvas.SetSize(kvor::svg::SvgRenderer::fittedImageSize(aDrawing, aCanvas.Size()));
         if (aCanvas.Size().isEmpty())
             return;

@@ -1,8 +1,13 @@
 #include "app/cli/Cli.h"
 
+#include "SvgDocument.h"
+
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -183,9 +188,9 @@ TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
         QStringList args;
         const char* error;
     } cases[] = {
-        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png or .jpg"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg or .pdf"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("png"))},
-         "vemra-cli: export: the file name must end in .png or .jpg"},
+         "vemra-cli: export: the file name must end in .png, .jpg, .svg or .pdf"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")), QStringLiteral("--size"),
           QStringLiteral("0")},
          "vemra-cli: export: --size takes a whole number from 1 to 20000"},
@@ -203,6 +208,84 @@ TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
         EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.error));
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(CliDocuments, SavedDrawingIsExportedAsImageAndSvg)
+{
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122.xml"));
+    Result r = RunCli({QStringLiteral("save"), QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122"), QStringLiteral("-o"), xml,
+                       QStringLiteral("--style-io"), QStringLiteral("1"), QStringLiteral("--start-i"), QStringLiteral("1,1,13")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+
+    const QString svg = dir.filePath(QStringLiteral("plate.svg"));
+    r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), xml, QStringLiteral("-o"), svg, QStringLiteral("--json")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.contains(">We_an13<")) << "the stored numbering style and start numbers are applied";
+    EXPECT_FALSE(content.contains(".state"));
+
+    const QString png = dir.filePath(QStringLiteral("plate.png"));
+    r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), xml, QStringLiteral("-o"), png, QStringLiteral("--size"),
+                QStringLiteral("500")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    EXPECT_EQ(QImage(png).height(), 500);
+}
+
+TEST(CliDocuments, PdfOfASavedDrawingCarriesItsTitle)
+{
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(QStringLiteral("drawing.xml"));
+    QFile file(xml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Kolvex><Profile><Version>kVOR400-P-XXAX-XP-XXXXX-22-XX2X</Version>"
+               "<Title>Rozdzielnia R7</Title></Profile></Kolvex>");
+    file.close();
+    const QString pdf = dir.filePath(QStringLiteral("drawing.pdf"));
+    Result r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), xml, QStringLiteral("-o"), pdf, QStringLiteral("--pdfa")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not on PATH; scripts/install-deps.sh installs it";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(QStringLiteral("Rozdzielnia R7"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("kVOR400-P-XXAX-XP-XXXXX-22-XX2X"))) << content.toStdString();
+}
+
+TEST(CliDocuments, DamagedCodeIsRepairedAndBadDocumentsAreReported)
+{
+    QTemporaryDir dir;
+    const QString repaired = dir.filePath(QStringLiteral("old.xml"));
+    QFile file(repaired);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Kolvex><Profile><Version>kVOR400 s xxab yp a55xx 2x 4</Version></Profile></Kolvex>");
+    file.close();
+    const QString svg = dir.filePath(QStringLiteral("old.svg"));
+    Result r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), repaired, QStringLiteral("-o"), svg});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    kvor::svg::SvgDocument exported;
+    exported.loadFromFile(svg);
+    EXPECT_EQ(exported.findText(QStringLiteral("version.kVOR"))->text(), QStringLiteral("kVOR400-S-XXAB-YP-A55XX-2X-XX44"));
+
+    const QString broken = dir.filePath(QStringLiteral("broken.xml"));
+    QFile brokenFile(broken);
+    ASSERT_TRUE(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write("<Kolvex><Profile><Version>kVOR400-Q</Version></Profile></Kolvex>");
+    brokenFile.close();
+    r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), broken, QStringLiteral("-o"), svg});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: invalid version code 'kVOR400-Q'"));
+
+    r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), dir.filePath(QStringLiteral("missing.xml")), QStringLiteral("-o"), svg});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_FALSE(r.err.isEmpty());
 }
 
 TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
@@ -269,7 +352,7 @@ TEST(CliHelp, ListsEveryCommand)
 {
     const Result r = RunCli({QStringLiteral("--help")});
     EXPECT_EQ(r.exit, 0);
-    for (const char* command : {"validate", "reconstruct", "values", "hint", "modules", "edit", "export", "render", "describe"})
+    for (const char* command : {"validate", "reconstruct", "values", "hint", "modules", "edit", "export", "save", "render", "describe"})
         EXPECT_TRUE(r.out.contains(QLatin1StringView(command))) << command;
     EXPECT_EQ(RunCli({}).exit, 2);
 }

@@ -6,6 +6,7 @@
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
 #include "output/ImageExport.h"
+#include "output/PdfExport.h"
 #include "output/SvgExport.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ struct ExportOptions {
     int size = ImageExport::DefaultImageSize;
     TNumberingOptions numbering;
     bool versionSymbol = false;
+    bool pdfA1 = false;
 };
 
 QList<int> NumberList(const QString& aText, const char* aOption)
@@ -65,14 +67,16 @@ ExportOptions ParseOptions(const QStringList& aArgs)
             options.document = aArgs.at(++i);
         else if (arg == QLatin1StringView("--version-symbol"))
             options.versionSymbol = true;
+        else if (arg == QLatin1StringView("--pdfa"))
+            options.pdfA1 = true;
         else if (options.code.isEmpty() && !arg.startsWith(QLatin1Char('-')))
             options.code = arg;
         else
             throw UsageError(QStringLiteral("export: unexpected argument '%1'").arg(arg));
     }
     if (options.code.isEmpty() == options.document.isEmpty() || options.file.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg "
-                                        "[--size N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol]"));
+        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf "
+                                        "[--size N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]"));
     return options;
 }
 
@@ -83,9 +87,10 @@ int Export(const QStringList& aArgs, Output& aOutput)
     const ExportOptions options = ParseOptions(aArgs);
     const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1).toLower() : QString();
     const bool svg = suffix == QLatin1StringView("svg");
-    if (suffix != QLatin1StringView("png") && suffix != QLatin1StringView("jpg") && !svg)
-        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg or .svg"));
-    if (svg && options.versionSymbol)
+    const bool pdf = suffix == QLatin1StringView("pdf");
+    if (suffix != QLatin1StringView("png") && suffix != QLatin1StringView("jpg") && !svg && !pdf)
+        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg or .pdf"));
+    if ((svg || pdf) && options.versionSymbol)
         throw UsageError(QStringLiteral("export: the version symbol is written as .png or .jpg"));
     // Text needs the font database, which only a GUI application (offscreen will do) has.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -102,6 +107,9 @@ int Export(const QStringList& aArgs, Output& aOutput)
     QSize size;
     if (svg) {
         SvgExport::DoExportToXML(model, drawing->plate, options.file);
+    } else if (pdf) {
+        if (!PdfExport::ComposePdf(model, drawing->plate, model.Title(), model.Comment(), options.pdfA1, options.file))
+            throw UsageError(QStringLiteral("export: %1 cannot be written").arg(options.file));
     } else {
         SvgDocument& image = options.versionSymbol ? drawing->symbol : drawing->plate;
         written = suffix == QLatin1StringView("png") ? ImageExport::WritePngImage(model, image, options.file, options.size)
@@ -111,12 +119,12 @@ int Export(const QStringList& aArgs, Output& aOutput)
     if (aOutput.json) {
         Json::Object result;
         result.Add(QStringLiteral("file"), Json::Str(written));
-        if (!svg)
+        if (!svg && !pdf)
             result.Add(QStringLiteral("width"), Json::Int(size.width())).Add(QStringLiteral("height"), Json::Int(size.height()));
         aOutput.out << result.ToString() << '\n';
     } else {
         aOutput.out << written;
-        if (!svg)
+        if (!svg && !pdf)
             aOutput.out << ' ' << size.width() << 'x' << size.height();
         aOutput.out << '\n';
     }

@@ -92,6 +92,14 @@ TFormatMemo::TFormatMemo(int aMaxHeight, QWidget* aParent) : QPlainTextEdit(aPar
     GrowForLines(1);
 }
 
+QString TFormatMemo::Text() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 QString TFormatMemo::TagOfKey(const QKeyEvent& aEvent)
 {
     const bool shift = aEvent.modifiers() & Qt::ShiftModifier;
@@ -137,9 +145,9 @@ void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
 void TFormatMemo::InsertFormatTag(const QString& aName)
 {
     QTextCursor cursor = textCursor();
-    FormatTags::TEditState state{toPlainText(), cursor.selectionStart(), cursor.selectionEnd()};
+    FormatTags::TEditState state{Text(), cursor.selectionStart(), cursor.selectionEnd()};
     FormatTags::InsertFormatTag(state, aName);
-    if (state.text != toPlainText()) {
+    if (state.text != Text()) {
         cursor.beginEditBlock();
         cursor.select(QTextCursor::Document);
         cursor.insertText(state.text);
@@ -314,7 +322,8 @@ QString TMainForm::SettingsFileName()
     // A program installed for all users may not write beside itself: the drawing then lives
     // in the user's own data folder, so closing the window never loses it.
     if (!QFileInfo(folder).isWritable()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                     .filePath(kvRegistry::SettingsOrganization + QLatin1Char('/') + kvRegistry::SettingsApplication);
         QDir().mkpath(folder);
     }
     return QDir(folder).filePath(name);
@@ -372,8 +381,8 @@ void TMainForm::SaveDocumentFile(const QString& aFileName, bool aWithBackup)
 void TMainForm::StoreProfile(IToolsDocument& aDoc, TToolsNode aNode)
 {
     if (TkVORModules* model = FFrame->kVORModules()) {
-        model->SetTitle(WithFinalLineBreak(FTitle->toPlainText()));
-        model->SetComment(WithFinalLineBreak(FComment->toPlainText()));
+        model->SetTitle(WithFinalLineBreak(FTitle->Text()));
+        model->SetComment(WithFinalLineBreak(FComment->Text()));
     }
     FFrame->SetDataToProfile(&aDoc, aNode);
     aDoc.SetAttribute(aNode, QStringLiteral("PDFA1"), FPDFA1->isChecked());
@@ -418,7 +427,7 @@ void TMainForm::actExportToPdfExecute()
         return;
     SaveDocumentFile(ImageExport::WithExtension(file, QStringLiteral(".xml")), false);
     TkVORModules& model = *FFrame->kVORModules();
-    if (!PdfExport::ComposePdf(model, FFrame->PlateDocument(), FTitle->toPlainText(), FComment->toPlainText(),
+    if (!PdfExport::ComposePdf(model, FFrame->PlateDocument(), FTitle->Text(), FComment->Text(),
                                FPDFA1->isChecked(), file)) {
         kvMessageBox(FormatMsg(Tr("Błąd podczas generowania pliku:\r\n%s\r\n\r\nZamknij plik w przeglądarce PDF i spróbuj ponownie!"),
                                {file}),

@@ -28,6 +28,9 @@ class TFormatMemo : public QPlainTextEdit {
 public:
     TFormatMemo(int aMaxHeight, QWidget* aParent);
 
+    // The text as typed, lines separated by "\n"; unlike toPlainText it keeps no-break spaces.
+    QString Text() const;
+
 Q_SIGNALS:
     void pointerEntered();
     void pointerLeft();

@@ -1,0 +1,156 @@
+// The drawing's share of a program document, and the drawing composed on the XML copy of the
+// template for the SVG export.
+#include "document/DrawingProfile.h"
+#include "document/OXmlToolsDoc.h"
+#include "families/kVOR400/kVOR400Modules.h"
+#include "model/Drawing.h"
+#include "output/SvgExport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Nbsp = QString(QChar(0x00A0));
+
+TEST(DrawingProfile, RoundTripKeepsEverythingTheDrawingStores)
+{
+    TkVOR400Modules model(Layout400::sv1);
+    model.SetVersion(QStringLiteral("kVOR400-P-XXAB-XP-A13-024-110"));
+    model.ChangeStyleIO(1, {1, 1, 13, 25}, {1, 1, 7});
+    const QString title = QStringLiteral("Rozdzielnia R1\r\npole <b>7</b> & 8\r\n");
+    const QString comment = QStringLiteral("Uwaga:") + Nbsp + QStringLiteral("100 A\r\n\r\nzasilanie <sub>1</sub>\r\n");
+    model.SetTitle(title);
+    model.SetComment(comment);
+    TStrings changes;
+    changes.Add(QStringLiteral("X3.text.IO.B.IN.1.1=Wyłącznik Q1 < 5 & > 2"));
+    changes.Add(QStringLiteral("X4.text.IO.A.OU.2.2=Blokada=załączona"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("drawing.xml"));
+    {
+        const IToolsDocumentPtr document = NewProfileDocument();
+        const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+        DrawingProfile::Write(*document, profile, model, nullptr, &changes);
+        document->SaveToFile(file, false);
+    }
+    const IToolsDocumentPtr document = LoadProfileDocument(file);
+    const DrawingProfile::TStoredDrawing stored =
+        DrawingProfile::Read(*document, document->FindNode(TToolsNode(), QStringLiteral("Profile")));
+    EXPECT_EQ(stored.version, QStringLiteral("kVOR400-P-XXAB-XP-A13-024-110"));
+    EXPECT_EQ(stored.styleVersion, 1);
+    EXPECT_EQ(stored.styleIO, 1);
+    EXPECT_EQ(stored.startIndexI, (QList<int>{1, 1, 13, 25, 1, 1, 1}));
+    EXPECT_EQ(stored.startIndexO, (QList<int>{1, 1, 7, 1, 1, 1, 1}));
+    ASSERT_TRUE(stored.modules);
+    EXPECT_TRUE(stored.modules->IsEmpty());
+    ASSERT_TRUE(stored.textChanges);
+    EXPECT_EQ(stored.textChanges->Texts(), changes.Texts());
+    EXPECT_EQ(stored.title, title);
+    EXPECT_EQ(stored.comment, comment);
+}
+
+TEST(DrawingProfile, WritesTheElementsInTheirOrder)
+{
+    TkVOR400Modules model(Layout400::sv2);
+    const IToolsDocumentPtr document = NewProfileDocument();
+    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    DrawingProfile::Write(*document, profile, model, nullptr, nullptr);
+    QString xml;
+    document->SaveToXML(xml);
+    const QString expected = QStringLiteral(
+        "\t<Profile>\r\n"
+        "\t\t<Version styleVer=\"0\" styleIO=\"0\" startI=\"1,1,1,1,1,1,1\" startO=\"1,1,1,1,1,1,1\">"
+        "kVOR400-P-XXXX-XP-XXXXX-22-XXXX</Version>\r\n"
+        "\t\t<Modules/>\r\n\t\t<Texts/>\r\n\t\t<Title/>\r\n\t\t<Comment/>\r\n\t</Profile>\r\n");
+    EXPECT_TRUE(xml.contains(expected)) << xml.toStdString();
+}
+
+TEST(DrawingProfile, ReadsWhatIsThereAndDefaultsTheRest)
+{
+    const IToolsDocumentPtr document = LoadToolsDocumentFromXML(QStringLiteral(
+        "<Kolvex><Profile><Version startI=\"1,2,x\" startO=\"4 5,6\">kvor400-p-xxxx</Version>"
+        "<Modules><Module addr=\"3\">X101=module.CPU.C</Module><Other>X102=module.X.X</Other><Module/></Modules>"
+        "</Profile></Kolvex>"),
+                                                                QStringLiteral("Kolvex"));
+    const DrawingProfile::TStoredDrawing stored =
+        DrawingProfile::Read(*document, document->FindNode(TToolsNode(), QStringLiteral("Profile")));
+    EXPECT_EQ(stored.version, QStringLiteral("kvor400-p-xxxx"));
+    EXPECT_EQ(stored.styleVersion, 0);
+    EXPECT_TRUE(stored.startIndexI.isEmpty()) << "one bad item empties the whole list";
+    EXPECT_EQ(stored.startIndexO, (QList<int>{4, 5, 6}));
+    ASSERT_TRUE(stored.modules);
+    ASSERT_EQ(stored.modules->Count(), 3);
+    EXPECT_EQ(stored.modules->Text(0), QStringLiteral("X101=module.CPU.C"));
+    EXPECT_EQ(stored.modules->Object(0), 3);
+    EXPECT_EQ(stored.modules->Text(1), QStringLiteral("X102=module.X.X"));
+    EXPECT_EQ(stored.modules->Object(2), 0);
+    EXPECT_FALSE(stored.textChanges);
+    EXPECT_TRUE(stored.title.isEmpty());
+}
+
+TEST(SvgExport, CarriesTheUsersTextsAndNoStateLayer)
+{
+    TkVOR400Modules model(Layout400::sv2);
+    model.SetVersion(QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122"));
+    model.SetEditMode(true);
+    SvgDocument plate, symbol;
+    Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
+    TkVORModules::SVGSetText(plate, QStringLiteral("X4.text.IO.A.IN.1.1"), QStringLiteral("Wyłącznik <Q1> & co"));
+    TkVORModules::SVGSetText(plate, QStringLiteral("X4.text.IO.A.IN.2.2"), QStringLiteral("  "));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plate.svg"));
+    SvgExport::DoExportToXML(model, plate, file);
+    EXPECT_TRUE(model.EditMode()) << "the edit mode comes back after the export";
+
+    SvgDocument exported;
+    exported.loadFromFile(file);
+    EXPECT_EQ(exported.findText(QStringLiteral("X4.text.IO.A.IN.1.1"))->text(), QStringLiteral("Wyłącznik <Q1> & co"));
+    EXPECT_EQ(exported.findText(QStringLiteral("X4.text.IO.A.IN.2.2"))->text(), QStringLiteral("I202"));
+    EXPECT_EQ(exported.findText(QStringLiteral("X5.text.IO.K.OU1.1.1"))->text(), QStringLiteral("O301.1"));
+    EXPECT_EQ(exported.findText(QStringLiteral("version.kVOR"))->text(), model.Version());
+    EXPECT_EQ(exported.findUse(QStringLiteral("X5.figure"))->reference(), QStringLiteral("module.IO.K.figure"));
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray text = raw.readAll();
+    EXPECT_FALSE(text.contains(".state")) << "the state layer, its containers and marks are gone";
+    EXPECT_TRUE(text.contains("kVOR400.view"));
+}
+
+TEST(SvgExport, XmlCompositionLeavesTheTemplateWhereAModuleHasNoTexts)
+{
+    TkVOR400Modules model(Layout400::sv2);
+    QFile resource(QStringLiteral(":/templates/KVOR400_CONNECTORS.svg"));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const IToolsDocumentPtr document = LoadToolsDocumentFromStream(resource, QStringLiteral("svg"));
+    const TToolsNode container = document->SearchNode(TToolsNode(), QStringLiteral("g"), QStringLiteral("id"), QStringLiteral("def.X2.text"));
+    ASSERT_TRUE(container);
+    const int before = document->GetChildCount(container);
+    model.XMLInsertModuleText(*document, 2, QStringLiteral("module.CPU.QQ"));
+    EXPECT_EQ(document->GetChildCount(container), before);
+
+    model.XMLInsertCurrentModules(*document);
+    TStrings changes;
+    changes.Add(QStringLiteral("X1.text.IA.X.MN.0.const= "));
+    changes.Add(QStringLiteral("X9.text.IO.A.IN.1.1=nowhere"));
+    changes.Add(QStringLiteral("X1.text.IA.X.MT.0.const=typ"));
+    model.XMLSetTextChanges(*document, &changes);
+    QString text;
+    TkVORModules::SVGGetText(*document, QStringLiteral("X1.text.IA.X.MN.0.const"), text);
+    EXPECT_EQ(text, QStringLiteral("IA1")) << "a blank change leaves the XML text as it is";
+    TkVORModules::SVGGetText(*document, QStringLiteral("X1.text.IA.X.MT.0.const"), text);
+    EXPECT_EQ(text, QStringLiteral("typ"));
+
+    QString reduced, again;
+    TkVORModules::XMLReduce(*document);
+    document->SaveToXML(reduced);
+    TkVORModules::XMLReduce(*document);
+    document->SaveToXML(again);
+    EXPECT_FALSE(reduced.contains(QStringLiteral(".state")));
+    EXPECT_TRUE(reduced.contains(QStringLiteral("LED_green"))) << "only ids with \".state\" go";
+    EXPECT_EQ(again, reduced) << "a document without state ids is left as it is";
+}
+
+} // namespace
