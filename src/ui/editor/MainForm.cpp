@@ -217,7 +217,11 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FStyleIO = new QComboBox(toolBar);
     FStyleIO->setToolTip(Tr("Wybierz styl numeracji wejść/wyjść"));
     FStyleIO->setMinimumWidth(StyleIOWidth);
-    FStyleIO->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Room for the longest entries: a family name, a style pattern, a numbering style.
+    for (auto [combo, characters] : {std::pair{FFamily, 8}, std::pair{FStyleVersion, 15}, std::pair{FStyleIO, 20}}) {
+        combo->setMinimumContentsLength(characters);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     toolBar->addWidget(FStyleIO);
     toolBar->addSeparator();
     addAction(Tr("Dokumentacja..."), Tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
@@ -249,6 +253,8 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     bottomLayout->addWidget(FComment, 1, Qt::AlignTop);
     mainLayout->addWidget(bottom);
     setCentralWidget(main);
+    // Wide enough that the whole tool bar shows, family and numbering choices included.
+    resize(std::max(width(), toolBar->sizeHint().width() + 8), height());
 
     QString title, major, minor, build;
     gxVerInfo::AppVersionStrings(title, major, minor, build);
