@@ -6,7 +6,13 @@
 #include "model/Drawing.h"
 #include "output/SvgExport.h"
 
+#include "SvgRenderer.h"
+#include "SvgTestSupport.h"
+
 #include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -117,6 +123,37 @@ TEST(SvgExport, CarriesTheUsersTextsAndNoStateLayer)
     const QByteArray text = raw.readAll();
     EXPECT_FALSE(text.contains(".state")) << "the state layer, its containers and marks are gone";
     EXPECT_TRUE(text.contains("kVOR400.view"));
+}
+
+TEST(SvgExport, ExportedFileLooksTheSameInLibrsvg)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
+    TkVOR400Modules model(Layout400::sv2);
+    model.SetVersion(QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122"));
+    SvgDocument plate, symbol;
+    Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
+    TkVORModules::SVGSetText(plate, QStringLiteral("X4.text.IO.A.OU.1.1"), QStringLiteral("Łącznik Q1"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plate.svg"));
+    SvgExport::DoExportToXML(model, plate, file);
+
+    const QString png = dir.filePath(QStringLiteral("rsvg.png"));
+    QProcess::execute(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QStringLiteral("1000"), QStringLiteral("-o"), png, file});
+    const QImage expected(png);
+    ASSERT_FALSE(expected.isNull());
+    SvgDocument exported;
+    exported.loadFromFile(file);
+    QImage actual(expected.size(), QImage::Format_ARGB32_Premultiplied);
+    actual.fill(Qt::transparent);
+    QPainter painter(&actual);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    kvor::svg::SvgRenderer::render(exported, painter,
+                                   kvor::svg::SvgRenderer::viewTransform(exported, QRectF(actual.rect()), kvor::svg::SvgAspectRatio()));
+    painter.end();
+    const auto difference = kvor::svg::test::compareImages(expected, actual);
+    EXPECT_LT(difference.meanPerChannel, 0.02);
+    EXPECT_LE(difference.largestGrossRegion, 12);
 }
 
 TEST(SvgExport, XmlCompositionLeavesTheTemplateWhereAModuleHasNoTexts)
