@@ -1,12 +1,12 @@
 // Speed and size of the PDF export of a kVOR400 drawing: letterhead, title, the plate as
 // vector graphics with its texts as text, the eight description lines and a comment; plain
 // and PDF/A-1b. An argument names a folder that keeps the files for a look.
+#include "BenchTiming.h"
 #include "families/kVOR400/kVOR400Modules.h"
 #include "model/Drawing.h"
 #include "output/PdfExport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -15,23 +15,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-
-double MedianMs(int aRuns, const std::function<void()>& aWork)
-{
-    std::vector<double> times;
-    for (int i = 0; i < aRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        aWork();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {

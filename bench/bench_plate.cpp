@@ -1,10 +1,10 @@
 // Speed and memory of the kVOR400 plate: composing it from a code, and exporting it as a
 // 4800-pixel PNG side by side with rsvg-convert on the same composed drawing.
+#include "BenchTiming.h"
 #include "families/kVOR400/kVOR400Modules.h"
 #include "model/Drawing.h"
 #include "output/ImageExport.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -19,19 +19,6 @@
 #include <vector>
 
 namespace {
-
-double MedianMs(int aRuns, const std::function<void()>& aWork)
-{
-    std::vector<double> times;
-    for (int i = 0; i < aRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        aWork();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 double PeakMemoryMB()
 {

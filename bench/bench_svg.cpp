@@ -1,11 +1,11 @@
 // Speed of the SVG engine: parsing, rendering a plate-sized drawing into a 4800-pixel
 // image side by side with rsvg-convert, and hit testing.
+#include "BenchTiming.h"
 #include "SvgDocument.h"
 #include "SvgHitTester.h"
 #include "SvgRenderFile.h"
 #include "SvgRenderer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,19 +22,6 @@
 using namespace kvor::svg;
 
 namespace {
-
-// The median of several runs, in milliseconds.
-double medianMs(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A document of count elements of the kinds a template holds.
 QByteArray manyElements(int count) {
@@ -105,7 +92,7 @@ int main(int argc, char* argv[]) {
     SvgDocument parsed;
     parsed.loadFromData(many);
     const int manyCount = countElements(*parsed.rootElement());
-    const double parseMs = medianMs(21, [&] { parsed.loadFromData(many); });
+    const double parseMs = MedianMs(21, [&] { parsed.loadFromData(many); });
     std::printf("parse: %d elements in %.2f ms (goal < 20 ms)\n", manyCount, parseMs);
 
     // Rendering a plate into 4800 pixels, ours and rsvg-convert on the same file.
@@ -131,13 +118,13 @@ int main(int argc, char* argv[]) {
         SvgRenderer::renderToImage(document, image);
     };
     renderOnce(false);  // fonts and caches warmed, as in a running program
-    const double oursMs = medianMs(5, [&] { renderOnce(false); });
-    const double oursPngMs = medianMs(3, [&] { renderOnce(true); });
+    const double oursMs = MedianMs(5, [&] { renderOnce(false); });
+    const double oursPngMs = MedianMs(3, [&] { renderOnce(true); });
     std::printf("render 4800 px, ours: %.1f ms (load + render), %.1f ms with PNG written\n", oursMs, oursPngMs);
     if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty()) {
         std::printf("render 4800 px, rsvg-convert: not installed\n");
     } else {
-        const double rsvgMs = medianMs(3, [&] {
+        const double rsvgMs = MedianMs(3, [&] {
             QProcess::execute(QStringLiteral("rsvg-convert"),
                               {QStringLiteral("-w"), QStringLiteral("4800"), QStringLiteral("-o"),
                                scratch.filePath(QStringLiteral("rsvg.png")), platePath});
@@ -154,7 +141,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 10000; ++i)
         points.emplace_back(box.x() + random->bounded(box.width()), box.y() + random->bounded(box.height()));
     int hits = 0;
-    const double allMs = medianMs(5, [&] {
+    const double allMs = MedianMs(5, [&] {
         for (const QPointF& point : points)
             hits += SvgHitTester::hitAt(drawing, point).isEmpty() ? 0 : 1;
     });
@@ -164,7 +151,7 @@ int main(int argc, char* argv[]) {
     // The first hit test after an edit pays for laying the drawing out again.
     const SvgTextPtr label = drawing.findByIdAs<SvgTextElement>(QStringLiteral("label"));
     int edits = 0;
-    const double afterEditMs = medianMs(11, [&] {
+    const double afterEditMs = MedianMs(11, [&] {
         label->setText(QStringLiteral("IO%1").arg(++edits));
         SvgHitTester::hitAt(drawing, box.center());
     });

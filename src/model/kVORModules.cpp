@@ -32,26 +32,30 @@ void TkVORModules::DecomposeValueID(const QString& aID, QString& aName, int& aPo
     aPos = parts.pos;
 }
 
+namespace {
+
+void AssignParts(const Ids::TextParts& aParts, QString& aGroup, QString& aCode, QString& aSignal, int& aNumber,
+                 int& aIndex)
+{
+    aGroup = aParts.group;
+    aCode = aParts.code;
+    aSignal = aParts.signal;
+    aNumber = aParts.number;
+    aIndex = aParts.index;
+}
+
+} // namespace
+
 void TkVORModules::DecomposeTextID(const QString& aID, QString& aGroup, QString& aCode, QString& aSignal,
                                    int& aNumber, int& aIndex)
 {
-    const Ids::TextParts parts = Ids::DecomposeTextID(aID);
-    aGroup = parts.group;
-    aCode = parts.code;
-    aSignal = parts.signal;
-    aNumber = parts.number;
-    aIndex = parts.index;
+    AssignParts(Ids::DecomposeTextID(aID), aGroup, aCode, aSignal, aNumber, aIndex);
 }
 
 void TkVORModules::DecomposeStateID(const QString& aID, QString& aGroup, QString& aCode, QString& aSignal,
                                     int& aNumber, int& aIndex)
 {
-    const Ids::TextParts parts = Ids::DecomposeStateID(aID);
-    aGroup = parts.group;
-    aCode = parts.code;
-    aSignal = parts.signal;
-    aNumber = parts.number;
-    aIndex = parts.index;
+    AssignParts(Ids::DecomposeStateID(aID), aGroup, aCode, aSignal, aNumber, aIndex);
 }
 
 QString TkVORModules::NormalizeTextID(const QString& aID) const

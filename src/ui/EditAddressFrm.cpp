@@ -1,5 +1,7 @@
 #include "ui/EditAddressFrm.h"
 
+#include "ui/DialogButtons.h"
+
 #include "model/Format.h"
 
 #include <QApplication>
@@ -52,16 +54,11 @@ TEditAddressForm::TEditAddressForm(QWidget* aOwner)
     lblHint = new QLabel(this);
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setTextFormat(Qt::PlainText);
-    btnOK = new QPushButton(Tr("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(Tr("Anuluj"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    const TOkCancelButtons okCancel = MakeOkCancelButtons(this);
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
     connect(SpinButtonUp, &QToolButton::clicked, this, &TEditAddressForm::SpinButtonUpClick);
     connect(SpinButtonDown, &QToolButton::clicked, this, &TEditAddressForm::SpinButtonDownClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* spin = new QVBoxLayout;
     spin->setSpacing(0);

@@ -1,5 +1,7 @@
 #include "ui/EditTextFrm.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,15 +30,10 @@ TEditTextForm::TEditTextForm(QWidget* aOwner)
     btnDefault = new QPushButton(Tr("Domyślnie"), this);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
     btnDefault->setAutoDefault(false);
-    btnOK = new QPushButton(Tr("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(Tr("Anuluj"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    const TOkCancelButtons okCancel = MakeOkCancelButtons(this);
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
     connect(btnDefault, &QPushButton::clicked, this, &TEditTextForm::btnDefaultClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnDefault);

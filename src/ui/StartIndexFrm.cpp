@@ -1,5 +1,7 @@
 #include "ui/StartIndexFrm.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -40,14 +42,9 @@ TStartIndexForm::TStartIndexForm(QWidget* aOwner)
     edSlot->setReadOnly(true);
     edStartI = DigitsEdit("edStartI", this);
     edStartO = DigitsEdit("edStartO", this);
-    btnOK = new QPushButton(Tr("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(Tr("Anuluj"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const TOkCancelButtons okCancel = MakeOkCancelButtons(this);
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
 
     auto* fields = new QFormLayout;
     fields->addRow(Tr("Numer slotu:"), edSlot);
