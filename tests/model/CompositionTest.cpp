@@ -14,7 +14,11 @@ public:
     QString Version() const override { return QStringLiteral("kTEST-%1-%2").arg(FModules[0], FModules[1]); }
     void SetVersion(const QString&) override {}
     int SlotCount() const override { return 2; }
-    void SetModuleID(int aSlot, const QString& aID) override { FModules[aSlot - 1] = aID; }
+    void SetModuleID(int aSlot, const QString& aID) override
+    {
+        if (aSlot == 1 || aSlot == 2)
+            FModules[aSlot - 1] = aID;
+    }
     void SetValueOf(const QString&, const QString&) override {}
     QString GetModulePromptOf(const QString& aID) const override { return aID; }
     QStringList CatalogueModuleIDs() const override { return {}; }
@@ -33,8 +37,8 @@ public:
     QStringList validated;
 
 protected:
-    QString GetModuleID(int aSlot) override { return FModules[aSlot - 1]; }
-    QString GetModuleType(int aSlot) override { return FModules[aSlot - 1].section(QLatin1Char('.'), 2); }
+    QString GetModuleID(int aSlot) override { return aSlot == 1 || aSlot == 2 ? FModules[aSlot - 1] : QString(); }
+    QString GetModuleType(int aSlot) override { return GetModuleID(aSlot).section(QLatin1Char('.'), 2); }
     QString GetValueOf(const QString&) const override { return {}; }
     QString GetVersionOf(const QString&) const override { return {}; }
 
