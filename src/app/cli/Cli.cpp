@@ -2,6 +2,8 @@
 
 #include "model/Errors.h"
 
+#include <QGuiApplication>
+
 #include <array>
 
 namespace Cli {
@@ -59,6 +61,13 @@ void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const
     for (const Command& command : Commands)
         if (qstrcmp(command.name, aCommand) == 0 && (aArgs.size() < aMin || aArgs.size() > aMax))
             throw UsageError(QStringLiteral("usage: vemra-cli %1").arg(QString::fromLatin1(command.usage)));
+}
+
+void RequireGuiApplication(const char* aCommand)
+{
+    // Text needs the font database, which only a GUI application (offscreen will do) has.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw UsageError(QStringLiteral("%1: the program was started without a GUI application").arg(QLatin1StringView(aCommand)));
 }
 
 int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)

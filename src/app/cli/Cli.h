@@ -48,6 +48,9 @@ int Save(const QStringList& aArgs, Output& aOutput);
 int Render(const QStringList& aArgs, Output& aOutput);
 int Describe(const QStringList& aArgs, Output& aOutput);
 
+// Raises a usage error when the program has no GUI application, which text layout needs.
+void RequireGuiApplication(const char* aCommand);
+
 // Raises a usage error unless aArgs has between aMin and aMax entries.
 void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const char* aCommand);
 

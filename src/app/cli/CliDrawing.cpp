@@ -16,7 +16,7 @@ std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberin
     if (aNumbering.styleIO || !aNumbering.startIndexI.isEmpty() || !aNumbering.startIndexO.isEmpty())
         numbering = Drawing::TNumbering{aNumbering.styleIO.value_or(drawing->model->StyleIO()), aNumbering.startIndexI,
                                         aNumbering.startIndexO};
-    Drawing::Compose(*drawing->model, drawing->plate, drawing->symbol, nullptr, numbering, nullptr);
+    Drawing::Compose(*drawing->model, drawing->plate, drawing->symbol, &drawing->available, numbering, nullptr);
     return drawing;
 }
 
@@ -36,7 +36,7 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName)
     TkVORModules& model = *drawing->model;
     model.SetVersion(checked->code);
     model.SetModules(stored.modules ? &*stored.modules : nullptr, stored.textChanges ? &*stored.textChanges : nullptr);
-    Drawing::Compose(model, drawing->plate, drawing->symbol, nullptr,
+    Drawing::Compose(model, drawing->plate, drawing->symbol, &drawing->available,
                      Drawing::TNumbering{stored.styleIO, stored.startIndexI, stored.startIndexO},
                      stored.textChanges ? &*stored.textChanges : nullptr);
     model.SetTitle(stored.title);

@@ -12,6 +12,8 @@ struct TCliDrawing {
     std::unique_ptr<TkVORModules> model;
     SvgDocument plate;
     SvgDocument symbol;
+    // The module IDs the family's plate offers, in its order: what the module menus list.
+    QStringList available;
 };
 
 // The numbering asked for on the command line; what is not given keeps the family's default.

@@ -14,14 +14,11 @@ int Validate(const QStringList& aArgs, Output& aOutput)
     int style = 0;
     const bool valid = TkVORFamilies::ValidateVersion(aArgs.first(), &errors, family, style);
     if (aOutput.json) {
-        QStringList messages;
-        for (const QString& message : errors.Texts())
-            messages.append(Json::Str(message));
         aOutput.out << Json::Object()
                            .Add(QStringLiteral("valid"), Json::Bool(valid))
                            .Add(QStringLiteral("family"), Json::Str(family))
                            .Add(QStringLiteral("style"), valid ? Json::Int(style) : Json::Null())
-                           .Add(QStringLiteral("messages"), Json::Array(messages))
+                           .Add(QStringLiteral("messages"), Json::StrArray(errors.Texts()))
                            .ToString()
                     << '\n';
     } else {

@@ -1,10 +1,10 @@
 // edit: the module and value choices of the version symbol applied to a code in order, each
 // as the editor offers it.
 #include "app/cli/Cli.h"
+#include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
 #include "families/kVORFamilies.h"
-#include "model/Drawing.h"
 
 namespace Cli {
 
@@ -21,18 +21,16 @@ bool IsSlotNumber(const QString& aText)
 }
 
 // A module choice: only a module the slot's menu offers, and enabled there, can be picked.
-void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, const QString& aSlot, const QString& aModuleID)
+void ChooseModule(TCliDrawing& aDrawing, const QString& aSlot, const QString& aModuleID)
 {
+    TkVORModules& aModel = *aDrawing.model;
     const int slot = SlotOfArgument(aModel, aSlot);
-    QString group, code;
-    TkVORModules::DecomposeModuleID(aModel.ModuleID(slot), group, code);
-    const QString filter = QStringLiteral("module.") + group;
     bool enabled = false;
-    if (!aModel.CatalogueModuleIDs().contains(aModuleID) || !aModel.CanSelectModule(aModuleID, filter, enabled))
+    if (!aDrawing.available.contains(aModuleID) || !aModel.CanSelectModule(aModuleID, ModuleFilterOfSlot(aModel, slot), enabled))
         throw UsageError(QStringLiteral("module '%1' is not offered for slot X%2").arg(aModuleID).arg(slot));
     if (!enabled)
         throw UsageError(QStringLiteral("module '%1' cannot be chosen for slot X%2 in this code").arg(aModuleID).arg(slot));
-    Drawing::ChooseModule(aModel, aPlate, slot, aModuleID);
+    Drawing::ChooseModule(aModel, aDrawing.plate, slot, aModuleID);
 }
 
 // A value choice: ENTRY is an entry of the field's list, whole or by its leading code.
@@ -60,10 +58,9 @@ void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aFiel
 int Edit(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 1, 1000, "edit");
-    const auto model = ModelOfCode(aArgs.first());
-    SvgDocument plate;
-    SvgDocument symbol;
-    Drawing::Compose(*model, plate, symbol, nullptr, std::nullopt, nullptr);
+    const auto drawing = DrawingOfCode(aArgs.first());
+    TkVORModules* model = drawing->model.get();
+    SvgDocument& plate = drawing->plate;
     for (const QString& assignment : aArgs.mid(1)) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
@@ -71,11 +68,11 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         const QString target = assignment.left(eq);
         const QString value = assignment.mid(eq + 1);
         if (IsSlotNumber(target))
-            ChooseModule(*model, plate, target, value);
+            ChooseModule(*drawing, target, value);
         else
             ChooseValue(*model, plate, target, value);
     }
-    Drawing::Refresh(*model, plate, symbol);
+    Drawing::Refresh(*model, plate, drawing->symbol);
 
     // Reading the module IDs may normalise the code, so the code is read after them.
     Json::Object slotMembers;
@@ -97,14 +94,11 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         Json::Object texts;
         for (const auto& [id, text] : Drawing::PlacedTexts(*model, plate))
             texts.Add(id, Json::Str(text));
-        QStringList messages;
-        for (const QString& message : errors.Texts())
-            messages.append(Json::Str(message));
         aOutput.out << Json::Object()
                            .Add(QStringLiteral("version"), Json::Str(version))
                            .Add(QStringLiteral("slots"), slotMembers.ToString())
                            .Add(QStringLiteral("valid"), Json::Bool(valid))
-                           .Add(QStringLiteral("messages"), Json::Array(messages))
+                           .Add(QStringLiteral("messages"), Json::StrArray(errors.Texts()))
                            .Add(QStringLiteral("texts"), texts.ToString())
                            .ToString()
                     << '\n';

@@ -9,8 +9,8 @@
 #include "output/PdfExport.h"
 #include "output/SvgExport.h"
 
-#include <QGuiApplication>
-#include <QImageReader>
+#include "SvgRenderer.h"
+
 
 namespace Cli {
 
@@ -92,9 +92,7 @@ int Export(const QStringList& aArgs, Output& aOutput)
         throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg or .pdf"));
     if ((svg || pdf) && options.versionSymbol)
         throw UsageError(QStringLiteral("export: the version symbol is written as .png or .jpg"));
-    // Text needs the font database, which only a GUI application (offscreen will do) has.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw UsageError(QStringLiteral("export: the program was started without a GUI application"));
+    RequireGuiApplication("export");
 
     std::unique_ptr<TCliDrawing> drawing;
     if (options.document.isEmpty()) {
@@ -114,7 +112,7 @@ int Export(const QStringList& aArgs, Output& aOutput)
         SvgDocument& image = options.versionSymbol ? drawing->symbol : drawing->plate;
         written = suffix == QLatin1StringView("png") ? ImageExport::WritePngImage(model, image, options.file, options.size)
                                                      : ImageExport::WriteJpegImage(model, image, options.file, options.size);
-        size = QImageReader(written).size();
+        size = kvor::svg::SvgRenderer::fittedImageSize(image, QSize(options.size, options.size));
     }
     if (aOutput.json) {
         Json::Object result;

@@ -1,5 +1,6 @@
 // values, hint and modules: what the version symbol offers for one field of a code.
 #include "app/cli/Cli.h"
+#include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
 
@@ -71,13 +72,11 @@ int Hint(const QStringList& aArgs, Output& aOutput)
 int Modules(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 2, 2, "modules");
-    const auto model = ModelOfCode(aArgs.at(0));
-    const int slot = SlotOfArgument(*model, aArgs.at(1));
-    QString group, code;
-    TkVORModules::DecomposeModuleID(model->ModuleID(slot), group, code);
-    const QString filter = QStringLiteral("module.") + group;
+    const auto drawing = DrawingOfCode(aArgs.at(0));
+    TkVORModules* model = drawing->model.get();
+    const QString filter = ModuleFilterOfSlot(*model, SlotOfArgument(*model, aArgs.at(1)));
     MenuListing listing;
-    for (const QString& id : model->CatalogueModuleIDs()) {
+    for (const QString& id : drawing->available) {
         bool enabled = true;
         if (!model->CanSelectModule(id, filter, enabled))
             continue;

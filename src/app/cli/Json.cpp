@@ -44,6 +44,14 @@ QString Array(const QStringList& aItems)
     return QLatin1Char('[') + aItems.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+QString StrArray(const QStringList& aTexts)
+{
+    QStringList items;
+    for (const QString& text : aTexts)
+        items.append(Str(text));
+    return Array(items);
+}
+
 Object& Object::Add(const QString& aKey, const QString& aJson)
 {
     FMembers.append({aKey, aJson});

@@ -14,6 +14,8 @@ QString Bool(bool aValue);
 QString Int(int aValue);
 QString Null();
 QString Array(const QStringList& aItems);
+// An array of texts.
+QString StrArray(const QStringList& aTexts);
 
 class Object {
 public:

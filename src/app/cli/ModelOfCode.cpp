@@ -34,4 +34,11 @@ int SlotOfArgument(TkVORModules& aModel, const QString& aSlot)
     return aModel.SlotOf(id);
 }
 
+QString ModuleFilterOfSlot(TkVORModules& aModel, int aSlot)
+{
+    QString group, code;
+    TkVORModules::DecomposeModuleID(aModel.ModuleID(aSlot), group, code);
+    return QStringLiteral("module.") + group;
+}
+
 } // namespace Cli

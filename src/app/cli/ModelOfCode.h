@@ -16,4 +16,7 @@ std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode);
 // The slot number of "3" or "X3", checked by the model; anything else is an input error.
 int SlotOfArgument(TkVORModules& aModel, const QString& aSlot);
 
+// The filter of a slot's module menu: "module." and the group of the slot's module.
+QString ModuleFilterOfSlot(TkVORModules& aModel, int aSlot);
+
 } // namespace Cli

@@ -4,7 +4,6 @@
 #include "SvgError.h"
 #include "SvgRenderFile.h"
 
-#include <QGuiApplication>
 
 namespace Cli {
 
@@ -32,9 +31,7 @@ int Render(const QStringList& aArgs, Output& aOutput)
     }
     if (input.isEmpty() || output.isEmpty())
         throw UsageError(QStringLiteral("usage: vemra-cli render IN.svg -o OUT.png [--size N]"));
-    // Text needs the font database, which only a GUI application (offscreen will do) has.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw UsageError(QStringLiteral("render: the program was started without a GUI application"));
+    RequireGuiApplication("render");
     QSize written;
     try {
         written = kvor::svg::renderSvgFileToPng(input, output, size);

@@ -1,6 +1,7 @@
 #include "ui/editor/MainForm.h"
 
 #include "document/OXmlToolsDoc.h"
+#include "document/SafeFileSave.h"
 #include "env/gxVerInfo.h"
 #include "env/kvLocale.h"
 #include "env/kvRegistry.h"
@@ -307,9 +308,7 @@ void TMainForm::showEvent(QShowEvent* aEvent)
 void TMainForm::InitData()
 {
     const QString settings = SettingsFileName();
-    const QFileInfo info(settings);
-    const QString backup = info.dir().filePath(info.completeBaseName() + QStringLiteral(".~") + info.suffix());
-    if (QFileInfo::exists(settings) || QFileInfo::exists(backup))
+    if (QFileInfo::exists(settings) || QFileInfo::exists(BackupFileName(settings)))
         LoadDocumentFile(settings, true);
     else
         QueueDefaultFamily();

@@ -22,7 +22,6 @@
 
 using kvor::svg::SvgEvent;
 using kvor::svg::SvgEventType;
-using kvor::svg::SvgTextElement;
 using kvor::svg::SvgUsePtr;
 using kvor::svg::SvgView;
 
@@ -129,9 +128,7 @@ bool TSVGModulesFrame::LoadFamilyModel(const QString& akVORFamily, int aStyleVer
         FModules = std::make_unique<QStringList>();
     FkVORModules.reset();
     FkVORModules = TkVORFamilies::CreateInstance(akVORFamily, aStyleVersion);
-    TkVORModules::SVGLoadResConnectors(PlateDocument(), FkVORModules->SVGConnectorsName());
-    TkVORModules::SVGLoadResConnectors(VersionDocument(), FkVORModules->SVGVersionName());
-    FkVORModules->SVGLoadAvailableModules(&PlateDocument(), FModules.get());
+    Drawing::LoadTemplates(*FkVORModules, PlateDocument(), VersionDocument(), FModules.get());
     FkVORModules->SetEditMode(FEditable);
     return true;
 }
@@ -146,16 +143,8 @@ void TSVGModulesFrame::InitForFamily(const QString& akVORFamily, int aStyleVersi
 
 void TSVGModulesFrame::RefreshViews()
 {
-    FkVORModules->SVGUpdateVersion(PlateDocument());
-    RepaintPlate();
-    if (const auto group = VersionDocument().findGroup(QStringLiteral("version.kVOR"))) {
-        for (const auto& child : group->children()) {
-            if (child->kind() != kvor::svg::SvgElementKind::Text || child->id().isEmpty())
-                continue;
-            static_cast<SvgTextElement&>(*child).setText(FkVORModules->VersionOf(child->id()));
-        }
-    }
-    VersionDocument().markChanged();
+    Drawing::Refresh(*FkVORModules, PlateDocument(), VersionDocument());
+    FPlateView->update();
     FVersionView->update();
 }
 
