@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the kVOR400 templates (connectors plate and both version symbols) and checks them.
+"""Writes the templates of every family (connector plates and version symbols) and checks them.
 
-    generate.py                       write resources/templates/KVOR400_*.svg
+    generate.py                       write resources/templates/KVOR*.svg
     generate.py --check               only tell whether the committed files are up to date
     generate.py --preview CODE        also compose the plate of CODE into a throw-away SVG
 """
@@ -13,11 +13,12 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-import checks          # noqa: E402
-import plate           # noqa: E402
-import preview         # noqa: E402
-import version_symbol  # noqa: E402
+import kvor400         # noqa: E402
 from svgxml import document  # noqa: E402
+
+# Each family module offers PREFIX, templates() -> {file name: root} and
+# write_preview(template_dir, code, show_state, preview_file).
+FAMILIES = [kvor400]
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = REPO / "resources" / "templates"
@@ -44,22 +45,14 @@ def main():
     parser.add_argument("--preview", metavar="CODE",
                         help="compose the plate of this version code into --preview-file")
     parser.add_argument("--preview-file", type=pathlib.Path,
-                        default=pathlib.Path("/tmp/KVOR400_preview.svg"))
+                        default=pathlib.Path("/tmp/KVOR_preview.svg"))
     parser.add_argument("--state", action="store_true", help="show the state layer in the preview")
     args = parser.parse_args()
 
-    connectors, drawings = plate.build()
-    checks.check_connectors(connectors, drawings)
-    symbols = {}
-    for style_version in (2, 1):
-        root, default_code, groups = version_symbol.build(style_version)
-        checks.check_version_symbol(root, style_version, default_code, groups)
-        symbols[style_version] = root
-
-    connectors_path = args.output / "KVOR400_CONNECTORS.svg"
-    outputs = {connectors_path: connectors}
-    for style_version, root in symbols.items():
-        outputs[args.output / f"KVOR400_VERSION{style_version}.svg"] = root
+    outputs = {}
+    for family in FAMILIES:
+        for name, root in family.templates().items():
+            outputs[args.output / name] = root
 
     if args.check:
         stale = stale_files(outputs)
@@ -72,7 +65,10 @@ def main():
         write(path, root)
 
     if args.preview:
-        preview.write_preview(connectors_path, args.preview, args.state, args.preview_file)
+        family = next((f for f in FAMILIES if args.preview.upper().startswith(f.PREFIX.upper())), None)
+        if family is None:
+            sys.exit(f"no family has the code {args.preview}")
+        family.write_preview(args.output, args.preview, args.state, args.preview_file)
         print(f"preview of {args.preview} in {args.preview_file}")
 
 
