@@ -1,0 +1,62 @@
+#include "families/kVOR300/kVOR300Layout.h"
+
+#include <array>
+
+namespace Layout300 {
+
+QString DefaultCode()
+{
+    return QStringLiteral("kVOR300-C51-220");
+}
+
+const QStringList& ModuleCodes()
+{
+    static const QStringList codes{"A", "B", "C", "D"};
+    return codes;
+}
+
+const QStringList& CurrentCodes()
+{
+    static const QStringList codes{"1", "2", "3", "4", "5", "6", "7", "9", "L", "M", "N", "O"};
+    return codes;
+}
+
+const QStringList& VoltageCodes()
+{
+    static const QStringList codes{"1", "4"};
+    return codes;
+}
+
+const QStringList& SupplyCodes()
+{
+    static const QStringList codes{"024", "048", "060", "110", "220"};
+    return codes;
+}
+
+const QStringList& CurrentCodesOfAnalogD()
+{
+    static const QStringList codes{"1", "5", "6", "7"};
+    return codes;
+}
+
+QString AnalogCodeOf(const QString& aIOCode)
+{
+    return aIOCode.compare(QLatin1StringView("D"), Qt::CaseInsensitive) == 0 ? QStringLiteral("D")
+                                                                             : QStringLiteral("A");
+}
+
+Field FieldAt(int aPos)
+{
+    constexpr std::array<Field, 4> Fields{{
+        {ModulePos, 1, false},
+        {CurrentPos, 1, true},
+        {VoltagePos, 1, true},
+        {SupplyPos, SupplyWidth, true},
+    }};
+    for (const Field& field : Fields)
+        if (field.pos == aPos)
+            return field;
+    return {};
+}
+
+} // namespace Layout300
