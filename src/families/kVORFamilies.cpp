@@ -1,5 +1,6 @@
 #include "families/kVORFamilies.h"
 
+#include "families/kVOR200/kVOR200Modules.h"
 #include "families/kVOR400/kVOR400Modules.h"
 #include "model/Errors.h"
 #include "model/FamilyTable.h"
@@ -18,6 +19,11 @@ struct FamilyEntry {
     QString (*reconstruct)(const QString& aValue);
 };
 
+std::unique_ptr<TkVORModules> Create200(int aStyleVersion)
+{
+    return std::make_unique<TkVOR200Modules>(aStyleVersion == Layout200::sv1 ? Layout200::sv1 : Layout200::sv2);
+}
+
 std::unique_ptr<TkVORModules> Create400(int aStyleVersion)
 {
     return std::make_unique<TkVOR400Modules>(aStyleVersion == Layout400::sv1 ? Layout400::sv1 : Layout400::sv2);
@@ -25,7 +31,7 @@ std::unique_ptr<TkVORModules> Create400(int aStyleVersion)
 
 constexpr std::array<FamilyEntry, FamilyTable::Families.size()> Entries{{
     {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
+    {&Create200, &TkVOR200Modules::ValidateVersion, &TkVOR200Modules::ReconstructVersion},
     {nullptr, nullptr, nullptr},
     {&Create400, &TkVOR400Modules::ValidateVersion, &TkVOR400Modules::ReconstructVersion},
     {nullptr, nullptr, nullptr},

@@ -13,12 +13,13 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+import kvor200         # noqa: E402
 import kvor400         # noqa: E402
 from svgxml import document  # noqa: E402
 
 # Each family module offers PREFIX, templates() -> {file name: root} and
 # write_preview(template_dir, code, show_state, preview_file).
-FAMILIES = [kvor400]
+FAMILIES = [kvor200, kvor400]
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = REPO / "resources" / "templates"

@@ -1,0 +1,113 @@
+#include "families/kVOR200/kVOR200Layout.h"
+
+#include <array>
+
+namespace Layout200 {
+
+namespace {
+
+QStringList Chars(const char* aCodes)
+{
+    QStringList list;
+    for (const char* c = aCodes; *c; ++c)
+        list.append(QString(QLatin1Char(*c)));
+    return list;
+}
+
+constexpr std::array<Field, 5> FieldsSv2{{
+    {ModulePos, 1, false}, {CurrentPos, 1, true}, {VoltagePos, 1, true}, {VersionPos, 1, true},
+    {SupplyPosSv2, 1, true},
+}};
+
+constexpr std::array<Field, 4> FieldsSv1{{
+    {ModulePos, 1, false}, {CurrentPos, 1, true}, {VoltagePos, 1, true}, {VersionPos, 3, true},
+}};
+
+// The upper-cased character at aPos, or NUL past the end.
+QChar UpperAt(const QString& aVersion, int aPos)
+{
+    return aPos < aVersion.size() ? aVersion.at(aPos).toUpper() : QChar();
+}
+
+} // namespace
+
+QString DefaultCode(Style aStyle)
+{
+    return aStyle == sv2 ? QStringLiteral("kVOR200-A5X-A-2") : QStringLiteral("kVOR200-A5X-220");
+}
+
+const QStringList& IACodes()
+{
+    static const QStringList codes = Chars("ABCDEFGHTS");
+    return codes;
+}
+
+const QStringList& CurrentCodes()
+{
+    static const QStringList codes = Chars("X15LMNO7P");
+    return codes;
+}
+
+const QStringList& VoltageCodes()
+{
+    static const QStringList codes = Chars("X147Z");
+    return codes;
+}
+
+const QStringList& IOVersionCodes()
+{
+    static const QStringList codes = Chars("ABST");
+    return codes;
+}
+
+const QStringList& SupplyCodes(Style aStyle)
+{
+    static const QStringList shortCodes = Chars("45612");
+    static const QStringList longCodes{QStringLiteral("024"), QStringLiteral("048"), QStringLiteral("060"),
+                                       QStringLiteral("110"), QStringLiteral("220")};
+    return aStyle == sv2 ? shortCodes : longCodes;
+}
+
+QString ShortSupplyOf(const QString& aLongCode)
+{
+    const qsizetype index = SupplyCodes(sv1).indexOf(aLongCode);
+    return index < 0 ? QString() : SupplyCodes(sv2).at(index);
+}
+
+Field FieldAt(Style aStyle, int aPos)
+{
+    auto find = [aPos](const auto& rows) {
+        for (const Field& row : rows)
+            if (row.pos == aPos)
+                return row;
+        return Field{};
+    };
+    return aStyle == sv2 ? find(FieldsSv2) : find(FieldsSv1);
+}
+
+QString IOModuleCode(Style aStyle, const QString& aVersion)
+{
+    const QChar module = UpperAt(aVersion, ModulePos);
+    const QChar version = aStyle == sv2 ? UpperAt(aVersion, VersionPos) : QChar();
+    if (module == QLatin1Char('T') || version == QLatin1Char('T'))
+        return QStringLiteral("T");
+    if (module == QLatin1Char('S') || version == QLatin1Char('S'))
+        return QStringLiteral("S");
+    if (version == QLatin1Char('B'))
+        return QStringLiteral("B");
+    return QStringLiteral("A");
+}
+
+QString IOModuleDrawn(Style aStyle, const QString& aVersion)
+{
+    const QChar module = UpperAt(aVersion, ModulePos);
+    if (module == QLatin1Char('T'))
+        return QStringLiteral("T");
+    if (module == QLatin1Char('S'))
+        return QStringLiteral("S");
+    if (aStyle == sv2 && UpperAt(aVersion, VersionPos) == QLatin1Char('B'))
+        return QStringLiteral("B");
+    return QStringLiteral("A");
+}
+
+} // namespace Layout200

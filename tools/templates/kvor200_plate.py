@@ -1,0 +1,268 @@
+"""The kVOR200 connectors template: a compact plate with the analog-input module in slot 1 and
+the binary I/O module in slot 2, and the figure, texts and state marks of every module."""
+
+from dataclasses import dataclass
+
+import plate
+import style as st
+from module_drawing import Box, ModuleDrawing, terminal_symbol
+from svgxml import Element, svg_root, translate
+
+FAMILY = "kVOR200"
+DEFAULT_CODE = "kVOR200-A5X-A-2"
+NBSP = "\u00a0"
+
+# Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
+SLOT_GROUPS = {1: "IA", 2: "IO"}
+WIDTHS = {"IA": plate.WIDTHS["IA"], "IO": plate.WIDTHS["IO"]}
+SLOT_X = {2: 2.5, 1: 2.5 + WIDTHS["IO"] + plate.COLUMN_GAP}
+PLATE_WIDTH = SLOT_X[1] + WIDTHS["IA"] + 2.5
+MODULE_TOP = 16
+MODULE_HEIGHT = 170
+PLATE_HEIGHT = MODULE_TOP + MODULE_HEIGHT + 3
+VERSION_BAND = Box(2.5, 3, PLATE_WIDTH - 2.5, 13)
+DEFAULT_MODULES = {1: "module.IA.A", 2: "module.IO.A"}
+# Space between one strip's bottom and the next connector's name.
+STACK_GAP = plate.CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
+
+# ---------------------------------------------------------------- tables
+
+IA_CODES = "A B C D E F G H T S".split()
+IO_CODES = "A B T S".split()
+
+# Measuring channels of the analog modules: (channel, number); the texts show the channel name.
+IA_CHANNELS = {
+    "A": [("I1L1", 1), ("I1L2", 2), ("I1L3", 3), ("3Io", 4)],
+    "B": [("U1L1", 1), ("U1L2", 2), ("U1L3", 3), ("3Uo", 4)],
+    "C": [("I2L1", 1), ("I2L2", 2), ("3Uo", 3), ("3Io", 4)],
+    "D": [("U2L1", 1), ("U2L2", 2), ("I2L1", 3), ("I2L2", 4)],
+    "E": [("3Io", 2), ("3Uo", 3)],
+    "F": [("I1L1", 1), ("I1L2", 2), ("I1L3", 3), ("3Uo", 4)],
+    "G": [("U1L1", 1), ("U1L2", 2), ("U1L3", 3), ("I1L1", 4)],
+    "H": [("U1L1", 1), ("U1L2", 2), ("U1L3", 3), ("Ia1", 4)],
+    "T": [(name, n) for n, name in enumerate(
+        "I1L1 I1L2 I1L3 3Io U1L1 U1L2 U1L3 U2L1 U2L2 U2L3".split(), 1)],
+    "S": [],
+}
+# Default texts that differ from the channel name.
+IA_DEFAULT_TEXTS = {("E", "3Io"): "3Io.WN"}
+# Modules whose channels carry a nominal value beside their second terminal.
+IA_WITH_NOMINAL = set("ABCDEFGH")
+
+
+def ia_connectors(code):
+    """The channels of each connector: the special version puts currents and voltages apart."""
+    channels = IA_CHANNELS[code]
+    if code == "T":
+        return [channels[:4], channels[4:]]
+    return [channels] if channels else []
+
+
+@dataclass(frozen=True)
+class IOTerminal:
+    signal: str   # "IN", "OU", "BZ", or "COM" for an unnamed common terminal
+    n: int = 0
+
+
+def _run(signal, first, last):
+    return [IOTerminal(signal, n) for n in range(first, last + 1)]
+
+
+COM = IOTerminal("COM")
+
+
+@dataclass(frozen=True)
+class IOModule:
+    inputs: list
+    outputs: list
+    bz_text: bool
+    bz_mark: bool
+
+
+_TEN_INPUTS = _run("IN", 1, 5) + [COM] + _run("IN", 6, 10) + [COM]
+_THREE_OUTPUTS = _run("OU", 1, 3) + [COM]
+IO_MODULES = {
+    "A": IOModule(_run("IN", 1, 2) + [COM], _run("OU", 1, 4) + [COM] + _run("OU", 5, 7) + [COM],
+                  bz_text=True, bz_mark=True),
+    "B": IOModule(_TEN_INPUTS, _THREE_OUTPUTS, bz_text=True, bz_mark=False),
+    "S": IOModule(_TEN_INPUTS, _THREE_OUTPUTS, bz_text=True, bz_mark=True),
+    "T": IOModule(_TEN_INPUTS, _THREE_OUTPUTS, bz_text=False, bz_mark=False),
+}
+IO_DEFAULT_NAMES = {"IN": "We{n}", "OU": "Wy{n}"}
+
+
+def catalogue():
+    """Every module identifier of the family, in menu order."""
+    return [f"module.IA.{c}" for c in IA_CODES] + [f"module.IO.{c}" for c in IO_CODES]
+
+
+def expected_ids(module_id):
+    """Text ids with their default texts, and state ids, that a module must hold."""
+    _, group, code = module_id.split(".")
+    texts, states = {}, set()
+    if group == "IA":
+        for name, n in IA_CHANNELS[code]:
+            suffix = f"IA.{code}.{name}.{n}.{n}"
+            texts[f"text.{suffix}"] = IA_DEFAULT_TEXTS.get((code, name), name)
+            if code in IA_WITH_NOMINAL:
+                texts[f"nom.text.{suffix}"] = NBSP
+                states.add(f"state.{suffix}")
+        return texts, states
+    spec = IO_MODULES[code]
+    for terminal in spec.inputs + spec.outputs:
+        if terminal.signal != "COM":
+            suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
+            texts[f"text.{suffix}"] = IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n)
+            states |= {f"state.{suffix}", f"c.state.{suffix}"}
+    if spec.bz_text:
+        texts[f"text.IO.{code}.BZ.1.1"] = "BZ"
+    if spec.bz_mark:
+        states |= {f"state.IO.{code}.BZ.1.1", f"c.state.IO.{code}.BZ.1.1"}
+    texts[f"text.IO.{code}.PWR.const"] = "ZAS"
+    return texts, states
+
+
+# ---------------------------------------------------------------- module drawings
+
+def stack_tops(counts):
+    """Name baselines of connectors stacked from the top of the module."""
+    tops, top = [], plate.FIRST_ROW
+    for count in counts:
+        tops.append(top)
+        top += plate.connector_height(count) + STACK_GAP
+    return tops
+
+
+def frame(module_id, group, code, blank=False):
+    d = ModuleDrawing(module_id, Box(0, 0, WIDTHS[group], MODULE_HEIGHT))
+    d.outline_rect(blank)
+    plate.header(d, group, f"-{code}")
+    return d
+
+
+def ia_drawing(code):
+    module_id = f"module.IA.{code}"
+    d = frame(module_id, "IA", code, blank=not IA_CHANNELS[code])
+    defaults, _ = expected_ids(module_id)
+    cols = plate.IA_COLUMNS
+    connectors = ia_connectors(code)
+    for number, (channels, top) in enumerate(
+            zip(connectors, stack_tops([2 * len(c) for c in connectors])), 1):
+        centres, _ = plate.connector(d, cols, top, 2 * len(channels), f"X1{number}")
+        for index, (name, n) in enumerate(channels):
+            suffix = f"IA.{code}.{name}.{n}.{n}"
+            start, end = centres[2 * index], centres[2 * index + 1]
+            if index:
+                d.line(cols.strip_left, start - st.PITCH / 2, cols.strip_right, start - st.PITCH / 2)
+            plate.name_beside(d, d.texts, cols, start, defaults[f"text.{suffix}"],
+                              text_id=f"text.{suffix}")
+            if code in IA_WITH_NOMINAL:
+                plate.name_beside(d, d.texts, cols, end, NBSP, text_id=f"nom.text.{suffix}",
+                                  reserve=st.NOMINAL_RESERVE)
+                d.text(d.state, cols.mark_x, (start + end) / 2 + 1, NBSP, st.SIZE_IO_NAME,
+                       text_id=f"state.{suffix}", anchor="end", reserve=st.VALUE_RESERVE)
+    plate.fixing_screw(d)
+    return d
+
+
+def io_strip(d, code, top, terminals, name, mark):
+    """A strip of named binary terminals; commons are labelled in the figure."""
+    cols = plate.IO_COLUMNS
+    centres, bottom = plate.connector(d, cols, top, len(terminals), name)
+    for terminal, cy in zip(terminals, centres):
+        if terminal.signal == "COM":
+            plate.name_beside(d, d.figure, cols, cy, "COM", reserve=0)
+            continue
+        suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
+        plate.name_beside(d, d.texts, cols, cy, IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n),
+                          text_id=f"text.{suffix}")
+        if mark:
+            d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
+    return bottom
+
+
+def pair_strip(d, top, name, label, text_id, mark_id=None):
+    """Two terminals of one contact or of the supply, named once between them."""
+    cols = plate.IO_COLUMNS
+    centres, bottom = plate.connector(d, cols, top, 2, name)
+    middle = sum(centres) / 2
+    d.line(cols.strip_right, centres[0], cols.strip_right + 0.8, middle)
+    d.line(cols.strip_right, centres[1], cols.strip_right + 0.8, middle)
+    plate.name_beside(d, d.texts, cols, middle, label, text_id=text_id)
+    if mark_id:
+        d.led_mark(mark_id, cols.mark_x, middle, bezel_id=f"c.{mark_id}")
+    return bottom
+
+
+def io_drawing(code):
+    spec = IO_MODULES[code]
+    d = frame(f"module.IO.{code}", "IO", code)
+    # Inputs, outputs, the readiness relay where the module has one, and the supply.
+    counts = [len(spec.inputs), len(spec.outputs)] + [2] * (2 if spec.bz_text else 1)
+    tops = stack_tops(counts)
+    io_strip(d, code, tops[0], spec.inputs, "X21", True)
+    io_strip(d, code, tops[1], spec.outputs, "X22", True)
+    if spec.bz_text:
+        pair_strip(d, tops[2], "X23", "BZ", f"text.IO.{code}.BZ.1.1",
+                   f"state.IO.{code}.BZ.1.1" if spec.bz_mark else None)
+    pair_strip(d, tops[-1], f"X2{len(counts)}", "ZAS", f"text.IO.{code}.PWR.const")
+    plate.fixing_screw(d)
+    return d
+
+
+# ---------------------------------------------------------------- the template
+
+def plate_figure():
+    g = Element("g", {"id": f"{FAMILY}.figure"})
+    g.add(Element("rect", {"x": 0.5, "y": 0.5, "width": PLATE_WIDTH - 1, "height": PLATE_HEIGHT - 1,
+                           **st.filled(st.WHITE, st.BLACK, st.PLATE_STROKE)}))
+    return g
+
+
+def version_group():
+    b = VERSION_BAND
+    g = Element("g", {"id": "g.version.kVOR"})
+    g.add(Element("rect", {"x": b.left, "y": b.top, "width": b.right - b.left,
+                           "height": b.bottom - b.top,
+                           **st.filled(st.WHITE, st.BLACK, st.STRIP_STROKE)}))
+    size = st.SIZE_VERSION_ON_PLATE
+    g.add(Element("text", {"id": "version.kVOR", "x": (b.left + b.right) / 2,
+                           "y": (b.top + b.bottom) / 2 + size * 0.36,
+                           "font-family": st.CODE_FONT, "font-size": size,
+                           "text-anchor": "middle"}, text=DEFAULT_CODE))
+    return g
+
+
+def build():
+    """The connectors template and the module drawings it was made of (for the checks)."""
+    drawings = [ia_drawing(m.split(".")[2]) if ".IA." in m else io_drawing(m.split(".")[2])
+                for m in catalogue()]
+    root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
+    defs = root.add(Element("defs"))
+    defs.add(plate_figure())
+    defs.add(version_group())
+    defs.add(terminal_symbol())
+    for symbol in plate.led_symbols():
+        defs.add(symbol)
+    for d in drawings:
+        defs.add(d.figure)
+        defs.add(d.texts)
+        defs.add(d.state)
+    for slot in sorted(SLOT_GROUPS):
+        defs.add(Element("g", {"id": f"def.X{slot}.text"}))
+        defs.add(Element("g", {"id": f"def.X{slot}.state"}))
+
+    view = root.add(Element("g", {"id": f"{FAMILY}.view", "display": "inline"}))
+    view.add(Element("use", {"xlink:href": f"#{FAMILY}.figure"}))
+    view.add(Element("use", {"xlink:href": "#g.version.kVOR"}))
+    state = root.add(Element("g", {"id": f"{FAMILY}.state", "display": "none"}))
+    for slot in sorted(SLOT_GROUPS):
+        place = translate(SLOT_X[slot], MODULE_TOP)
+        view.add(Element("use", {"id": f"X{slot}.figure",
+                                 "xlink:href": f"#{DEFAULT_MODULES[slot]}.figure",
+                                 "transform": place, "onclick": f"X{slot}"}))
+        view.add(Element("use", {"id": f"X{slot}.text", "xlink:href": f"#def.X{slot}.text",
+                                 "transform": place, **plate.pointer_events(slot)}))
+        state.add(Element("use", {"id": f"X{slot}.state", "xlink:href": f"#def.X{slot}.state",
+                                  "transform": place, **plate.pointer_events(slot)}))
+    return root, drawings
