@@ -1,0 +1,181 @@
+"""The kVOR300 templates: the connectors plate and the version symbol."""
+
+import copy
+import xml.etree.ElementTree as ET
+
+import checks
+import fontmetrics
+import kvor300_plate as kp
+import preview
+import style as st
+import version_symbol as vs
+from checks import require
+from svgxml import Element, svg_root, translate
+
+PREFIX = "kVOR300"
+
+# Groups of fields between the "-" separators, after the family name.
+VERSION_GROUPS = [
+    vs._fields(("X2.module.IO.8", 1), ("value.Current.9", 1), ("value.Voltage.10", 1)),
+    vs._fields(("value.Upn.12", 3)),
+]
+
+
+def templates():
+    """File name -> root element of every kVOR300 template, checked."""
+    connectors, drawings = kp.build()
+    check_connectors(connectors, drawings)
+    symbol = build_version_symbol()
+    # One mask per field, as in the kVOR400 symbol of style 2.
+    checks.check_version_symbol(symbol, 2, kp.DEFAULT_CODE, VERSION_GROUPS)
+    return {"KVOR300_CONNECTORS.svg": connectors, "KVOR300_VERSION.svg": symbol}
+
+
+# ---------------------------------------------------------------- version symbol
+
+def build_version_symbol():
+    """One box per field, as wide as its characters, and one mask per field carrying its id."""
+    family_width = fontmetrics.text_width(PREFIX, vs.CODE_SIZE, st.CODE_FONT, bold=True)
+    x = vs.MARGIN + round(family_width * 2 + 1) / 2
+    symbol = Element("g", {"id": "version.kVOR", "font-family": st.CODE_FONT,
+                           "font-weight": "bold", "font-size": vs.CODE_SIZE})
+    boxes = symbol.add(Element("g", {"stroke": st.BLACK, "stroke-width": st.STRIP_STROKE}))
+    vs._code_text(symbol, vs.MARGIN, PREFIX, anchor="start")
+    masks = []
+    for group in VERSION_GROUPS:
+        vs._code_text(symbol, x + vs.SEPARATOR_WIDTH / 2, "-")
+        x += vs.SEPARATOR_WIDTH
+        for f in group:
+            fill = vs.MODULE_FIELD_FILL if ".module." in f.field_id else st.WHITE
+            span = f.width * vs.BOX_WIDTH
+            boxes.add(Element("rect", {"x": x, "y": vs.MARGIN, "width": span,
+                                       "height": vs.BOX_HEIGHT, "fill": fill}))
+            # Ticks mark the character cells of a wider field without crossing its glyphs.
+            for i in range(1, f.width):
+                cell = x + i * vs.BOX_WIDTH
+                for y1, y2 in ((vs.MARGIN, vs.MARGIN + vs.TICK),
+                               (vs.MARGIN + vs.BOX_HEIGHT - vs.TICK, vs.MARGIN + vs.BOX_HEIGHT)):
+                    boxes.add(Element("line", {"x1": cell, "y1": y1, "x2": cell, "y2": y2}))
+            vs._code_text(symbol, x + span / 2,
+                          kp.DEFAULT_CODE[f.position:f.position + f.width], field_id=f.field_id)
+            scale = "" if f.width == 1 else f" scale({f.width},1)"
+            masks.append(Element("use", {"xlink:href": "#mask",
+                                         "transform": translate(x, vs.MARGIN) + scale,
+                                         "onclick": f.field_id, "onmouseover": f.field_id}))
+            x += span
+    for mask in masks:
+        symbol.add(mask)
+    root = svg_root(x + vs.MARGIN, vs.BOX_HEIGHT + 2 * vs.MARGIN)
+    defs = root.add(Element("defs"))
+    # The masks catch the pointer over a field without hiding it.
+    defs.add(Element("rect", {"id": "mask", "x": 0, "y": 0, "width": vs.BOX_WIDTH,
+                              "height": vs.BOX_HEIGHT, "fill": st.WHITE, "fill-opacity": 0}))
+    root.add(symbol)
+    return root
+
+
+# ---------------------------------------------------------------- checks of the plate
+
+def check_layers(root, ids):
+    top_level = [child.get("id") for child in root.children]
+    require(top_level == [None, f"{PREFIX}.view", f"{PREFIX}.state"],
+            f"top level must hold only defs and the two layers, found {top_level}")
+    require(root.children[0].tag == "defs", "defs comes first")
+    require(ids[f"{PREFIX}.view"].get("display") == "inline", "figure layer shown")
+    require(ids[f"{PREFIX}.state"].get("display") == "none", "state layer hidden")
+    for slot in kp.SLOT_GROUPS:
+        name = f"X{slot}"
+        figure, text, state = ids[f"{name}.figure"], ids[f"{name}.text"], ids[f"{name}.state"]
+        require(figure.get("onclick") == name, f"{name}.figure onclick")
+        for use in (text, state):
+            for event in ("onclick", "onmouseover", "onmouseout"):
+                require(use.get(event) == name, f"{use.get('id')} {event}")
+        require(text.get("xlink:href") == f"#def.{name}.text", f"{name}.text target")
+        require(state.get("xlink:href") == f"#def.{name}.state", f"{name}.state target")
+        require(figure.get("transform") == text.get("transform") == state.get("transform"),
+                f"{name}: figure, texts and state marks must share their place")
+    require(ids["version.kVOR"] in list(ids["g.version.kVOR"].iter()),
+            "version.kVOR lies inside g.version.kVOR")
+
+
+def check_catalogue_order(root):
+    """The module menu is read two levels deep: exactly the catalogue, in its order."""
+    offered = [child.get("id")[:-len(".figure")]
+               for top in root.children for child in top.children
+               if (child.get("id") or "").startswith("module.")
+               and child.get("id").endswith(".figure")]
+    require(offered == kp.catalogue(), f"offered modules differ from the catalogue: {offered}")
+
+
+def check_alias(ids, module_id, target_id):
+    """Each group holds one use of the target's group and nothing else."""
+    for kind in ("figure", "text", "state"):
+        group = ids[f"{module_id}.{kind}"]
+        require([c.tag for c in group.children] == ["use"]
+                and group.children[0].get("xlink:href") == f"#{target_id}.{kind}"
+                and group.children[0].get("id") is None,
+                f"{module_id}.{kind} must be only a use of {target_id}.{kind}")
+
+
+def check_module_groups(ids):
+    for module_id in kp.catalogue():
+        code = module_id.split(".")[2]
+        if module_id.startswith("module.IO.") and code in kp.IO_ALIASES:
+            check_alias(ids, module_id, f"module.IO.{kp.IO_ALIASES[code]}")
+            continue
+        texts, states = kp.expected_ids(module_id)
+        found = {e.get("id"): e.text for e in ids[f"{module_id}.text"].iter()
+                 if e.tag == "text"}
+        require(found == texts, f"{module_id}: texts differ from {texts}: {found}")
+        found_states = {e.get("id") for e in ids[f"{module_id}.state"].iter() if e.get("id")}
+        found_states.discard(f"{module_id}.state")
+        require(found_states == states, f"{module_id}: state ids differ: "
+                f"missing {sorted(states - found_states)}, extra {sorted(found_states - states)}")
+
+
+def check_geometry(drawings):
+    require(kp.SLOT_X[2] + kp.WIDTHS["IO"] + 1 == kp.SLOT_X[1], "columns must keep their gap")
+    require(kp.MODULE_TOP + kp.MODULE_HEIGHT <= kp.PLATE_HEIGHT - 2, "modules leave the plate")
+    require(kp.VERSION_BAND.bottom < kp.MODULE_TOP, "version band overlaps the modules")
+    for module_id, d in drawings.items():
+        group = module_id.split(".")[1]
+        require(d.outline.left == 0 and d.outline.right == kp.WIDTHS[group],
+                f"{module_id} is not as wide as its slot")
+        checks.check_module_layout(d)
+
+
+def check_connectors(root, drawings):
+    ids = checks.ids_of(root)
+    checks.check_subset(root)
+    checks.check_references(root, ids)
+    checks.check_reduced_references(root)
+    check_layers(root, ids)
+    check_catalogue_order(root)
+    check_module_groups(ids)
+    check_geometry(drawings)
+
+
+# ---------------------------------------------------------------- preview
+
+def module_ids(code):
+    io = code.upper()[8]
+    return {1: f"module.IA.{'D' if io == 'D' else 'A'}", 2: f"module.IO.{io}"}
+
+
+def write_preview(template_dir, code, show_state, preview_file):
+    """Places the modules of the code with their template texts, as the program does."""
+    tree = ET.parse(template_dir / "KVOR300_CONNECTORS.svg")
+    by_id = {e.get("id"): e for e in tree.getroot().iter() if e.get("id")}
+    for slot, module_id in module_ids(code).items():
+        by_id[f"X{slot}.figure"].set(preview.HREF, f"#{module_id}.figure")
+        for kind in ("text", "state"):
+            container = by_id[f"def.X{slot}.{kind}"]
+            placed = copy.deepcopy(by_id[f"{module_id}.{kind}"])
+            for element in placed.iter():
+                if element.get("id"):
+                    element.set("id", f"X{slot}.{element.get('id')}")
+            container.append(placed)
+    by_id["version.kVOR"].text = code
+    if show_state:
+        by_id[f"{PREFIX}.state"].set("display", "inline")
+    tree.write(preview_file, encoding="UTF-8", xml_declaration=True)

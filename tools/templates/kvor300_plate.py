@@ -1,0 +1,266 @@
+"""The kVOR300 connectors template: a compact plate with the analog-input module in slot 1 and
+the binary I/O module in slot 2, and the figure, texts and state marks of every module.
+
+The I/O module D is the I/O module C fitted beside the analog module D: its three groups only
+refer to C's groups, so a plate with D shows C's texts and marks and places none of its own.
+"""
+
+from dataclasses import dataclass
+
+import plate
+import style as st
+from module_drawing import Box, ModuleDrawing, terminal_symbol
+from svgxml import Element, svg_root, translate
+
+FAMILY = "kVOR300"
+DEFAULT_CODE = "kVOR300-C51-220"
+NBSP = "\u00a0"
+
+# Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
+SLOT_GROUPS = {1: "IA", 2: "IO"}
+WIDTHS = {"IA": plate.WIDTHS["IA"], "IO": plate.WIDTHS["IO"]}
+SLOT_X = {2: 2.5, 1: 2.5 + WIDTHS["IO"] + plate.COLUMN_GAP}
+PLATE_WIDTH = SLOT_X[1] + WIDTHS["IA"] + 2.5
+MODULE_TOP = 16
+MODULE_HEIGHT = 212
+PLATE_HEIGHT = MODULE_TOP + MODULE_HEIGHT + 3
+VERSION_BAND = Box(2.5, 3, PLATE_WIDTH - 2.5, 13)
+DEFAULT_MODULES = {1: "module.IA.A", 2: "module.IO.C"}
+# Space between one strip's bottom and the next connector's name.
+STACK_GAP = plate.CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
+
+# ---------------------------------------------------------------- tables
+
+IO_CODES = "A B C D".split()
+IA_CODES = "A D".split()
+# I/O modules drawn only through another module's groups.
+IO_ALIASES = {"D": "C"}
+
+# Measuring channels of the analog modules (name, number), per connector: currents, voltages.
+IA_CONNECTORS = {
+    "A": [[("I1L1", 1), ("I1L2", 2), ("I1L3", 3), ("3Io", 4)],
+          [("U1L1", 5), ("U1L2", 6), ("U1L3", 7), ("3Uo", 8)]],
+    "D": [[("I1L1", 1), ("I1L2", 2), ("I1L3", 3), ("I2L1", 4), ("I2L2", 5), ("I2L3", 6)],
+          [("UL12", 7), ("3Uo", 8)]],
+}
+
+
+@dataclass(frozen=True)
+class IOTerminal:
+    signal: str   # "IN", "OU", or "COM" for an unnamed common terminal
+    n: int = 0
+
+
+COM = IOTerminal("COM")
+
+
+def _run(signal, first, last):
+    return [IOTerminal(signal, n) for n in range(first, last + 1)]
+
+
+@dataclass(frozen=True)
+class IOModule:
+    inputs: list
+    outputs: list
+
+
+_ELEVEN_OUTPUTS = _run("OU", 1, 6) + [COM] + _run("OU", 7, 11) + [COM]
+IO_MODULES = {
+    "A": IOModule(_run("IN", 1, 4) + [COM], _ELEVEN_OUTPUTS),
+    "B": IOModule(_run("IN", 1, 4) + [COM], _ELEVEN_OUTPUTS),
+    "C": IOModule(_run("IN", 1, 5) + [COM] + _run("IN", 6, 9) + [COM], _ELEVEN_OUTPUTS),
+}
+IO_DEFAULT_NAMES = {"IN": "We{n}", "OU": "Wy{n}"}
+
+
+def catalogue():
+    """Every module identifier of the family, in menu order."""
+    return [f"module.IO.{c}" for c in IO_CODES] + [f"module.IA.{c}" for c in IA_CODES]
+
+
+def expected_ids(module_id):
+    """Text ids with their default texts, and state ids, that a module's own groups hold."""
+    _, group, code = module_id.split(".")
+    texts, states = {}, set()
+    if group == "IA":
+        for channels in IA_CONNECTORS[code]:
+            for name, n in channels:
+                suffix = f"IA.{code}.{name}.{n}.{n}"
+                texts[f"text.{suffix}"] = name
+                texts[f"nom.text.{suffix}"] = NBSP
+                states.add(f"state.{suffix}")
+        return texts, states
+    if code in IO_ALIASES:
+        return texts, states
+    spec = IO_MODULES[code]
+    for terminal in spec.inputs + spec.outputs:
+        if terminal.signal != "COM":
+            suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
+            texts[f"text.{suffix}"] = IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n)
+            states |= {f"state.{suffix}", f"c.state.{suffix}"}
+    texts[f"text.IO.{code}.BZ.1.1"] = "BZ"
+    states |= {f"state.IO.{code}.BZ.1.1", f"c.state.IO.{code}.BZ.1.1"}
+    texts[f"text.IO.{code}.PWR.const"] = "ZAS"
+    return texts, states
+
+
+# ---------------------------------------------------------------- module drawings
+
+def stack_tops(counts):
+    """Name baselines of connectors stacked from the top of the module."""
+    tops, top = [], plate.FIRST_ROW
+    for count in counts:
+        tops.append(top)
+        top += plate.connector_height(count) + STACK_GAP
+    return tops
+
+
+def frame(module_id, group, type_letter=None):
+    """Outline and header; without a type letter the header holds the module name alone."""
+    d = ModuleDrawing(module_id, Box(0, 0, WIDTHS[group], MODULE_HEIGHT))
+    d.outline_rect(blank=False)
+    if type_letter:
+        plate.header(d, group, type_letter)
+    else:
+        o = d.outline
+        d.text(d.figure, o.left + 2.5, plate.HEADER_BASELINE, group, st.SIZE_MODULE_NAME,
+               bold=True, reserve=st.MODULE_NAME_RESERVE)
+        d.line(o.left, plate.HEADER_RULE, o.right, plate.HEADER_RULE)
+    return d
+
+
+def ia_drawing(code):
+    module_id = f"module.IA.{code}"
+    d = frame(module_id, "IA", f"-{code}")
+    cols = plate.IA_COLUMNS
+    connectors = IA_CONNECTORS[code]
+    tops = stack_tops([2 * len(channels) for channels in connectors])
+    for number, (channels, top) in enumerate(zip(connectors, tops), 1):
+        centres, _ = plate.connector(d, cols, top, 2 * len(channels), f"X1{number}")
+        for index, (name, n) in enumerate(channels):
+            suffix = f"IA.{code}.{name}.{n}.{n}"
+            start, end = centres[2 * index], centres[2 * index + 1]
+            if index:
+                d.line(cols.strip_left, start - st.PITCH / 2, cols.strip_right, start - st.PITCH / 2)
+            # Channel name at the first terminal of the pair, its nominal value at the second.
+            plate.name_beside(d, d.texts, cols, start, name, text_id=f"text.{suffix}")
+            plate.name_beside(d, d.texts, cols, end, NBSP, text_id=f"nom.text.{suffix}",
+                              reserve=st.NOMINAL_RESERVE)
+            d.text(d.state, cols.mark_x, (start + end) / 2 + 1, NBSP, st.SIZE_IO_NAME,
+                   text_id=f"state.{suffix}", anchor="end", reserve=st.VALUE_RESERVE)
+    plate.fixing_screw(d)
+    return d
+
+
+def io_strip(d, code, top, terminals, name):
+    """A strip of named binary terminals, each with its LED; commons are labelled in the figure."""
+    cols = plate.IO_COLUMNS
+    centres, bottom = plate.connector(d, cols, top, len(terminals), name)
+    for terminal, cy in zip(terminals, centres):
+        if terminal.signal == "COM":
+            plate.name_beside(d, d.figure, cols, cy, "COM", reserve=0)
+            continue
+        suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
+        plate.name_beside(d, d.texts, cols, cy, IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n),
+                          text_id=f"text.{suffix}")
+        d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
+    return bottom
+
+
+def pair_strip(d, top, name, label, text_id, mark_id=None):
+    """Two terminals of one contact or of the supply, named once between them."""
+    cols = plate.IO_COLUMNS
+    centres, bottom = plate.connector(d, cols, top, 2, name)
+    middle = sum(centres) / 2
+    d.line(cols.strip_right, centres[0], cols.strip_right + 0.8, middle)
+    d.line(cols.strip_right, centres[1], cols.strip_right + 0.8, middle)
+    plate.name_beside(d, d.texts, cols, middle, label, text_id=text_id)
+    if mark_id:
+        d.led_mark(mark_id, cols.mark_x, middle, bezel_id=f"c.{mark_id}")
+    return bottom
+
+
+def io_drawing(code):
+    spec = IO_MODULES[code]
+    # No type letter: module D shows this drawing too.
+    d = frame(f"module.IO.{code}", "IO")
+    tops = stack_tops([len(spec.inputs), len(spec.outputs), 2, 2])
+    io_strip(d, code, tops[0], spec.inputs, "X21")
+    io_strip(d, code, tops[1], spec.outputs, "X22")
+    pair_strip(d, tops[2], "X23", "BZ", f"text.IO.{code}.BZ.1.1", f"state.IO.{code}.BZ.1.1")
+    pair_strip(d, tops[3], "X24", "ZAS", f"text.IO.{code}.PWR.const")
+    plate.fixing_screw(d)
+    return d
+
+
+def alias_groups(code, target):
+    """The three groups of a module that is drawn by reference to another module's groups."""
+    groups = []
+    for kind in ("figure", "text", "state"):
+        g = Element("g", {"id": f"module.IO.{code}.{kind}"})
+        g.add(Element("use", {"xlink:href": f"#module.IO.{target}.{kind}"}))
+        groups.append(g)
+    return groups
+
+
+# ---------------------------------------------------------------- the template
+
+def plate_figure():
+    g = Element("g", {"id": f"{FAMILY}.figure"})
+    g.add(Element("rect", {"x": 0.5, "y": 0.5, "width": PLATE_WIDTH - 1, "height": PLATE_HEIGHT - 1,
+                           **st.filled(st.WHITE, st.BLACK, st.PLATE_STROKE)}))
+    return g
+
+
+def version_group():
+    b = VERSION_BAND
+    g = Element("g", {"id": "g.version.kVOR"})
+    g.add(Element("rect", {"x": b.left, "y": b.top, "width": b.right - b.left,
+                           "height": b.bottom - b.top,
+                           **st.filled(st.WHITE, st.BLACK, st.STRIP_STROKE)}))
+    size = st.SIZE_VERSION_ON_PLATE
+    g.add(Element("text", {"id": "version.kVOR", "x": (b.left + b.right) / 2,
+                           "y": (b.top + b.bottom) / 2 + size * 0.36,
+                           "font-family": st.CODE_FONT, "font-size": size,
+                           "text-anchor": "middle"}, text=DEFAULT_CODE))
+    return g
+
+
+def build():
+    """The connectors template and the module drawings it was made of (for the checks)."""
+    drawings = {}
+    root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
+    defs = root.add(Element("defs"))
+    defs.add(plate_figure())
+    defs.add(version_group())
+    defs.add(terminal_symbol())
+    for symbol in plate.led_symbols():
+        defs.add(symbol)
+    for module_id in catalogue():
+        _, group, code = module_id.split(".")
+        if group == "IO" and code in IO_ALIASES:
+            for g in alias_groups(code, IO_ALIASES[code]):
+                defs.add(g)
+            continue
+        d = ia_drawing(code) if group == "IA" else io_drawing(code)
+        drawings[module_id] = d
+        for g in (d.figure, d.texts, d.state):
+            defs.add(g)
+    for slot in sorted(SLOT_GROUPS):
+        defs.add(Element("g", {"id": f"def.X{slot}.text"}))
+        defs.add(Element("g", {"id": f"def.X{slot}.state"}))
+
+    view = root.add(Element("g", {"id": f"{FAMILY}.view", "display": "inline"}))
+    view.add(Element("use", {"xlink:href": f"#{FAMILY}.figure"}))
+    view.add(Element("use", {"xlink:href": "#g.version.kVOR"}))
+    state = root.add(Element("g", {"id": f"{FAMILY}.state", "display": "none"}))
+    for slot in sorted(SLOT_GROUPS):
+        place = translate(SLOT_X[slot], MODULE_TOP)
+        view.add(Element("use", {"id": f"X{slot}.figure",
+                                 "xlink:href": f"#{DEFAULT_MODULES[slot]}.figure",
+                                 "transform": place, "onclick": f"X{slot}"}))
+        view.add(Element("use", {"id": f"X{slot}.text", "xlink:href": f"#def.X{slot}.text",
+                                 "transform": place, **plate.pointer_events(slot)}))
+        state.add(Element("use", {"id": f"X{slot}.state", "xlink:href": f"#def.X{slot}.state",
+                                  "transform": place, **plate.pointer_events(slot)}))
+    return root, drawings
