@@ -2,6 +2,7 @@
 
 #include "families/kVOR200/kVOR200Modules.h"
 #include "families/kVOR400/kVOR400Modules.h"
+#include "families/kVOR600/kVOR600Modules.h"
 #include "model/Errors.h"
 #include "model/FamilyTable.h"
 #include "model/Format.h"
@@ -29,12 +30,18 @@ std::unique_ptr<TkVORModules> Create400(int aStyleVersion)
     return std::make_unique<TkVOR400Modules>(aStyleVersion == Layout400::sv1 ? Layout400::sv1 : Layout400::sv2);
 }
 
+// The rack version is applied after creation, as the drawing is initialised.
+std::unique_ptr<TkVORModules> Create600(int /*aStyleVersion*/)
+{
+    return std::make_unique<TkVOR600Modules>();
+}
+
 constexpr std::array<FamilyEntry, FamilyTable::Families.size()> Entries{{
     {nullptr, nullptr, nullptr},
     {&Create200, &TkVOR200Modules::ValidateVersion, &TkVOR200Modules::ReconstructVersion},
     {nullptr, nullptr, nullptr},
     {&Create400, &TkVOR400Modules::ValidateVersion, &TkVOR400Modules::ReconstructVersion},
-    {nullptr, nullptr, nullptr},
+    {&Create600, &TkVOR600Modules::ValidateVersion, &TkVOR600Modules::ReconstructVersion},
 }};
 
 const FamilyEntry* EntryOf(const QString& aName)

@@ -1,0 +1,103 @@
+// The kVOR600 version code: its fields, validation and reconstruction.
+#include "families/kVOR600/kVOR600Messages.h"
+#include "families/kVOR600/kVOR600Modules.h"
+
+#include "model/Errors.h"
+#include "model/FamilyTable.h"
+#include "model/Format.h"
+#include "model/Messages.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The positions the version symbol has fields for; every other position is fixed.
+bool IsFieldPosition(int aPos)
+{
+    return aPos == 8 || (aPos >= 10 && aPos <= 12) || aPos == 14 || aPos == 15 || (aPos >= 17 && aPos <= 27)
+           || aPos == 29 || aPos == 31 || aPos == 32;
+}
+
+const QString FamilyName = QStringLiteral("kVOR600");
+
+} // namespace
+
+QString TkVOR600Modules::Version() const
+{
+    return FVersion.Mid(0, Rack600::CodeLength);
+}
+
+void TkVOR600Modules::SetVersion(const QString& aValue)
+{
+    int style = 0;
+    if (ValidateVersion(aValue, nullptr, style))
+        FVersion.Assign(aValue.left(Rack600::CodeLength));
+}
+
+int TkVOR600Modules::ValuePositionOf(const QString& aID) const
+{
+    const int pos = Ids::DecomposeValueID(aID).pos;
+    if (!IsFieldPosition(pos))
+        throw EkVORError(FormatMsg(Msg::InvalidValueID(), {aID}));
+    return pos;
+}
+
+QString TkVOR600Modules::GetValueOf(const QString& aID) const
+{
+    return FVersion.Upper(ValuePositionOf(aID), 1);
+}
+
+void TkVOR600Modules::SetValueOf(const QString& aID, const QString& aValue)
+{
+    const int pos = ValuePositionOf(aID);
+    if (!aValue.isEmpty())
+        FVersion.Set(pos, aValue.at(0));
+}
+
+QString TkVOR600Modules::GetVersionOf(const QString& aID) const
+{
+    const int pos = Ids::PositionAfterLastDot(aID, -1);
+    if (!IsFieldPosition(pos))
+        throw EkVORError(FormatMsg(Msg::InvalidVersionCharID(), {aID}));
+    return FVersion.Upper(pos, 1);
+}
+
+bool TkVOR600Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, int& /*aStyleVersion*/)
+{
+    QString message;
+    if (aValue.size() > Rack600::CodeLength)
+        message = Msg::VersionTooLong();
+    else if (aValue.size() < Rack600::CodeLength)
+        message = Msg600::VersionTooShort();
+    else if (!aValue.startsWith(FamilyName))
+        message = FormatMsg(Msg::WrongFamilyCode(),
+                            {Msg::LineBreak, aValue.left(FamilyTable::NameLength), FamilyName});
+    if (message.isEmpty())
+        return true;
+    if (aErrors)
+        aErrors->Add(message);
+    return false;
+}
+
+// Repairs a stored code field by field, by the position of each field between separators.
+QString TkVOR600Modules::ReconstructVersion(const QString& aValue)
+{
+    if (!aValue.startsWith(FamilyName))
+        return aValue;
+    static const QRegularExpression separators(QStringLiteral("[- ]"));
+    const QStringList parts = aValue.toUpper().split(separators);
+    if (parts.size() <= 2)
+        return aValue;
+    const auto part = [&parts](int aIndex) { return aIndex < parts.size() ? parts.at(aIndex) : QString(); };
+    const auto exists = [&parts](int aIndex) { return aIndex < parts.size(); };
+
+    const QString panel = QStringList{"W", "P", "S"}.contains(part(1)) ? part(1) : QStringLiteral("W");
+    const QString outputs = part(2).size() == 3 ? part(2) : QStringLiteral("000");
+    const QString inputs = exists(3) && part(3).size() == 2 ? part(3) : QStringLiteral("00");
+    QString analog = part(4);
+    if (analog.size() < 11)
+        analog += QString(11 - analog.size(), u'X');
+    const QString iec = exists(5) && QStringList{"X", "Y", "J"}.contains(part(5)) ? part(5) : QStringLiteral("X");
+    const QString supply = exists(6) && part(6).size() == 2 ? part(6) : QStringLiteral("22");
+    return QStringList{FamilyName, panel, outputs, inputs, analog, iec, supply}.join(u'-');
+}

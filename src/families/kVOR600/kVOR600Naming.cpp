@@ -1,0 +1,249 @@
+// Names, addresses and global I/O numbers of the rack's modules, and the module list stored
+// with a drawing.
+#include "families/kVOR600/kVOR600Modules.h"
+
+#include "model/Format.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QString NameSignal = QStringLiteral("MN");
+constexpr int NameNumber = 1;
+constexpr int AddressNumber = 2;
+// Current-input modules follow the voltage modules in one channel numbering; the first
+// current module starts at this address.
+constexpr int FirstCurrentAddress = 4;
+
+bool IsNominal(const QString& aID)
+{
+    return aID.contains(QLatin1StringView("nom.text"));
+}
+
+bool StartsWithAny(const QString& aCode, std::initializer_list<const char*> aPrefixes)
+{
+    for (const char* prefix : aPrefixes)
+        if (aCode.startsWith(QLatin1StringView(prefix)))
+            return true;
+    return false;
+}
+
+// Relabels a channel text with the module number: "I1 L2" -> "I3 L2" for the phases,
+// "I11" -> "I13" for the fourth channel.
+QString ChannelLabel(const QString& aText, int aNumber, int aModuleNumber)
+{
+    static const QRegularExpression phase(QStringLiteral("(\\d L)"));
+    static const QRegularExpression last(QStringLiteral("(\\d$)"));
+    if (aNumber >= 1 && aNumber <= 3)
+        return QString(aText).replace(phase, FormatMsg(QStringLiteral("%d L"), {aModuleNumber}));
+    if (aNumber == 4)
+        return QString(aText).replace(last, QString::number(aModuleNumber));
+    return {};
+}
+
+} // namespace
+
+int TkVOR600Modules::GlobalNumberOf(const QString& aGroup, const QString& aCode, const QString& aSignal, int aNumber,
+                                    int aAddr)
+{
+    if (aAddr < 0)
+        return 0;
+    const bool io = aGroup == QLatin1StringView("IO");
+    const bool input = aSignal == QLatin1StringView("IN");
+    const bool output = aSignal == QLatin1StringView("OU");
+    if (io && output && aCode == QLatin1StringView("QTO-40")) {
+        // The trip-output group is addressed by one bit each: address 8 is set 1, 4 set 2 ...
+        int b = aAddr;
+        switch (aAddr) {
+        case 1: b = 4; break;
+        case 2: b = 3; break;
+        case 4: b = 2; break;
+        case 8: b = 1; break;
+        default: break;
+        }
+        if (aNumber >= 10 && aNumber <= 19)
+            return 3 * b;
+        if (aNumber >= 20 && aNumber <= 29)
+            return 3 * b - 2;
+        return 0;
+    }
+    if (aGroup == QLatin1StringView("IA") && input)
+        return ((aAddr * 4) | (aNumber - 1)) + 1;
+    if (io && input)
+        return ((aAddr * 8) | (aNumber - 1)) + 1;
+    if (io && output)
+        return ((aAddr * 16) | (aNumber - 1)) + 1;
+    return 0;
+}
+
+QString TkVOR600Modules::NormalizeTextID(const QString& aID) const
+{
+    const Ids::TextParts parts = Ids::DecomposeTextID(aID);
+    return QStringList{QStringLiteral("text"), parts.group, parts.code, parts.signal, QString::number(parts.number)}
+        .join(u'.');
+}
+
+QString TkVOR600Modules::SlotElementID(const QString& aID, int aSlot) const
+{
+    const QString placed = TkVORModules::SlotElementID(aID, aSlot);
+    const bool isState = aID.contains(QLatin1StringView("state."));
+    if (!isState && !aID.contains(QLatin1StringView("text.")))
+        return placed;
+    const Ids::TextParts parts = isState ? Ids::DecomposeStateID(aID) : Ids::DecomposeTextID(aID);
+    if (parts.number <= 0)
+        return placed;
+    const int number = GlobalNumberOf(parts.group, parts.code, parts.signal, parts.number, ModuleAddr(aSlot));
+    return number > 0 ? placed + QLatin1Char('.') + QString::number(number) : placed;
+}
+
+QString TkVOR600Modules::UniqueNameFor(const QString& aName) const
+{
+    const auto taken = [this](const auto& aTest) {
+        for (const auto& subrack : FConfigModules)
+            for (const TkVOR600ModuleConfig& config : subrack)
+                if (aTest(config.name))
+                    return true;
+        return false;
+    };
+    if (!taken([&aName](const QString& aOther) { return aOther == aName; }))
+        return aName;
+    const QString prefix = SplitModuleName(aName).prefix;
+    int k = 1;
+    while (taken([&](const QString& aOther) { return SplitModuleName(aOther) == TkVOR600ModuleName{prefix, k}; }))
+        ++k;
+    return prefix + QString::number(k);
+}
+
+// The smallest address from aFrom up that no member of the group other than aSlot uses;
+// members without an address block nothing.
+int TkVOR600Modules::SmallestFreeAddress(int aSlot, const QStringList& aMembers, int aFrom) const
+{
+    QList<int> used;
+    int slot = 0;
+    while (GetNextSlot(slot)) {
+        const TkVOR600ModuleConfig* config = Position(slot);
+        const auto isMember = [config](const QString& aMember) { return config->ID.contains(aMember); };
+        if (slot != aSlot && config->addr >= 0 && std::any_of(aMembers.begin(), aMembers.end(), isMember))
+            used.append(config->addr);
+    }
+    int address = aFrom;
+    while (used.contains(address))
+        ++address;
+    return address;
+}
+
+int TkVOR600Modules::AutomaticAddressOf(int aSlot) const
+{
+    const QStringList analog{QStringLiteral("QUV"), QStringLiteral("QRX"), QStringLiteral("QSX")};
+    const Ids::ModuleParts module = Ids::DecomposeModuleID(ConfigModule(aSlot).ID);
+    if (module.group == QLatin1StringView("IA")) {
+        if (!module.code.startsWith(QLatin1StringView("QIC")))
+            return SmallestFreeAddress(aSlot, analog, 0);
+        // The first current module starts behind the voltage modules; further ones take the next
+        // address no analog module uses, so that no two analog modules share channel numbers.
+        bool otherCurrentAddressed = false;
+        int slot = 0;
+        while (GetNextSlot(slot)) {
+            const TkVOR600ModuleConfig* config = Position(slot);
+            otherCurrentAddressed |= slot != aSlot && config->addr >= 0 && config->ID.contains(QLatin1StringView("QIC"));
+        }
+        if (!otherCurrentAddressed)
+            return FirstCurrentAddress;
+        return SmallestFreeAddress(aSlot, QStringList{QStringLiteral("QIC")} + analog, FirstCurrentAddress);
+    }
+    if (module.group == QLatin1StringView("IO")) {
+        if (module.code.startsWith(QLatin1StringView("QBI")))
+            return SmallestFreeAddress(aSlot, {QStringLiteral("QBI")}, 0);
+        if (StartsWithAny(module.code, {"QSO", "QCO"}))
+            return SmallestFreeAddress(aSlot, {QStringLiteral("QSO"), QStringLiteral("QCO"), QStringLiteral("QTC")}, 0);
+    }
+    return 0;
+}
+
+QString TkVOR600Modules::DefaultTextOf(const QString& aID, int aSlot, const QString& aText)
+{
+    TkVOR600ModuleConfig* config = Position(aSlot);
+    if (IsNominal(aID) || !config)
+        return {};
+    const Ids::TextParts parts = Ids::DecomposeTextID(aID);
+    if (parts.signal == NameSignal && parts.number == NameNumber) {
+        if (config->name.isEmpty() && !aText.trimmed().isEmpty())
+            config->name = UniqueNameFor(aText.trimmed());
+        return config->name;
+    }
+    if (parts.signal == NameSignal && parts.number == AddressNumber) {
+        if (!EditMode())
+            return QStringLiteral(" ");
+        if (config->addr < 0)
+            config->addr = AutomaticAddressOf(aSlot);
+        return FormatMsg(QStringLiteral("%d-%s"), {aSlot, AddressText(config->addr)});
+    }
+    if (parts.group == QLatin1StringView("IA") && parts.signal == QLatin1StringView("IN")
+        && StartsWithAny(parts.code, {"QIC", "QUV"}))
+        return ChannelLabel(aText, parts.number, ModuleNumberOf(config->name));
+    return {};
+}
+
+QString TkVOR600Modules::CopiedTextOf(const QString& aID, int aSrcSlot, int aDstSlot, const QString& aText)
+{
+    if (IsNominal(aID))
+        return {};
+    const Ids::TextParts parts = Ids::DecomposeTextID(aID);
+    if (parts.signal == NameSignal && parts.number == NameNumber) {
+        SetModuleName(aDstSlot, aText);
+        return ModuleName(aDstSlot);
+    }
+    if (parts.signal == NameSignal && parts.number == AddressNumber) {
+        if (!EditMode())
+            return QStringLiteral(" ");
+        SetModuleAddr(aDstSlot, ModuleAddr(aSrcSlot));
+        return FormatMsg(QStringLiteral("%d-%s"), {aDstSlot, AddressText(ModuleAddr(aDstSlot))});
+    }
+    return aText;
+}
+
+void TkVOR600Modules::GetModules(TStrings* aValues)
+{
+    if (!aValues)
+        return;
+    aValues->Clear();
+    int slot = 0;
+    while (GetNextSlot(slot)) {
+        const TkVOR600ModuleConfig config = ConfigModule(slot);
+        const QString id = ModuleID(slot);
+        if (id.contains(QLatin1StringView(".X.X")))
+            continue;
+        const QString value = config.name.isEmpty() ? id : id + QLatin1Char('=') + config.name;
+        aValues->Add(FormatMsg(QStringLiteral("X%d=%s"), {slot, value}), config.addr);
+    }
+}
+
+void TkVOR600Modules::SetModules(const TStrings* aModulesValues, const TStrings* aTextValues)
+{
+    ClearRack();
+    if (aModulesValues) {
+        for (const TStrings::Item& entry : aModulesValues->Items()) {
+            const qsizetype eq = entry.text.indexOf(QLatin1Char('='));
+            const QString name = entry.text.left(eq);
+            const int slot = SlotOf(name);
+            const QStringList parts = eq < 0 ? QStringList() : entry.text.mid(eq + 1).split(QLatin1Char('='));
+            if (!parts.isEmpty())
+                SetModuleID(slot, parts.at(0));
+            if (parts.size() >= 2)
+                SetModuleName(slot, parts.at(1));
+            SetModuleAddr(slot, entry.object);
+        }
+    }
+    // Stored changes of name texts are the names the user gave; the first entry of a slot wins.
+    if (aTextValues) {
+        const QList<TStrings::Item>& texts = aTextValues->Items();
+        for (auto entry = texts.crbegin(); entry != texts.crend(); ++entry) {
+            const qsizetype eq = entry->text.indexOf(QLatin1Char('='));
+            const QString id = entry->text.left(eq);
+            if (id.contains(QLatin1StringView(".MN.1")))
+                SetModuleName(SlotOf(id), eq < 0 ? QString() : entry->text.mid(eq + 1));
+        }
+    }
+}
