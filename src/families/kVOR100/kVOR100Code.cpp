@@ -1,0 +1,92 @@
+// Validation and reconstruction of kVOR100 version codes.
+#include "families/kVOR100/kVOR100Messages.h"
+#include "families/kVOR100/kVOR100Modules.h"
+
+#include "model/CodeRules.h"
+#include "model/FamilyTable.h"
+#include "model/Format.h"
+#include "model/Messages.h"
+
+using namespace Layout100;
+using CodeRules::AddFieldError;
+using CodeRules::InSet;
+
+namespace {
+
+const QString Family = QStringLiteral("kVOR100");
+
+// Checks one field of the work area; a failure adds its message and clears aResult.
+void CheckField(const QString& aFound, const QStringList& aAllowed, const QString& aPattern, TStrings* aErrors,
+                bool& aResult)
+{
+    if (!InSet(aFound, aAllowed)) {
+        AddFieldError(aErrors, aPattern, aFound, aAllowed);
+        aResult = false;
+    }
+}
+
+// The combination rules of the special version compare "Io" exactly, letter case included.
+void CheckCombination(QChar aIO, const QString& aAnalog, TStrings* aErrors, bool& aResult)
+{
+    const bool analogIsIo = aAnalog == SpecialAnalog;
+    if (IsSpecialIO(aIO) && !analogIsIo) {
+        AddFieldError(aErrors, Msg100::WrongCombination(), aAnalog, {SpecialAnalog});
+        aResult = false;
+    }
+    if (aIO.toUpper() == QLatin1Char('A') && analogIsIo) {
+        AddFieldError(aErrors, Msg100::WrongCombination(), aAnalog, IACodes().mid(0, IACodes().size() - 1));
+        aResult = false;
+    }
+}
+
+} // namespace
+
+bool TkVOR100Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, int& /*aStyleVersion*/)
+{
+    if (aValue.isEmpty() || aValue.size() > Capacity) {
+        if (aErrors)
+            aErrors->Add(Msg::VersionTooLong());
+        return false;
+    }
+    bool result = true;
+    if (!aValue.startsWith(Family)) {
+        if (aErrors)
+            aErrors->Add(FormatMsg(Msg::WrongFamilyCode(),
+                                   {Msg::LineBreak, CodeRules::Shown(aValue.left(FamilyTable::NameLength)), Family}));
+        result = false;
+    }
+    const TVersionBuffer work(Capacity, aValue);
+    CheckField(work.Mid(IOPos, 1), IOCodes(), Msg100::WrongIOModule(), aErrors, result);
+    CheckField(work.Mid(IAPos, 2), IACodes(), Msg100::WrongIAModule(), aErrors, result);
+    CheckCombination(work.At(IOPos), work.Mid(IAPos, 2), aErrors, result);
+    CheckField(work.Mid(SupplyPos, SupplyWidth), SupplyCodes(), Msg100::WrongUpn(), aErrors, result);
+    return result;
+}
+
+QString TkVOR100Modules::ReconstructVersion(const QString& aValue)
+{
+    if (!aValue.startsWith(Family))
+        return aValue;
+    const QStringList parts = aValue.toUpper().split(QLatin1Char('-'));
+    if (parts.size() < 2)
+        return aValue;
+
+    QString io, analog, supply;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts.at(i);
+        if (io.isEmpty() && part.size() == 1 && InSet(part, IOCodes()))
+            io = part;
+        else if (analog.isEmpty() && part.size() == 2 && InSet(part, IACodes()))
+            analog = part;
+        else if (supply.isEmpty() && part.size() == SupplyWidth && InSet(part, SupplyCodes()))
+            supply = part;
+    }
+    if (analog.isEmpty())
+        analog = QStringLiteral("I5");
+    if (io.isEmpty())
+        io = QStringLiteral("S");
+    // The special version defaults to the lowest supply.
+    if (supply.isEmpty())
+        supply = IsSpecialIO(io.at(0)) ? QStringLiteral("012") : QStringLiteral("220");
+    return QStringList{Family, io, analog, supply}.join(QLatin1Char('-'));
+}
