@@ -1,5 +1,6 @@
 #include "families/kVORFamilies.h"
 
+#include "families/kVOR100/kVOR100Modules.h"
 #include "families/kVOR200/kVOR200Modules.h"
 #include "families/kVOR400/kVOR400Modules.h"
 #include "families/kVOR600/kVOR600Modules.h"
@@ -20,6 +21,11 @@ struct FamilyEntry {
     QString (*reconstruct)(const QString& aValue);
 };
 
+std::unique_ptr<TkVORModules> Create100(int /*aStyleVersion*/)
+{
+    return std::make_unique<TkVOR100Modules>();
+}
+
 std::unique_ptr<TkVORModules> Create200(int aStyleVersion)
 {
     return std::make_unique<TkVOR200Modules>(aStyleVersion == Layout200::sv1 ? Layout200::sv1 : Layout200::sv2);
@@ -37,7 +43,7 @@ std::unique_ptr<TkVORModules> Create600(int /*aStyleVersion*/)
 }
 
 constexpr std::array<FamilyEntry, FamilyTable::Families.size()> Entries{{
-    {nullptr, nullptr, nullptr},
+    {&Create100, &TkVOR100Modules::ValidateVersion, &TkVOR100Modules::ReconstructVersion},
     {&Create200, &TkVOR200Modules::ValidateVersion, &TkVOR200Modules::ReconstructVersion},
     {nullptr, nullptr, nullptr},
     {&Create400, &TkVOR400Modules::ValidateVersion, &TkVOR400Modules::ReconstructVersion},
