@@ -132,8 +132,8 @@ void TkVOR600Modules::XMLInitStyleVersion(IToolsDocument& aDoc)
     const TToolsNode level3 = aDoc.SearchNode(TToolsNode(), QStringLiteral("g"), IdAttribute, Level3);
     KvAssert(bool(level3), "TkVOR600Modules.XmlInitStyleVersion.id:kVOR600.view.level3=nil");
     aDoc.SetAttribute(level3, Display, DisplayValue(FSubrackVersion == TkVOR600Subrack::rack3));
-    if (const TToolsNode root = aDoc.SearchNode(TToolsNode(), QStringLiteral("svg")))
-        aDoc.SetAttribute(root, QStringLiteral("viewBox"), ShownViewBox());
+    // A null node stands for the document element, the outer svg.
+    aDoc.SetAttribute(TToolsNode(), QStringLiteral("viewBox"), ShownViewBox());
 }
 
 void TkVOR600Modules::SVGSwitchToViewProject(SvgDocument& aSVGRoot, bool aVisible)
