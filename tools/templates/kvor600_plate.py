@@ -115,6 +115,9 @@ def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [module_drawing(module_id) for module_id in catalogue()]
     root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
+    # Without a width and height of its own the drawing takes its aspect from the view box,
+    # which shrinks when the third subrack is hidden.
+    del root.attrs["width"], root.attrs["height"]
     root.set("viewBox", f"0,0,{PLATE_WIDTH},{PLATE_HEIGHT}")
     defs = root.add(Element("defs"))
     defs.add(plate_figure())

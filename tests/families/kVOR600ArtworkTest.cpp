@@ -1,0 +1,158 @@
+// The composed kVOR600 rack as it is drawn: every placed text of every module of the catalogue
+// stays inside its module and clear of the other texts, and librsvg draws the same picture.
+#include "families/kVOR600/kVOR600Modules.h"
+#include "model/Drawing.h"
+#include "model/Identifiers.h"
+
+#include "SvgRenderer.h"
+#include "SvgScene.h"
+#include "SvgTestSupport.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvor::svg::SvgScene;
+using kvor::svg::SvgSceneItem;
+
+bool IsBelow(const SvgScene& aScene, int aNode, int aAncestor)
+{
+    for (int node = aNode; node >= 0; node = aScene.nodes().at(std::size_t(node)).parent)
+        if (node == aAncestor)
+            return true;
+    return false;
+}
+
+int NodeOf(const SvgScene& aScene, const kvor::svg::SvgElement* aElement)
+{
+    for (std::size_t i = 0; i < aScene.nodes().size(); ++i)
+        if (aScene.nodes()[i].element == aElement)
+            return int(i);
+    return -1;
+}
+
+// Every module of the catalogue once, from position 21 of the first subrack rightwards; a
+// module two positions wide leaves its right neighbour empty, as the rack requires.
+std::unique_ptr<TkVOR600Modules> CatalogueRack()
+{
+    auto model = std::make_unique<TkVOR600Modules>();
+    model->SetModules(nullptr, nullptr);
+    int subrack = 1, position = Rack600::PositionCount;
+    for (const QString& id : model->CatalogueModuleIDs()) {
+        if (id == QLatin1StringView(Rack600::EmptyModule))
+            continue;
+        const int width = TkVOR600Modules::ModuleWidthOf(id);
+        if (position - width + 1 < 1) {
+            ++subrack;
+            position = Rack600::PositionCount;
+        }
+        model->SetModuleID(subrack * 100 + position, id);
+        position -= width;
+    }
+    return model;
+}
+
+struct DrawnText {
+    QString id;
+    int slot = 0;
+    QRectF box;
+};
+
+TEST(kVOR600Artwork, EveryModuleKeepsItsTextsInsideItsOutlineAndApart)
+{
+    const auto model = CatalogueRack();
+    model->SetEditMode(true);
+    model->SetStyleVersion(int(TkVOR600Subrack::rack3));
+    SvgDocument plate, symbol;
+    Drawing::Compose(*model, plate, symbol, nullptr, std::nullopt, nullptr);
+    const auto scene = SvgScene::of(plate);
+
+    QHash<int, QRectF> outlines;
+    int slot = 0;
+    while (model->GetNextSlot(slot)) {
+        if (model->ModuleID(slot) == QLatin1StringView(Rack600::EmptyModule))
+            continue;
+        const int figure = NodeOf(*scene, plate.findUse(QStringLiteral("X%1.figure").arg(slot)).get());
+        ASSERT_GE(figure, 0) << slot;
+        for (const SvgSceneItem& item : scene->items())
+            if (item.kind == SvgSceneItem::Kind::Shape && item.visible && IsBelow(*scene, item.node, figure))
+                outlines[slot] |= item.bounds;
+    }
+
+    QHash<QString, DrawnText> texts;
+    for (const SvgSceneItem& item : scene->items()) {
+        if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || item.node < 0 || item.bounds.isEmpty())
+            continue;
+        const auto* element = scene->nodes().at(std::size_t(item.node)).element;
+        for (; element && element->kind() != kvor::svg::SvgElementKind::Text; element = element->parentNode()) {
+        }
+        if (!element || !element->id().startsWith(QLatin1Char('X')))
+            continue;
+        DrawnText& text = texts[element->id()];
+        text.id = element->id();
+        text.slot = Ids::SlotNumberOf(text.id);
+        text.box |= item.bounds;
+    }
+    int written = 0;
+    for (const auto& [id, text] : Drawing::PlacedTexts(*model, plate))
+        written += text.isEmpty() ? 0 : 1;
+    ASSERT_GT(written, 200);
+    EXPECT_EQ(texts.size(), written) << "every placed text is drawn, blank ones keep their place";
+
+    const QList<DrawnText> list = texts.values();
+    for (const DrawnText& text : list) {
+        EXPECT_TRUE(outlines.value(text.slot).contains(text.box)) << text.id.toStdString() << " runs off its module";
+        for (const DrawnText& other : list)
+            if (other.id < text.id && other.box.intersects(text.box))
+                ADD_FAILURE() << text.id.toStdString() << " overlaps " << other.id.toStdString();
+    }
+}
+
+// The composed rack written out as SVG looks the same in librsvg as in our renderer, with two
+// subracks and with three.
+TEST(kVOR600Fidelity, ComposedRacksMatchLibrsvg)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    for (const auto rack : {TkVOR600Subrack::rack2, TkVOR600Subrack::rack3}) {
+        const auto model = rack == TkVOR600Subrack::rack2 ? std::make_unique<TkVOR600Modules>() : CatalogueRack();
+        model->SetEditMode(true);
+        model->SetStyleVersion(int(rack));
+        SvgDocument plate, symbol;
+        Drawing::Compose(*model, plate, symbol, nullptr, std::nullopt, nullptr);
+        const QString svgPath = scratch.filePath(QStringLiteral("plate.svg"));
+        QFile file(svgPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(plate.toSvgText());
+        file.close();
+
+        const QString pngPath = scratch.filePath(QStringLiteral("rsvg.png"));
+        QProcess::execute(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QStringLiteral("1400"), QStringLiteral("-o"), pngPath, svgPath});
+        const QImage expected(pngPath);
+        ASSERT_FALSE(expected.isNull());
+        // Two subracks show a drawing 431 x 273.45, three the whole 431 x 404.
+        const double aspect = rack == TkVOR600Subrack::rack2 ? 431 / 273.45 : 431.0 / 404;
+        EXPECT_NEAR(double(expected.width()) / expected.height(), aspect, 0.01);
+        QImage actual(expected.size(), QImage::Format_ARGB32_Premultiplied);
+        actual.fill(Qt::transparent);
+        QPainter painter(&actual);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        kvor::svg::SvgRenderer::render(plate, painter,
+                                       kvor::svg::SvgRenderer::viewTransform(plate, QRectF(actual.rect()), kvor::svg::SvgAspectRatio()));
+        painter.end();
+
+        const auto difference = kvor::svg::test::compareImages(expected, actual);
+        EXPECT_LT(difference.meanPerChannel, 0.02) << int(rack);
+        EXPECT_LE(difference.largestGrossRegion, 12) << int(rack);
+    }
+}
+
+} // namespace
