@@ -6,7 +6,9 @@ import xml.etree.ElementTree as ET
 import kvor100_plate as plate
 import kvor100_version as version
 import preview
+import version_symbol as vs
 from checks import (check_module_layout, check_references, check_subset, ids_of, require)
+from svgxml import fmt
 from tables import NBSP
 
 PREFIX = "kVOR100"
@@ -73,15 +75,20 @@ def check_version_symbol(root):
             "field texts follow the code")
     boxes = [e for e in symbol.children[0].children if e.tag == "rect"]
     masks = [c for c in symbol.children if c.tag == "use"]
-    require(len(boxes) == len(masks) == sum(w for _, w in version.FIELDS), "one box and mask per character")
-    for box, mask in zip(boxes, masks):
-        require(mask.get("transform") == f"translate({box.get('x')},{box.get('y')})",
-                "every mask covers its box exactly")
-    for field_id, width in version.FIELDS:
+    require(len(boxes) == len(version.FIELDS), "one box per field")
+    for (field_id, width), box in zip(version.FIELDS, boxes):
         own = [m for m in masks if m.get("onclick") == field_id]
         require(len(own) == width and all(m.get("onmouseover") == field_id for m in own),
                 f"{field_id}: one mask per character")
-        require(ids[field_id].get("onclick") == str(version.position(field_id)), f"{field_id} onclick")
+        left, top = float(box.get("x")), box.get("y")
+        require(float(box.get("width")) == width * vs.BOX_WIDTH, f"{field_id}: box width")
+        cells = [f"translate({fmt(left + i * vs.BOX_WIDTH)},{top})" for i in range(width)]
+        require([m.get("transform") for m in own] == cells, f"{field_id}: the masks cover its box exactly")
+        text = ids[field_id]
+        require(abs(float(text.get("x")) - (left + width * vs.BOX_WIDTH / 2)) < 1e-6,
+                f"{field_id}: text not centred in its box")
+        require(text.get("onclick") == str(version.position(field_id)), f"{field_id} onclick")
+    require(len(masks) == sum(w for _, w in version.FIELDS), "every mask belongs to a field")
 
 
 def templates():

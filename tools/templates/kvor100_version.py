@@ -1,5 +1,5 @@
 """The kVOR100 version symbol: "kVOR100 -", then the I/O, analog and supply fields of the code,
-each character in its own box under its own mask."""
+each field in a box of one cell per character and each cell under its own mask."""
 
 import fontmetrics
 import style as st
@@ -37,10 +37,15 @@ def build():
             x += vs.SEPARATOR_WIDTH
         fill = vs.MODULE_FIELD_FILL if ".module." in field_id else st.WHITE
         span = width * vs.BOX_WIDTH
-        for i in range(width):
-            boxes.add(Element("rect", {"x": x + i * vs.BOX_WIDTH, "y": vs.MARGIN,
-                                       "width": vs.BOX_WIDTH, "height": vs.BOX_HEIGHT,
-                                       "fill": fill}))
+        boxes.add(Element("rect", {"x": x, "y": vs.MARGIN, "width": span, "height": vs.BOX_HEIGHT,
+                                   "fill": fill}))
+        # The field is one text, which cannot keep to character cells; short ticks mark the
+        # cells without crossing the glyphs.
+        for i in range(1, width):
+            cell = x + i * vs.BOX_WIDTH
+            for y1, y2 in ((vs.MARGIN, vs.MARGIN + vs.TICK),
+                           (vs.MARGIN + vs.BOX_HEIGHT - vs.TICK, vs.MARGIN + vs.BOX_HEIGHT)):
+                boxes.add(Element("line", {"x1": cell, "y1": y1, "x2": cell, "y2": y2}))
         start = position(field_id)
         _code_text(symbol, x + span / 2, DEFAULT_CODE[start:start + width],
                    {"id": field_id, "text-anchor": "middle", "onclick": str(start)})
