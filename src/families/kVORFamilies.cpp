@@ -2,6 +2,7 @@
 
 #include "families/kVOR100/kVOR100Modules.h"
 #include "families/kVOR200/kVOR200Modules.h"
+#include "families/kVOR300/kVOR300Modules.h"
 #include "families/kVOR400/kVOR400Modules.h"
 #include "families/kVOR600/kVOR600Modules.h"
 #include "model/Errors.h"
@@ -31,6 +32,11 @@ std::unique_ptr<TkVORModules> Create200(int aStyleVersion)
     return std::make_unique<TkVOR200Modules>(aStyleVersion == Layout200::sv1 ? Layout200::sv1 : Layout200::sv2);
 }
 
+std::unique_ptr<TkVORModules> Create300(int /*aStyleVersion*/)
+{
+    return std::make_unique<TkVOR300Modules>();
+}
+
 std::unique_ptr<TkVORModules> Create400(int aStyleVersion)
 {
     return std::make_unique<TkVOR400Modules>(aStyleVersion == Layout400::sv1 ? Layout400::sv1 : Layout400::sv2);
@@ -45,7 +51,7 @@ std::unique_ptr<TkVORModules> Create600(int /*aStyleVersion*/)
 constexpr std::array<FamilyEntry, FamilyTable::Families.size()> Entries{{
     {&Create100, &TkVOR100Modules::ValidateVersion, &TkVOR100Modules::ReconstructVersion},
     {&Create200, &TkVOR200Modules::ValidateVersion, &TkVOR200Modules::ReconstructVersion},
-    {nullptr, nullptr, nullptr},
+    {&Create300, &TkVOR300Modules::ValidateVersion, &TkVOR300Modules::ReconstructVersion},
     {&Create400, &TkVOR400Modules::ValidateVersion, &TkVOR400Modules::ReconstructVersion},
     {&Create600, &TkVOR600Modules::ValidateVersion, &TkVOR600Modules::ReconstructVersion},
 }};

@@ -15,13 +15,14 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import kvor100         # noqa: E402
 import kvor200         # noqa: E402
+import kvor300         # noqa: E402
 import kvor400         # noqa: E402
 import kvor600         # noqa: E402
 from svgxml import document  # noqa: E402
 
 # Each family module offers PREFIX, templates() -> {file name: root} and
 # write_preview(template_dir, code, show_state, preview_file).
-FAMILIES = [kvor100, kvor200, kvor400, kvor600]
+FAMILIES = [kvor100, kvor200, kvor300, kvor400, kvor600]
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = REPO / "resources" / "templates"
