@@ -42,10 +42,13 @@ std::unique_ptr<TkVORModules> Create400(int aStyleVersion)
     return std::make_unique<TkVOR400Modules>(aStyleVersion == Layout400::sv1 ? Layout400::sv1 : Layout400::sv2);
 }
 
-// The rack version is applied after creation, as the drawing is initialised.
-std::unique_ptr<TkVORModules> Create600(int /*aStyleVersion*/)
+// A new rack starts with two subracks; the requested rack version is applied at once, so that
+// a drawing composed from the model shows as many subracks as was stored or chosen.
+std::unique_ptr<TkVORModules> Create600(int aStyleVersion)
 {
-    return std::make_unique<TkVOR600Modules>();
+    auto model = std::make_unique<TkVOR600Modules>();
+    model->SetStyleVersion(aStyleVersion);
+    return model;
 }
 
 constexpr std::array<FamilyEntry, FamilyTable::Families.size()> Entries{{

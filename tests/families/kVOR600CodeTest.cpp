@@ -76,7 +76,13 @@ TEST(kVOR600Reconstruction, StoredCodesRepairThroughTheFamilyTable)
     EXPECT_EQ(checked->code, QStringLiteral("kVOR600-P-100-02-XXXXXXXXXXX-X-22"));
     EXPECT_EQ(checked->family, QStringLiteral("kVOR600"));
     EXPECT_EQ(checked->styleVersion, 1);
-    EXPECT_EQ(TkVORFamilies::CreateInstance(QStringLiteral("kVOR600"), 1)->kVORFamily(), QStringLiteral("kVOR600"));
+    // The requested rack version is applied to the new model; an unknown one gives two subracks.
+    for (const auto& [requested, style] : {std::pair{1, 1}, std::pair{0, 0}, std::pair{2, 0}}) {
+        const auto model = TkVORFamilies::CreateInstance(QStringLiteral("kVOR600"), requested);
+        EXPECT_EQ(model->kVORFamily(), QStringLiteral("kVOR600"));
+        EXPECT_EQ(model->StyleVersion(), style) << requested;
+        EXPECT_EQ(model->Version(), DefaultCode);
+    }
 }
 
 TEST(kVOR600Code, NewModelAndItsVersion)
