@@ -2,9 +2,12 @@
 // slot 2 on the live drawing and in the exported SVG file, and the I/O module D drawn only
 // through module C's groups.
 #include "families/kVOR300/kVOR300Modules.h"
+#include "document/OXmlToolsDoc.h"
 #include "model/Drawing.h"
+#include "model/IToolsIntf.h"
 #include "output/SvgExport.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -223,6 +226,35 @@ TEST_F(kVOR300Plate, ExportedFileFollowsTheDependencyWithoutTheStateLayer)
     EXPECT_EQ(counts.value(QStringLiteral("X2.module.IO.D.text")), 1);
     EXPECT_EQ(counts.value(QStringLiteral("module.IO.C.text")), 1);
     EXPECT_EQ(counts.value(QStringLiteral("text.IO.C.IN.9.9")), 1);
+}
+
+// The XML copy follows the same rule: a change of slot 2 re-points slot 1 and gives it fresh
+// texts; a change of slot 1 re-places nothing.
+TEST_F(kVOR300Plate, XMLCopyRePointsTheAnalogModuleAfterTheIOModule)
+{
+    QBuffer resource;
+    resource.setData(kvor::svg::readTemplateResource(model.SVGConnectorsName()));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const IToolsDocumentPtr document = LoadToolsDocumentFromStream(resource, QStringLiteral("svg"));
+    model.XMLInsertCurrentModules(*document);
+    const QString idAttribute = QStringLiteral("id");
+    auto figureOf = [&](int aSlot) {
+        const TToolsNode use = document->SearchNode(TToolsNode(), QStringLiteral("use"), idAttribute,
+                                                    QStringLiteral("X%1.figure").arg(aSlot));
+        return use ? document->GetAttribute(use, QStringLiteral("xlink:href")) : QString();
+    };
+    auto hasText = [&](const char* aID) {
+        return bool(document->SearchNode(TToolsNode(), QStringLiteral("text"), idAttribute, QString::fromLatin1(aID)));
+    };
+    ASSERT_EQ(figureOf(1), QStringLiteral("#module.IA.A.figure"));
+
+    model.SetModuleID(2, QStringLiteral("module.IO.D"));
+    model.SVGValidateCurrentModule(*document, 1, model.ModuleID(1));
+    EXPECT_EQ(figureOf(1), QStringLiteral("#module.IA.A.figure"));
+    model.SVGValidateCurrentModule(*document, 2, model.ModuleID(2));
+    EXPECT_EQ(figureOf(1), QStringLiteral("#module.IA.D.figure"));
+    EXPECT_TRUE(hasText("X1.text.IA.D.UL12.7.7"));
+    EXPECT_FALSE(hasText("X1.text.IA.A.U1L1.5.5"));
 }
 
 } // namespace
