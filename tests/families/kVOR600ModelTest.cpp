@@ -63,6 +63,20 @@ TEST_F(Rack, TemplateOffersTheCatalogueAndItsGeometry)
     EXPECT_DOUBLE_EQ(model.HSubrack(), 130.55);
 }
 
+TEST(kVOR600Plate, GeometryIsRequired)
+{
+    TkVOR600Modules model;
+    QStringList modules;
+    EXPECT_THROW(model.SVGLoadAvailableModules(nullptr, &modules), EAssertionFailed);
+    SvgDocument plate;
+    plate.loadFromData(QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 50\">"
+                                         "<g id=\"module.IO.QBI-40.figure\"/></svg>"));
+    EXPECT_THROW(model.SVGLoadAvailableModules(&plate, &modules), EAssertionFailed);
+    EXPECT_EQ(modules, QStringList{QStringLiteral("module.IO.QBI-40")});
+    EXPECT_DOUBLE_EQ(model.ViewBox().right, 100);
+    EXPECT_DOUBLE_EQ(model.ViewBox().bottom, 50);
+}
+
 TEST_F(Rack, DefaultRackComposedWhileEditing)
 {
     EXPECT_EQ(model.Version(), DefaultCode);

@@ -54,7 +54,8 @@ int TkVOR600Modules::GlobalNumberOf(const QString& aGroup, const QString& aCode,
     const bool input = aSignal == QLatin1StringView("IN");
     const bool output = aSignal == QLatin1StringView("OU");
     if (io && output && aCode == QLatin1StringView("QTO-40")) {
-        // The trip-output group is addressed by one bit each: address 8 is set 1, 4 set 2 ...
+        // Each trip module's address is one bit; 8, 4, 2 and 1 give its two contact sets the
+        // numbers 3 and 1, 6 and 4, 9 and 7, 12 and 10.
         int b = aAddr;
         switch (aAddr) {
         case 1: b = 4; break;
