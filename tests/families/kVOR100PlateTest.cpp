@@ -239,22 +239,27 @@ TEST_F(kVOR100Xml, ValidatingEitherSlotRepointsTheOther)
     EXPECT_EQ(FigureOf(2), QLatin1StringView("#module.IO.S.figure"));
     EXPECT_TRUE(HasText(QStringLiteral("X1.nom.text.IA.I5.IL2.1.1")));
 
-    model.SetModuleID(2, QStringLiteral("module.IO.V-Io"));
+    model.SetModuleID(1, QStringLiteral("module.IA.V-Io"));
+    model.SVGValidateCurrentModule(*doc, 1, model.ModuleID(1));
+    EXPECT_EQ(FigureOf(2), QLatin1StringView("#module.IO.V-Io.figure"));
+    EXPECT_EQ(FigureOf(1), QLatin1StringView("#module.IA.I5.figure")) << "only the other slot is re-pointed";
+
+    model.SetModuleID(2, QStringLiteral("module.IO.4"));
     model.SVGValidateCurrentModule(*doc, 2, model.ModuleID(2));
-    EXPECT_EQ(FigureOf(1), QLatin1StringView("#module.IA.V-Io.figure"));
-    EXPECT_EQ(FigureOf(2), QLatin1StringView("#module.IO.S.figure")) << "only the other slot is re-pointed";
+    EXPECT_EQ(model.Version(), QLatin1StringView("kVOR100-4-Io-220"));
+    EXPECT_EQ(FigureOf(1), QLatin1StringView("#module.IA.Io.figure"));
+    EXPECT_FALSE(HasText(QStringLiteral("X1.nom.text.IA.I5.IL2.1.1")));
 
     model.SetModuleID(1, QStringLiteral("module.IA.U2"));
-    model.SVGValidateCurrentModule(*doc, 1, model.ModuleID(1));
-    EXPECT_EQ(FigureOf(2), QLatin1StringView("#module.IO.S.figure"));
     model.SVGValidateCurrentModule(*doc, 2, model.ModuleID(2));
     EXPECT_EQ(FigureOf(1), QLatin1StringView("#module.IA.U2.figure"));
     EXPECT_TRUE(HasText(QStringLiteral("X1.nom.text.IA.U2.UL2.1.1")));
-    EXPECT_FALSE(HasText(QStringLiteral("X1.nom.text.IA.I5.IL2.1.1")));
 
     // Slots the family does not have change nothing.
+    model.SetModuleID(1, QStringLiteral("module.IA.I1"));
     model.SVGValidateCurrentModule(*doc, 3, QStringLiteral("module.IO.4"));
     EXPECT_EQ(FigureOf(1), QLatin1StringView("#module.IA.U2.figure"));
+    EXPECT_EQ(FigureOf(2), QLatin1StringView("#module.IO.V-Io.figure"));
 }
 
 TEST_F(kVOR100Xml, ReducedFileKeepsEverythingAndWritesTheCode)
