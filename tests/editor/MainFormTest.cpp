@@ -106,6 +106,26 @@ private slots:
         QCOMPARE(Frame()->kVORModules()->Version(), DefaultCode);
     }
 
+    void rackFamilyOffersTwoOrThreeSubracks()
+    {
+        ShowWithFamily();
+        Activate(*form->cbVORFamily(), form->cbVORFamily()->findText(QStringLiteral("kVOR600")));
+        QCOMPARE(Entries(*form->cbStyleVersion()), (QStringList{"2 kasety", "3 kasety"}));
+        QVERIFY(form->cbStyleVersion()->isEnabled());
+        QCOMPARE(form->cbStyleVersion()->currentIndex(), 0);
+        const auto level3 = [this] {
+            return Frame()->PlateDocument().findById(QStringLiteral("kVOR600.view.level3"))->attribute(QStringLiteral("display"));
+        };
+        QCOMPARE(level3(), QStringLiteral("none"));
+
+        Activate(*form->cbStyleVersion(), 1);
+        QCOMPARE(Frame()->kVORModules()->StyleVersion(), 1);
+        QCOMPARE(level3(), QStringLiteral("inline"));
+        QCOMPARE(Frame()->kVORModules()->Version(), QStringLiteral("kVOR600-W-002-02-15XXXXXXXXX-X-22"));
+        Activate(*form->cbStyleVersion(), 0);
+        QCOMPARE(level3(), QStringLiteral("none"));
+    }
+
     void numberingStyleRenamesTheTexts()
     {
         ShowWithFamily();
