@@ -278,6 +278,13 @@ TEST_F(Rack, ProjectViewShowsSlotsAndAddresses)
         EXPECT_EQ(Text(addressTexts.at(i)), shown.at(i));
     EXPECT_EQ(Text(QStringLiteral("X207.text.IO.QBI-40.MN.2")), QStringLiteral("207-0000"));
 
+    // A text outside the rack stops the walk; the editing mode comes back all the same.
+    const SvgElementPtr stray = kvor::svg::SvgElement::create(QStringLiteral("text"));
+    stray->setId(QStringLiteral("X400.text.IO.QBI-40.MN.2"));
+    plate.findById(QStringLiteral("def.X321.text"))->appendChild(stray);
+    EXPECT_THROW(model.SVGSwitchToViewProject(plate, true), EkVORError);
+    EXPECT_FALSE(model.EditMode());
+
     plate.findById(QStringLiteral("kVOR600.text"))->setId(QStringLiteral("other"));
     EXPECT_THROW(model.SVGSwitchToViewProject(plate, true), EAssertionFailed);
 }
