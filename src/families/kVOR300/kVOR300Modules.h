@@ -4,7 +4,6 @@
 #include "model/VersionBuffer.h"
 #include "model/kVORModules.h"
 
-#include <optional>
 
 // The kVOR300 device: slot 1 holds the analog-input module (group IA), slot 2 the binary I/O
 // module (group IO). The I/O module's code selects the analog module too, so slot 1 is never
