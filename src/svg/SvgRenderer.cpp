@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,9 +30,12 @@ struct Layer {
 
 class ScenePainter {
 public:
-    ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed, SvgTextOutput textOutput)
+    // outerClip, in device coordinates, is the clip the caller set: nothing is painted beyond it.
+    ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed, SvgTextOutput textOutput,
+                 std::optional<QPainterPath> outerClip)
         : target_(painter), base_(base), exposed_(exposed), textOutput_(textOutput),
-          deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()) {}
+          deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()),
+          outerClip_(std::move(outerClip)) {}
 
     void paint(const SvgScene& scene) {
         for (const SvgSceneItem& item : scene.items()) {
@@ -95,7 +99,7 @@ private:
         layer->painter->end();
         QPainter& below = current();
         below.save();
-        below.setClipping(false);
+        resetClip(below);
         below.resetTransform();
         below.setOpacity(below.opacity() * layer->opacity);
         below.drawImage(QPointF(layer->origin - (layers_.empty() ? QPoint() : layers_.back()->origin)), layer->image);
@@ -107,14 +111,23 @@ private:
     void applyClip(QPainter& painter, const SvgSceneItem& item) {
         if (clipSet_ && item.clip.get() == activeClip_)
             return;
+        resetClip(painter);
         if (item.clip) {
             painter.setTransform(base_ * baseOffset(), false);
-            painter.setClipPath(*item.clip);
-        } else {
-            painter.setClipping(false);
+            painter.setClipPath(*item.clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         }
         activeClip_ = item.clip.get();
         clipSet_ = true;
+    }
+
+    // Back to the caller's clip on the target painter; a layer's own painter has none.
+    void resetClip(QPainter& painter) const {
+        if (&painter == &target_ && outerClip_) {
+            painter.setTransform(QTransform(), false);
+            painter.setClipPath(*outerClip_);
+        } else {
+            painter.setClipping(false);
+        }
     }
 
     QTransform baseOffset() const {
@@ -161,6 +174,7 @@ private:
     QRectF deviceRect_;
     std::vector<std::unique_ptr<Layer>> layers_;
     int skipDepth_ = 0;
+    std::optional<QPainterPath> outerClip_;
     const QPainterPath* activeClip_ = nullptr;
     bool clipSet_ = false;
 };
@@ -188,8 +202,11 @@ void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const Q
     QRectF exposedDevice;
     if (!exposed.isEmpty())
         exposedDevice = painter.worldTransform().mapRect(exposed);
+    std::optional<QPainterPath> outerClip;
+    if (painter.hasClipping())
+        outerClip = painter.worldTransform().map(painter.clipPath());
     painter.resetTransform();
-    ScenePainter(painter, base, exposedDevice, textOutput).paint(*scene);
+    ScenePainter(painter, base, exposedDevice, textOutput, std::move(outerClip)).paint(*scene);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 #include "output/PdfFormatDocument.h"
 
 #include "families/kVOR400/kVOR400Modules.h"
+#include "families/kVOR600/kVOR600Modules.h"
 #include "model/Drawing.h"
 #include "model/Errors.h"
 
@@ -348,6 +349,64 @@ TEST_F(PdfExportTest, RackFamilyPutsThePlateOnALandscapeSecondPage)
     const QString secondText = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2")}, pdf,
                                        {QStringLiteral("-")});
     EXPECT_TRUE(secondText.contains(QStringLiteral("Widok rozmieszczenia wejść i wyjść")));
+}
+
+// A real rack as the editor composes it: its description on page 1 with the module list in
+// 8 mm tab columns, the plate alone on page 2 and, visible under it, the page's footer.
+TEST(PdfExportRack, DescriptionOnPageOneAndThePlateAboveAVisibleFooterOnPageTwo)
+{
+    TkVOR600Modules model;
+    model.SetEditMode(true);
+    SvgDocument plate;
+    SvgDocument symbol;
+    Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
+    TStrings description;
+    model.GetFigDescription(plate, description);
+    ASSERT_EQ(description.Count(), 19);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("rack.pdf"));
+    ASSERT_TRUE(PdfExport::ComposePdf(model, plate, QStringLiteral("Dotyczy: szafa"), QString(), false, fileName));
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_NEAR(PageWidthOf(pdf, 2), 841.89, 1);
+
+    // In layout mode the tab columns of a module line stay on their line.
+    const QString firstText = Squeezed(RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-l"), QStringLiteral("1")}, pdf,
+        {QStringLiteral("-")}));
+    qsizetype at = 0;
+    for (const QString& line : description.Texts()) {
+        const qsizetype found = firstText.indexOf(Squeezed(line), at);
+        EXPECT_GE(found, at) << line.toStdString();
+        at = std::max(at, found);
+    }
+    const QList<QStringList> fonts = Fonts(pdf);
+    EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(),
+                            [](const QStringList& f) { return f.first() == QLatin1String("RobotoCondensed-Bold"); }))
+        << "the code in bold";
+    const QList<TWord> first = Words(pdf, 1);
+    const double codeColumn = WorkLeft + 8 * 72 / 25.4;
+    for (const char* code : {"QUV-40", "QIC-40", "QPS-20-Z1", "QTC-40", "QCX-50"})
+        EXPECT_NEAR(FindWord(first, QString::fromLatin1(code)).xMin, codeColumn, 0.5) << code;
+
+    // Page 2: the plate's names above the footer, and the footer's words really shown, not
+    // covered by the plate's background.
+    const QList<TWord> second = Words(pdf, 2);
+    const TWord caption = FindWord(second, QStringLiteral("Widok"));
+    const TWord pageNo = FindWord(second, QStringLiteral("2/2"));
+    for (const char* name : {"AU1", "AJ1", "YW1", "YW2", "QCX-50"})
+        EXPECT_LT(FindWord(second, QString::fromLatin1(name)).yMax, caption.yMin) << name;
+    const int dpi = 72;
+    const QImage page = PageImage(pdf, 2, dpi);
+    for (const TWord& word : {caption, pageNo}) {
+        int dark = 0;
+        for (int y = int(word.yMin); y <= int(word.yMax); ++y)
+            for (int x = int(word.xMin); x <= int(word.xMax); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 3) << word.text.toStdString() << " is not visible";
+    }
 }
 
 } // namespace

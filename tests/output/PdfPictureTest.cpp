@@ -2,6 +2,9 @@
 
 #include "model/Errors.h"
 
+#include "SvgDocument.h"
+#include "SvgRenderer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +123,43 @@ TEST(TPicturePrinter, PaintsInPictureCoordinatesClippedToTheCoveredRectangle)
     EXPECT_EQ(Extent(page.image, Qt::red), QRect(140, 40, 10, 10));
     EXPECT_EQ(Extent(page.image, Qt::green) | Extent(page.image, Qt::red), covered);
     EXPECT_EQ(Extent(page.image, Qt::blue), QRect(0, 0, 5, 5));
+}
+
+// A drawing reaching far beyond its view box, as a plate whose hidden parts keep their
+// background does, stays inside its picture like a bitmap would: plain shapes, clipped shapes
+// and group-opacity layers alike.
+TEST(TPicturePrinter, SvgDrawingStaysInsideThePicture)
+{
+    kvor::svg::SvgDocument drawing;
+    drawing.loadFromData(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50">
+        <defs><clipPath id="top"><rect x="-100" y="-100" width="400" height="120"/></clipPath></defs>
+        <rect x="-100" y="-100" width="400" height="400" fill="#00ff00"/>
+        <rect x="-100" y="-100" width="400" height="400" fill="#ff0000" clip-path="url(#top)"/>
+        <g opacity="0.5"><rect x="-100" y="40" width="400" height="400" fill="#0000ff"/></g>
+    </svg>)svg");
+    Page page;
+    TPicturePrinter printer;
+    printer.SetOnRender([&drawing](TPictureCanvas& aCanvas) {
+        aCanvas.SetSize(kvor::svg::SvgRenderer::fittedImageSize(drawing, aCanvas.Size()));
+        const QRectF viewport(QPointF(0, 0), QSizeF(aCanvas.Size()));
+        kvor::svg::SvgRenderer::render(drawing, aCanvas.Painter(),
+                                       kvor::svg::SvgRenderer::viewTransform(drawing, viewport));
+    });
+    QPainter painter(&page.image);
+    const QRect covered = printer.PrintToRect(painter, QRect(50, 40, 300, 200), Qt::AlignHCenter | Qt::AlignTop);
+    painter.end();
+    ASSERT_EQ(covered, QRect(50, 40, 300, 150));
+    QRect painted;
+    for (int y = 0; y < page.image.height(); ++y)
+        for (int x = 0; x < page.image.width(); ++x)
+            if (page.image.pixelColor(x, y) != QColor(Qt::white))
+                painted |= QRect(x, y, 1, 1);
+    EXPECT_EQ(painted, covered);
+    EXPECT_EQ(Extent(page.image, Qt::red), QRect(50, 40, 300, 60)) << "the clip path within the picture";
+    const QColor blended = page.image.pixelColor(200, 180);
+    EXPECT_EQ(blended.red(), 0) << "the half-transparent blue layer over the green";
+    EXPECT_NEAR(blended.green(), 128, 1);
+    EXPECT_NEAR(blended.blue(), 128, 1);
 }
 
 } // namespace

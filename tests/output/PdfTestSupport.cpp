@@ -49,6 +49,19 @@ QList<TWord> Words(const QByteArray& aPdf, int aPage)
     return words;
 }
 
+QImage PageImage(const QByteArray& aPdf, int aPage, int aDpi)
+{
+    QTemporaryDir dir;
+    const QString page = QString::number(aPage);
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(aDpi),
+             QStringLiteral("-f"), page, QStringLiteral("-l"), page},
+            aPdf, {dir.filePath(QStringLiteral("page"))});
+    const QImage image(dir.filePath(QStringLiteral("page.png")));
+    EXPECT_FALSE(image.isNull()) << "pdftoppm wrote no page " << aPage;
+    return image;
+}
+
 QString Text(const QByteArray& aPdf)
 {
     return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, aPdf, {QStringLiteral("-")});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ QList<TWord> Words(const QByteArray& aPdf, int aPage = 1);
 QString Text(const QByteArray& aPdf);
 // The rows of pdffonts: one per font, the table's columns split at blanks.
 QList<QStringList> Fonts(const QByteArray& aPdf);
+// Page aPage (from 1) as pdftoppm rasterises it at aDpi, as a person would see it.
+QImage PageImage(const QByteArray& aPdf, int aPage, int aDpi);
 // The first word whose text equals aText; fails the test when there is none.
 TWord FindWord(const QList<TWord>& aWords, const QString& aText);
 
