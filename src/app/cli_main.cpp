@@ -17,12 +17,16 @@ int main(int argc, char* argv[])
         if (QDir().mkpath(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
+    // Read before the application takes the options it knows ("--style" among them) out of argv.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vemra-cli"));
     SetToolsHeaderValues(QCoreApplication::applicationName());
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int code = Cli::Run(app.arguments().mid(1), out, err);
+    const int code = Cli::Run(args, out, err);
     out.flush();
     err.flush();
     return code;

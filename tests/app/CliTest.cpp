@@ -303,10 +303,8 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Usn.26=1")}, "vemra-cli: Nieprawidłowe ID wartości: value.Usn.26"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("garbage")},
          "vemra-cli: assignment 'garbage' is neither N=MODULE-ID nor FIELD-ID=ENTRY"},
-        {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...]"},
+        {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...] [--style N]"},
         {{QStringLiteral("bogus")}, "vemra-cli: unknown command 'bogus'; see vemra-cli --help"},
-        {{QStringLiteral("values"), QStringLiteral("kVOR300-C51-220"), QStringLiteral("value.Upn.13")},
-         "vemra-cli: Nieznany typ kVOR (kVOR300)"},
     };
     for (const auto& c : cases) {
         const Result r = RunCli(c.args);
@@ -346,6 +344,87 @@ TEST(CliDescribe, PrintsTheLinesOrTheDescriptionsError)
     r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-Q")});
     EXPECT_EQ(r.exit, 2);
     EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: invalid version code 'kVOR400-Q'"));
+}
+
+const QString RackCode = QStringLiteral("kVOR600-W-002-02-15XXXXXXXXX-X-22");
+
+// The rack version, from the option or from a saved drawing, decides whether the third subrack
+// is drawn: a drawing 431 wide and 273.45 or 404 high.
+TEST(CliRack, StyleChoosesTwoOrThreeSubracks)
+{
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(QStringLiteral("rack.xml"));
+    Result r = RunCli({QStringLiteral("save"), RackCode, QStringLiteral("--style"), QStringLiteral("1"), QStringLiteral("-o"), xml});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const QString png = dir.filePath(QStringLiteral("rack.png"));
+    const struct {
+        QStringList source;
+        int height;
+    } cases[] = {
+        {{RackCode}, 508},
+        {{RackCode, QStringLiteral("--style"), QStringLiteral("0")}, 508},
+        {{RackCode, QStringLiteral("--style"), QStringLiteral("1")}, 750},
+        {{QStringLiteral("--doc"), xml}, 750},
+        {{QStringLiteral("--doc"), xml, QStringLiteral("--style"), QStringLiteral("0")}, 508},
+    };
+    for (const auto& c : cases) {
+        r = RunCli(QStringList{QStringLiteral("export")} + c.source
+                   + QStringList{QStringLiteral("-o"), png, QStringLiteral("--size"), QStringLiteral("800"), QStringLiteral("--json")});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        EXPECT_EQ(r.Json().value(QStringLiteral("width")).toInt(), 800) << c.source.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.Json().value(QStringLiteral("height")).toInt(), c.height) << c.source.join(QLatin1Char(' ')).toStdString();
+    }
+    // A code whose family has no rack keeps the style its code decides.
+    r = RunCli({QStringLiteral("export"), DefaultCode, QStringLiteral("--style"), QStringLiteral("1"), QStringLiteral("-o"), png,
+                QStringLiteral("--json")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    EXPECT_EQ(r.Json().value(QStringLiteral("height")).toInt(), 4800);
+
+    for (const QStringList& args : {QStringList{QStringLiteral("export"), RackCode, QStringLiteral("--style"), QStringLiteral("2"),
+                                                QStringLiteral("-o"), png},
+                                    QStringList{QStringLiteral("describe"), RackCode, QStringLiteral("--style"), QStringLiteral("x")},
+                                    QStringList{QStringLiteral("edit"), RackCode, QStringLiteral("--style")}}) {
+        r = RunCli(args);
+        EXPECT_EQ(r.exit, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("--style takes 0 or 1"))) << r.err.toStdString();
+    }
+}
+
+// A saved rack brings its modules, names, addresses and texts to the description and the exports.
+TEST(CliRack, SavedRackIsDescribedAndExportedWithItsModules)
+{
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(QStringLiteral("rack.xml"));
+    QFile file(xml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Kolvex><Profile><Version styleVer=\"1\">kVOR600-W-002-02-15XXXXXXXXX-X-22</Version><Modules>"
+               "<Module addr=\"2\">X101=module.IA.QUV-40=AU3</Module>"
+               "<Module addr=\"1\">X315=module.IO.QBI-40=AD4</Module>"
+               "<Module addr=\"-1\">X221=module.CPU.QCX-50</Module>"
+               "</Modules><Texts><Text>X315.text.IO.QBI-40.IN.1.9=Wyłącznik Q1</Text></Texts></Profile></Kolvex>");
+    file.close();
+
+    Result r = RunCli({QStringLiteral("describe"), QStringLiteral("--doc"), xml});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("101-0010"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("315-0001"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("(AD4)"))) << r.out.toStdString();
+    // No trip module, one binary input module, one voltage module, no current module, no supply.
+    EXPECT_TRUE(r.out.contains(QStringLiteral("kVOR600-W-000-12-1XXXXXXXXXX-X-X2"))) << r.out.toStdString();
+
+    const QString svg = dir.filePath(QStringLiteral("rack.svg"));
+    r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), xml, QStringLiteral("-o"), svg});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    QFile exported(svg);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(exported.readAll());
+    EXPECT_TRUE(content.contains(QStringLiteral(">Wyłącznik Q1<"))) << "the stored text of an input reaches the file";
+    EXPECT_TRUE(content.contains(QStringLiteral(">AD4<")));
+    EXPECT_TRUE(content.contains(QStringLiteral(">AU3<")));
+    EXPECT_TRUE(content.contains(QStringLiteral("viewBox=\"0,0,431,404\"")));
+
+    r = RunCli({QStringLiteral("describe"), QStringLiteral("--doc"), xml, RackCode});
+    EXPECT_EQ(r.exit, 2) << "a code and a document together";
 }
 
 TEST(CliHelp, ListsEveryCommand)

@@ -23,14 +23,14 @@ constexpr std::array<Command, 10> Commands{{
     {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
     {"hint", "hint CODE ID", "the hint of a field or module field of the version symbol", &Hint},
     {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
-    {"edit", "edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...]",
+    {"edit", "edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...] [--style N]",
      "change modules and values of a code and show the result", &Edit},
     {"export", "export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg|.pdf [options]",
-     "the plate as an image, SVG or PDF (--size N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)", &Export},
-    {"save", "save CODE -o FILE.xml [--style-io N] [--start-i/--start-o N,...]",
+     "the plate as an image, SVG or PDF (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)", &Export},
+    {"save", "save CODE -o FILE.xml [--style N] [--style-io N] [--start-i/--start-o N,...]",
      "the drawing document of a code, as the editor saves it", &Save},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
-    {"describe", "describe CODE", "the description of the device, one line per paragraph", &Describe},
+    {"describe", "describe (CODE | --doc FILE.xml) [--style N]", "the description of the device, one line per paragraph", &Describe},
 }};
 
 void PrintHelp(QTextStream& aOut)
@@ -39,7 +39,9 @@ void PrintHelp(QTextStream& aOut)
          << "Usage: vemra-cli COMMAND [ARGUMENTS] [--json]\n\nCommands:\n";
     for (const Command& command : Commands)
         aOut << "  " << QString::fromLatin1(command.usage).leftJustified(46) << ' ' << command.summary << '\n';
-    aOut << "\n--json prints one JSON object. Exit codes: 0 success, 1 negative answer,\n"
+    aOut << "\n--style N chooses the style version where the code does not decide it: the rack version\n"
+         << "of kVOR600 (0 two subracks, 1 three).\n"
+         << "\n--json prints one JSON object. Exit codes: 0 success, 1 negative answer,\n"
          << "2 usage or input error (message on stderr).\n";
 }
 

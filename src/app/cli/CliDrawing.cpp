@@ -8,10 +8,12 @@
 
 namespace Cli {
 
-std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberingOptions& aNumbering)
+std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberingOptions& aNumbering,
+                                           std::optional<int> aStyleVersion)
 {
     auto drawing = std::make_unique<TCliDrawing>();
-    drawing->model = ModelOfCode(aCode);
+    drawing->model = ModelOfCode(aCode, aStyleVersion);
+    drawing->model->SetEditMode(true);
     std::optional<Drawing::TNumbering> numbering;
     if (aNumbering.styleIO || !aNumbering.startIndexI.isEmpty() || !aNumbering.startIndexO.isEmpty())
         numbering = Drawing::TNumbering{aNumbering.styleIO.value_or(drawing->model->StyleIO()), aNumbering.startIndexI,
@@ -20,20 +22,23 @@ std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberin
     return drawing;
 }
 
-std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName)
+std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::optional<int> aStyleVersion)
 {
     const IToolsDocumentPtr document = LoadProfileDocument(aFileName);
     const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile"));
     if (!profile)
         throw UsageError(QStringLiteral("%1 holds no drawing (no \"Profile\" element)").arg(aFileName));
     const DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*document, profile);
-    const auto checked = TkVORFamilies::CheckStoredCode(stored.version, stored.styleVersion);
+    const auto checked = TkVORFamilies::CheckStoredCode(stored.version, aStyleVersion.value_or(stored.styleVersion));
     if (!checked)
         RaiseInvalidCode(stored.version);
 
     auto drawing = std::make_unique<TCliDrawing>();
     drawing->model = TkVORFamilies::CreateInstance(checked->family, checked->styleVersion);
     TkVORModules& model = *drawing->model;
+    // A family may apply its style version only after creation (the rack version of kVOR600).
+    model.SetStyleVersion(checked->styleVersion);
+    model.SetEditMode(true);
     model.SetVersion(checked->code);
     model.SetModules(stored.modules ? &*stored.modules : nullptr, stored.textChanges ? &*stored.textChanges : nullptr);
     Drawing::Compose(model, drawing->plate, drawing->symbol, &drawing->available,

@@ -23,11 +23,15 @@ struct TNumberingOptions {
     QList<int> startIndexO;
 };
 
-// The drawing of a version code, numbered as asked.
-std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberingOptions& aNumbering = {});
+// The drawing of a version code, numbered as asked, in the style version asked for where the
+// code does not decide it. It is composed as the editor composes it, so rack modules get their
+// names and addresses as they are placed.
+std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberingOptions& aNumbering = {},
+                                           std::optional<int> aStyleVersion = std::nullopt);
 
 // The drawing a saved drawing document holds, rebuilt as the editor opens it (a damaged code
-// is repaired when its family can repair it). A code that cannot be repaired is an input error.
-std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName);
+// is repaired when its family can repair it), in its stored style version unless another is
+// asked for. A code that cannot be repaired is an input error.
+std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::optional<int> aStyleVersion = std::nullopt);
 
 } // namespace Cli

@@ -58,10 +58,18 @@ void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aFiel
 int Edit(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 1, 1000, "edit");
-    const auto drawing = DrawingOfCode(aArgs.first());
+    QStringList assignments = aArgs.mid(1);
+    std::optional<int> styleVersion;
+    if (const qsizetype at = assignments.indexOf(QStringLiteral("--style")); at >= 0) {
+        if (at + 1 >= assignments.size())
+            throw UsageError(QStringLiteral("edit: --style takes 0 or 1"));
+        styleVersion = StyleVersionArgument(assignments.at(at + 1), "edit");
+        assignments.remove(at, 2);
+    }
+    const auto drawing = DrawingOfCode(aArgs.first(), {}, styleVersion);
     TkVORModules* model = drawing->model.get();
     SvgDocument& plate = drawing->plate;
-    for (const QString& assignment : aArgs.mid(1)) {
+    for (const QString& assignment : assignments) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)
             throw UsageError(QStringLiteral("assignment '%1' is neither N=MODULE-ID nor FIELD-ID=ENTRY").arg(assignment));

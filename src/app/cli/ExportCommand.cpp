@@ -3,6 +3,7 @@
 #include "app/cli/Cli.h"
 #include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
+#include "app/cli/ModelOfCode.h"
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
 #include "output/ImageExport.h"
@@ -22,6 +23,7 @@ struct ExportOptions {
     QString file;
     int size = ImageExport::DefaultImageSize;
     TNumberingOptions numbering;
+    std::optional<int> styleVersion;
     bool versionSymbol = false;
     bool pdfA1 = false;
 };
@@ -59,6 +61,8 @@ ExportOptions ParseOptions(const QStringList& aArgs)
             options.size = WholeNumber(aArgs.at(++i), "--size", 1, 20000);
         else if (arg == QLatin1StringView("--style-io") && hasValue)
             options.numbering.styleIO = WholeNumber(aArgs.at(++i), "--style-io", 0, 1);
+        else if (arg == QLatin1StringView("--style") && hasValue)
+            options.styleVersion = StyleVersionArgument(aArgs.at(++i), "export");
         else if (arg == QLatin1StringView("--start-i") && hasValue)
             options.numbering.startIndexI = NumberList(aArgs.at(++i), "--start-i");
         else if (arg == QLatin1StringView("--start-o") && hasValue)
@@ -76,7 +80,7 @@ ExportOptions ParseOptions(const QStringList& aArgs)
     }
     if (options.code.isEmpty() == options.document.isEmpty() || options.file.isEmpty())
         throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf "
-                                        "[--size N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]"));
+                                        "[--size N] [--style N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]"));
     return options;
 }
 
@@ -96,9 +100,9 @@ int Export(const QStringList& aArgs, Output& aOutput)
 
     std::unique_ptr<TCliDrawing> drawing;
     if (options.document.isEmpty()) {
-        drawing = DrawingOfCode(options.code, options.numbering);
+        drawing = DrawingOfCode(options.code, options.numbering, options.styleVersion);
     } else {
-        drawing = DrawingOfDocument(options.document);
+        drawing = DrawingOfDocument(options.document, options.styleVersion);
     }
     TkVORModules& model = *drawing->model;
     QString written = options.file;
@@ -133,8 +137,8 @@ int Save(const QStringList& aArgs, Output& aOutput)
 {
     const ExportOptions options = ParseOptions(aArgs);
     if (!options.document.isEmpty() || !options.file.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive))
-        throw UsageError(QStringLiteral("usage: vemra-cli save CODE -o FILE.xml [--style-io N] [--start-i N,...] [--start-o N,...]"));
-    const auto drawing = DrawingOfCode(options.code, options.numbering);
+        throw UsageError(QStringLiteral("usage: vemra-cli save CODE -o FILE.xml [--style N] [--style-io N] [--start-i N,...] [--start-o N,...]"));
+    const auto drawing = DrawingOfCode(options.code, options.numbering, options.styleVersion);
     TkVORModules& model = *drawing->model;
 
     const IToolsDocumentPtr document = NewProfileDocument();

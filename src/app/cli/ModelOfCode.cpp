@@ -17,15 +17,24 @@ void RaiseInvalidCode(const QString& aCode)
     throw UsageError(lines.join(QLatin1Char('\n')));
 }
 
-std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode)
+std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode, std::optional<int> aStyleVersion)
 {
     QString family;
-    int style = 0;
+    // A family whose code decides its style version overwrites the one asked for.
+    int style = aStyleVersion.value_or(0);
     if (!TkVORFamilies::ValidateVersion(aCode, nullptr, family, style))
         RaiseInvalidCode(aCode);
     std::unique_ptr<TkVORModules> model = TkVORFamilies::CreateInstance(family, style);
+    model->SetStyleVersion(style);
     model->SetVersion(aCode);
     return model;
+}
+
+int StyleVersionArgument(const QString& aText, const char* aCommand)
+{
+    if (aText != QLatin1StringView("0") && aText != QLatin1StringView("1"))
+        throw UsageError(QStringLiteral("%1: --style takes 0 or 1 (kVOR600: two or three subracks)").arg(QLatin1StringView(aCommand)));
+    return aText.toInt();
 }
 
 int SlotOfArgument(TkVORModules& aModel, const QString& aSlot)
