@@ -154,8 +154,8 @@ QString DeviceLine(const QString& aCode)
 {
     const QString panel = TextOfChar(PanelTexts, aCode.at(PanelPos).toUpper()).value_or(Msg600::Tr(BuiltInPanel));
     const QChar iec = aCode.at(IECPos).toUpper();
-    const QString lan = iec == u'J' ? Msg600::Tr(RedundantLan)
-                                    : FormatMsg(Msg600::Tr(Lan), {Msg600::Tr(iec == u'Y' ? WithProtocol : WithoutProtocol)});
+    const QString protocol = Msg600::Tr(iec == u'Y' ? WithProtocol : WithoutProtocol);
+    const QString lan = iec == u'J' ? Msg600::Tr(RedundantLan) : FormatMsg(Msg600::Tr(Lan), {protocol});
     return FormatMsg(Msg600::Tr(Device), {panel}) + QStringLiteral(", ") + lan + QLatin1Char(':');
 }
 
@@ -191,7 +191,8 @@ QString ModuleSummary(TkVOR600Modules& aModel, const QString& aCode)
     QStringList items;
     if (const int count = aModel.CountModules(QStringLiteral("QIC")))
         items.append(FormatMsg(Msg600::Tr(CurrentInputs), {count, 4 * count}));
-    if (const int count = aModel.CountModules(QStringList{QStringLiteral("QUV"), QStringLiteral("QRX"), QStringLiteral("QSX")}))
+    const QStringList voltageGroup{QStringLiteral("QUV"), QStringLiteral("QRX"), QStringLiteral("QSX")};
+    if (const int count = aModel.CountModules(voltageGroup))
         items.append(FormatMsg(Msg600::Tr(VoltageInputs), {count}) + VoltageGroupChannelText(aModel));
     if (const int count = aModel.CountModules(QStringLiteral("QBI"))) {
         const QString voltage = TextOfChar(ControlVoltages, aCode.at(ControlVoltagePos)).value_or(QStringLiteral("?"));
@@ -268,7 +269,8 @@ QStringList ModuleLines(TkVOR600Modules& aModel, const SvgDocument& aDrawing, co
         const QString description =
             FormatMsg(TkVOR600Modules::ModuleDescriptionOf(id), {ModuleDetail(aCode, module.code, name)});
         const QString number = QString::number(lines.size() + 1).rightJustified(2, u' ');
-        lines.append(FormatMsg(QStringLiteral("%s.<tab>%s<tab>%s<tab>%s"), {number, module.code, position, description}));
+        lines.append(
+            FormatMsg(QStringLiteral("%s.<tab>%s<tab>%s<tab>%s"), {number, module.code, position, description}));
     }
     return lines;
 }
