@@ -7,10 +7,10 @@ import plate
 import style as st
 from module_drawing import Box, ModuleDrawing, terminal_symbol
 from svgxml import Element, svg_root, translate
+from tables import NBSP
 
 FAMILY = "kVOR200"
 DEFAULT_CODE = "kVOR200-A5X-A-2"
-NBSP = "\u00a0"
 
 # Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
 SLOT_GROUPS = {1: "IA", 2: "IO"}
