@@ -80,4 +80,34 @@ TEST(kVOR100Description, EveryModuleOfTheCatalogueHasItsText)
     }
 }
 
+TEST(kVOR100Description, EveryValidCodeNamesBothModulesWithTheirTexts)
+{
+    int described = 0;
+    for (const char* io : {"4", "A", "S", "V"}) {
+        for (const char* analog : {"I1", "I5", "IS", "U1", "U2", "Io"}) {
+            for (const char* supply : {"012", "024", "048", "060", "110", "220"}) {
+                const QString code = QStringLiteral("kVOR100-%1-%2-%3").arg(QLatin1StringView(io), QLatin1StringView(analog), QLatin1StringView(supply));
+                int style = 0;
+                if (!TkVOR100Modules::ValidateVersion(code, nullptr, style))
+                    continue;
+                ++described;
+                const QStringList lines = Describe(code);
+                ASSERT_EQ(lines.size(), 4) << code.toStdString();
+                const QString special = QStringLiteral("V-Io");
+                const QString iaType = *io == 'V' ? special : QString::fromLatin1(analog);
+                const QString ioType = *io == 'V' ? special : QString::fromLatin1(io);
+                EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("IA<tab>typu %1, ").arg(iaType))) << code.toStdString();
+                EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("IO<tab>typu %1, ").arg(ioType))) << code.toStdString();
+                for (const QString& line : lines.mid(1, 2)) {
+                    EXPECT_FALSE(line.contains(QStringLiteral(", ,"))) << "no text for " << line.toStdString();
+                    EXPECT_TRUE(line.endsWith(QLatin1Char(','))) << line.toStdString();
+                }
+                EXPECT_TRUE(lines.at(3).contains(QStringLiteral("U<sub>pn</sub>=%1\u00A0VDC").arg(QString::fromLatin1(supply).toInt())))
+                    << code.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(described, 6 * (6 + 5 + 6 + 1));
+}
+
 } // namespace
