@@ -3,6 +3,7 @@
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
 #include "families/kVOR400/kVOR400Modules.h"
+#include "families/kVOR600/kVOR600Modules.h"
 #include "model/Drawing.h"
 #include "output/SvgExport.h"
 
@@ -55,6 +56,61 @@ TEST(DrawingProfile, RoundTripKeepsEverythingTheDrawingStores)
     EXPECT_EQ(stored.textChanges->Texts(), changes.Texts());
     EXPECT_EQ(stored.title, title);
     EXPECT_EQ(stored.comment, comment);
+}
+
+// A rack drawing stored and opened again, as the editor and the command-line tool open it: the
+// stored module list before the composition, the stored texts after it.
+TEST(DrawingProfile, RackRoundTripKeepsModulesNamesAddressesRackVersionAndTexts)
+{
+    TkVOR600Modules model;
+    model.SetEditMode(true);
+    model.SetStyleVersion(int(TkVOR600Subrack::rack3));
+    model.SetModuleID(315, QStringLiteral("module.IO.QBI-40"));
+    SvgDocument plate, symbol;
+    Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
+    model.SVGSetAddress(plate, QStringLiteral("X106.text.IA.QIC-40.MN.2"), QStringLiteral("AJ3"), 5);
+    // A name typed as a text is stored as a text change and comes back as the module's name.
+    TkVORModules::SVGSetText(plate, QStringLiteral("X101.text.IA.QUV-40.MN.1"), QStringLiteral("AU9"));
+    TkVORModules::SVGSetText(plate, QStringLiteral("X315.text.IO.QBI-40.IN.2.2"), QStringLiteral("Zamknięty"));
+    Drawing::Refresh(model, plate, symbol);
+    TStrings modules, changes;
+    model.GetModules(&modules);
+    model.SVGGetTextChanges(plate, &changes);
+
+    const IToolsDocumentPtr document = NewProfileDocument();
+    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    DrawingProfile::Write(*document, profile, model, &modules, &changes);
+    QString xml;
+    document->SaveToXML(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Version styleVer=\"1\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Module addr=\"5\">X106=module.IA.QIC-40=AJ3</Module>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Module addr=\"-1\">X221=module.CPU.QCX-50</Module>")));
+
+    DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*document, profile);
+    TkVOR600Modules reopened;
+    reopened.SetEditMode(true);
+    reopened.SetStyleVersion(stored.styleVersion);
+    reopened.SetVersion(stored.version);
+    reopened.SetModules(&*stored.modules, &*stored.textChanges);
+    SvgDocument reopenedPlate, reopenedSymbol;
+    Drawing::Compose(reopened, reopenedPlate, reopenedSymbol, nullptr, std::nullopt, &*stored.textChanges);
+
+    EXPECT_EQ(reopened.StyleVersion(), int(TkVOR600Subrack::rack3));
+    EXPECT_EQ(reopened.Version(), model.Version());
+    TStrings reopenedModules;
+    reopened.GetModules(&reopenedModules);
+    QStringList expected = modules.Texts();
+    expected.replaceInStrings(QStringLiteral("X101=module.IA.QUV-40=AU1"), QStringLiteral("X101=module.IA.QUV-40=AU9"));
+    EXPECT_EQ(reopenedModules.Texts(), expected);
+    for (int i = 0; i < modules.Count() && i < reopenedModules.Count(); ++i)
+        EXPECT_EQ(reopenedModules.Object(i), modules.Object(i)) << modules.Text(i).toStdString();
+    QString text;
+    TkVORModules::SVGGetText(reopenedPlate, QStringLiteral("X106.text.IA.QIC-40.MN.2"), text);
+    EXPECT_EQ(text, QStringLiteral("106-0101"));
+    TkVORModules::SVGGetText(reopenedPlate, QStringLiteral("X315.text.IO.QBI-40.IN.2.2"), text);
+    EXPECT_EQ(text, QStringLiteral("Zamknięty"));
+    TkVORModules::SVGGetText(reopenedPlate, QStringLiteral("X106.text.IA.QIC-40.IN.1.21"), text);
+    EXPECT_EQ(text, QStringLiteral("I3 L1")) << "channels named and numbered by the stored name and address";
 }
 
 TEST(DrawingProfile, WritesTheElementsInTheirOrder)
