@@ -374,6 +374,14 @@ TEST(CliRack, StyleChoosesTwoOrThreeSubracks)
         EXPECT_EQ(r.Json().value(QStringLiteral("width")).toInt(), 800) << c.source.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(r.Json().value(QStringLiteral("height")).toInt(), c.height) << c.source.join(QLatin1Char(' ')).toStdString();
     }
+    // The version symbol has no project view of its own to hide.
+    r = RunCli({QStringLiteral("export"), RackCode, QStringLiteral("--version-symbol"), QStringLiteral("-o"), png,
+                QStringLiteral("--size"), QStringLiteral("1000"), QStringLiteral("--json")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    EXPECT_EQ(r.Json().value(QStringLiteral("width")).toInt(), 1000);
+    EXPECT_LT(r.Json().value(QStringLiteral("height")).toInt(), 100);
+    EXPECT_EQ(QImage(png).width(), 1000);
+
     // A code whose family has no rack keeps the style its code decides.
     r = RunCli({QStringLiteral("export"), DefaultCode, QStringLiteral("--style"), QStringLiteral("1"), QStringLiteral("-o"), png,
                 QStringLiteral("--json")});

@@ -84,6 +84,18 @@ ExportOptions ParseOptions(const QStringList& aArgs)
     return options;
 }
 
+// The version symbol as an image. It has no project view to hide, so it is painted as it stands.
+QString WriteSymbolImage(const SvgDocument& aSymbol, const QString& aFileName, int aSize, bool aPng)
+{
+    QImage image(aSize, aSize, aPng ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(aPng ? QColor(Qt::transparent) : QColor(Qt::white));
+    kvor::svg::SvgRenderer::renderToImage(aSymbol, image);
+    const QString name = ImageExport::WithExtension(aFileName, aPng ? QStringLiteral(".png") : QStringLiteral(".jpg"));
+    if (!image.save(name, aPng ? "PNG" : "JPEG"))
+        throw UsageError(QStringLiteral("export: %1 cannot be written").arg(name));
+    return name;
+}
+
 } // namespace
 
 int Export(const QStringList& aArgs, Output& aOutput)
@@ -113,9 +125,13 @@ int Export(const QStringList& aArgs, Output& aOutput)
         if (!PdfExport::ComposePdf(model, drawing->plate, model.Title(), model.Comment(), options.pdfA1, options.file))
             throw UsageError(QStringLiteral("export: %1 cannot be written").arg(options.file));
     } else {
+        const bool png = suffix == QLatin1StringView("png");
         SvgDocument& image = options.versionSymbol ? drawing->symbol : drawing->plate;
-        written = suffix == QLatin1StringView("png") ? ImageExport::WritePngImage(model, image, options.file, options.size)
-                                                     : ImageExport::WriteJpegImage(model, image, options.file, options.size);
+        if (options.versionSymbol)
+            written = WriteSymbolImage(image, options.file, options.size, png);
+        else
+            written = png ? ImageExport::WritePngImage(model, image, options.file, options.size)
+                          : ImageExport::WriteJpegImage(model, image, options.file, options.size);
         size = kvor::svg::SvgRenderer::fittedImageSize(image, QSize(options.size, options.size));
     }
     if (aOutput.json) {
