@@ -398,6 +398,28 @@ TEST(CliRack, StyleChoosesTwoOrThreeSubracks)
     }
 }
 
+// The current-channel type of a rack's current module is offered once the module has its name.
+TEST(CliRack, ValuesOfAFieldFollowTheComposedRack)
+{
+    const struct {
+        const char* field;
+        QStringList disabled;
+    } cases[] = {
+        {"value.QIC.18", {}},
+        {"value.QIC.19", {"1", "4", "5", "6", "8", "9", "X"}},
+        {"value.QOP.8", {"W", "P", "S"}},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCli({QStringLiteral("values"), RackCode, QString::fromLatin1(c.field), QStringLiteral("--json")});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        QStringList disabled;
+        for (const QJsonValue& entry : r.Json().value(QStringLiteral("entries")).toArray())
+            if (!entry.toObject().value(QStringLiteral("enabled")).toBool())
+                disabled.append(entry.toObject().value(QStringLiteral("text")).toString().left(1));
+        EXPECT_EQ(disabled, c.disabled) << c.field;
+    }
+}
+
 // A saved rack brings its modules, names, addresses and texts to the description and the exports.
 TEST(CliRack, SavedRackIsDescribedAndExportedWithItsModules)
 {

@@ -42,7 +42,10 @@ private:
 int Values(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 2, 2, "values");
-    const auto model = ModelOfCode(aArgs.at(0));
+    // Whether an entry may be picked can hang on the drawing: a rack's current-channel types
+    // are offered for the modules that got their names as they were placed.
+    const auto drawing = DrawingOfCode(aArgs.at(0));
+    TkVORModules* model = drawing->model.get();
     const QString& field = aArgs.at(1);
     TStrings values;
     QString prompt;
