@@ -22,6 +22,8 @@ NUMBER_BAND_TOP = 125
 VALUE_PLACEHOLDER = "\u2013"  # a measured value not yet received
 ADDRESS_RESERVE = 10
 CONNECTOR_GAP = 6
+VALUE_DROP = 4.5      # from a strip's bottom to the bottom of the measured value below it
+ANALOG_BOTTOM = 114   # the last analog channel ends here, clear of the address
 
 
 def background_id(width):
@@ -171,15 +173,20 @@ def analog_inputs(d, m, rule):
     if m.width == 2:
         cols = Columns(cols.mark_x, cols.strip_left, cols.box_left, cols.name_x,
                        st.NOMINAL_RESERVE)
-    baseline = rule + 4
-    for n, channel in enumerate(m.channels, 1):
+    # The channels are spread over the panel down to the address, as the connectors sit on it.
+    heights = [1.5 + channel.terminals * st.PITCH + 1 + VALUE_DROP for channel in m.channels]
+    first = rule + 4
+    room = ANALOG_BOTTOM - first - sum(heights)
+    gap = max(st.SIZE_CONNECTOR_NAME + 1.5, room / max(len(heights) - 1, 1))
+    baseline = first
+    for n, (channel, height) in enumerate(zip(m.channels, heights), 1):
         centres, bottom = strip(d, cols, baseline, channel.terminals, f"X{n}")
         suffix = f"IA.{m.code}.IN.{n}"
         beside(d, d.texts, cols, centres[0], channel.label, text_id=f"text.{suffix}")
         beside(d, d.texts, cols, centres[1], NBSP, text_id=f"nom.text.{suffix}")
         d.text(d.state, d.outline.right - 2.5, bottom + 3.5, VALUE_PLACEHOLDER, st.SIZE_IO_NAME,
                text_id=f"state.{suffix}", anchor="end", reserve=st.VALUE_RESERVE)
-        baseline = bottom + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
+        baseline = round((baseline + height + gap) * 2) / 2  # keep to the half-unit grid
 
 
 # ---------------------------------------------------------------- CPU and supply modules
