@@ -57,8 +57,10 @@ def subrack_drawing():
 
 
 def plate_figure():
+    """The band of the version text. Each subrack brings its own background, so a hidden third
+    subrack leaves nothing painted below the shortened view box."""
     g = Element("g", {"id": f"{FAMILY}.figure"})
-    g.add(Element("rect", {"x": 0, "y": 0, "width": PLATE_WIDTH, "height": PLATE_HEIGHT,
+    g.add(Element("rect", {"x": 0, "y": 0, "width": PLATE_WIDTH, "height": RACK_ORIGIN[1],
                            "fill": st.WHITE}))
     return g
 
@@ -85,6 +87,8 @@ def level_group(layer, subrack):
 
 def view_level(subrack):
     g = level_group("view", subrack)
+    g.add(Element("rect", {"x": 0, "y": 0, "width": SUBRACK_WIDTH, "height": SUBRACK_HEIGHT,
+                           "fill": st.WHITE}))
     # Painted from the right, so that a module two positions wide covers its right neighbour.
     for position in range(1, POSITIONS + 1):
         name = f"X{slot_of(subrack, position)}"
