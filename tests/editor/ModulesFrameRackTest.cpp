@@ -42,6 +42,27 @@ private slots:
 
     void cleanup() { frame.reset(); }
 
+    void anyPositionOffersTheWholeCatalogue()
+    {
+        QVERIFY(Click(Plate(), WithId(QStringLiteral("X215.figure"))));
+        QMenu& menu = *frame->pmModules();
+        const QStringList captions = Captions(menu);
+        QCOMPARE(captions.size(), 2 + Model().CatalogueModuleIDs().size());
+        // The CPU and supply modules of the default rack are placed once only.
+        QCOMPARE(DisabledCaptions(menu), (QStringList{QStringLiteral("Dostępne moduły"),
+                                                      Model().GetModulePromptOf(QStringLiteral("module.PWR.QPS-20-Z1")),
+                                                      Model().GetModulePromptOf(QStringLiteral("module.PWR.QPS-20-Z2")),
+                                                      Model().GetModulePromptOf(QStringLiteral("module.CPU.QCX-50")),
+                                                      Model().GetModulePromptOf(QStringLiteral("module.CPU.QCA-20K"))}));
+        QVERIFY(ChooseItem(menu, Model().GetModulePromptOf(QStringLiteral("module.IO.QBI-40"))));
+
+        QCOMPARE(Href(215), QStringLiteral("module.IO.QBI-40.figure"));
+        QCOMPARE(TextOf(QStringLiteral("X215.text.IO.QBI-40.MN.1")), QStringLiteral("AD1"));
+        QCOMPARE(TextOf(QStringLiteral("X215.text.IO.QBI-40.MN.2")), QStringLiteral("215-0000"));
+        QCOMPARE(Model().Version().mid(14, 1), QStringLiteral("1"));
+        QCOMPARE(frame->VersionDocument().findText(QStringLiteral("value.QBI.14"))->text(), QStringLiteral("1"));
+    }
+
     void dragCarriesNameAddressAndUserTexts()
     {
         TkVORModules::SVGSetText(frame->PlateDocument(), TripText, QStringLiteral("Wył. Q1"));
