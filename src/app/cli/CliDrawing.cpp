@@ -36,8 +36,6 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
     auto drawing = std::make_unique<TCliDrawing>();
     drawing->model = TkVORFamilies::CreateInstance(checked->family, checked->styleVersion);
     TkVORModules& model = *drawing->model;
-    // A family may apply its style version only after creation (the rack version of kVOR600).
-    model.SetStyleVersion(checked->styleVersion);
     model.SetEditMode(true);
     model.SetVersion(checked->code);
     model.SetModules(stored.modules ? &*stored.modules : nullptr, stored.textChanges ? &*stored.textChanges : nullptr);

@@ -25,7 +25,6 @@ std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode, std::optional<in
     if (!TkVORFamilies::ValidateVersion(aCode, nullptr, family, style))
         RaiseInvalidCode(aCode);
     std::unique_ptr<TkVORModules> model = TkVORFamilies::CreateInstance(family, style);
-    model->SetStyleVersion(style);
     model->SetVersion(aCode);
     return model;
 }

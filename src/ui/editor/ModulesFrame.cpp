@@ -594,8 +594,6 @@ bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aCon
     if (!checked)
         return ValidateVersion(aVersion);
     LoadFamilyModel(checked->family, checked->styleVersion);
-    // A family may take its style version only after creation (the rack version of kVOR600).
-    FkVORModules->SetStyleVersion(checked->styleVersion);
     FkVORModules->SetVersion(checked->code);
     FkVORModules->SetModules(aConfigModules, aTextChanges);
     Drawing::Place(*FkVORModules, PlateDocument(), Drawing::TNumbering{aStyleIO, aStartIndexI, aStartIndexO}, aTextChanges);
