@@ -108,15 +108,15 @@ def expected_ids(module_id):
                 texts[f"nom.text.{suffix}"] = NBSP
                 states.add(f"state.{suffix}")
         return texts, states
-    spec = IO_MODULES[code]
-    for terminal in spec.inputs + spec.outputs:
+    module = IO_MODULES[code]
+    for terminal in module.inputs + module.outputs:
         if terminal.signal != "COM":
             suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
             texts[f"text.{suffix}"] = IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n)
             states |= {f"state.{suffix}", f"c.state.{suffix}"}
-    if spec.bz_text:
+    if module.bz_text:
         texts[f"text.IO.{code}.BZ.1.1"] = "BZ"
-    if spec.bz_mark:
+    if module.bz_mark:
         states |= {f"state.IO.{code}.BZ.1.1", f"c.state.IO.{code}.BZ.1.1"}
     texts[f"text.IO.{code}.PWR.const"] = "ZAS"
     return texts, states
@@ -195,16 +195,16 @@ def pair_strip(d, top, name, label, text_id, mark_id=None):
 
 
 def io_drawing(code):
-    spec = IO_MODULES[code]
+    module = IO_MODULES[code]
     d = frame(f"module.IO.{code}", "IO", code)
     # Inputs, outputs, the readiness relay where the module has one, and the supply.
-    counts = [len(spec.inputs), len(spec.outputs)] + [2] * (2 if spec.bz_text else 1)
+    counts = [len(module.inputs), len(module.outputs)] + [2] * (2 if module.bz_text else 1)
     tops = stack_tops(counts)
-    io_strip(d, code, tops[0], spec.inputs, "X21", True)
-    io_strip(d, code, tops[1], spec.outputs, "X22", True)
-    if spec.bz_text:
+    io_strip(d, code, tops[0], module.inputs, "X21", True)
+    io_strip(d, code, tops[1], module.outputs, "X22", True)
+    if module.bz_text:
         pair_strip(d, tops[2], "X23", "BZ", f"text.IO.{code}.BZ.1.1",
-                   f"state.IO.{code}.BZ.1.1" if spec.bz_mark else None)
+                   f"state.IO.{code}.BZ.1.1" if module.bz_mark else None)
     pair_strip(d, tops[-1], f"X2{len(counts)}", "ZAS", f"text.IO.{code}.PWR.const")
     plate.fixing_screw(d)
     return d
