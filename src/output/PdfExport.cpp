@@ -20,6 +20,10 @@ const QString TitleFont = QStringLiteral("Roboto");
 const QString BodyFont = QStringLiteral("Roboto Condensed");
 const double FontPoints = 10;
 const double RackTabPos = 8; // mm, the rack family's description tabs
+const double SmallHeaderHeight = 7.5; // mm, the header of every page after the first
+// Below this height (mm) a plate's names get too small to read: a text that leaves less room
+// under it gives the plate the page and continues on the following pages.
+const double MinPlateHeight = 80;
 
 // The one family whose drawing gets a landscape page of its own.
 bool IsRackFamily(const TkVORModules& aModel)
@@ -50,6 +54,42 @@ void PrintLines(TPdfFormatDocumentGDI& aPdf, const QStringList& aLines, bool aCa
         aPdf.PrintLine(line, aCalcOnly);
 }
 
+// Text lines that never cross the bottom of the work rectangle: a line that would continues
+// on a new page of the same orientation and margins, under the small header, in the body font.
+// Those pages carry no footer and so no page number. A line taller than a whole page is
+// printed on its fresh page as far as the page holds it.
+class TFlowingText {
+public:
+    explicit TFlowingText(TPdfFormatDocumentGDI& aPdf) : FPdf(aPdf) {}
+
+    void PrintLine(const QString& aLine = QString())
+    {
+        if (!FPdf.LineFits(aLine)) {
+            NewPage();
+            // An empty line only separates: a page break separates already.
+            if (aLine.isEmpty())
+                return;
+        }
+        FPdf.PrintLine(aLine);
+    }
+
+    void PrintLines(const QStringList& aLines)
+    {
+        for (const QString& line : aLines)
+            PrintLine(line);
+    }
+
+private:
+    void NewPage()
+    {
+        FPdf.NewPage();
+        FPdf.LetterheadSmall(QString(), QString(), SmallHeaderHeight);
+        FPdf.SetFont(BodyFont, FontPoints);
+    }
+
+    TPdfFormatDocumentGDI& FPdf;
+};
+
 // From the carriage to the work rectangle's right edge, down to aBottom; never of negative height.
 QRect BoxFromCarriage(const TPdfFormatDocumentGDI& aPdf, int aBottom)
 {
@@ -58,7 +98,9 @@ QRect BoxFromCarriage(const TPdfFormatDocumentGDI& aPdf, int aBottom)
     return QRect(from.x(), from.y(), work.x() + work.width() - from.x(), qMax(0, aBottom - from.y()));
 }
 
-// Page 1 of a single-page family: the plate as large as the room above the text allows.
+// Page 1 of a single-page family: the plate as large as the room above the text allows. When
+// the text would squeeze the plate below its least readable height, the plate takes the rest
+// of the page and the text follows it, onto further pages as needed.
 void PrintPlateAndText(TPdfFormatDocumentGDI& aPdf, const QStringList& aText,
                        const TPicturePrinter::TRender& aPlate)
 {
@@ -70,26 +112,32 @@ void PrintPlateAndText(TPdfFormatDocumentGDI& aPdf, const QStringList& aText,
     aPdf.SetCarriage(start);
 
     const QRect work = aPdf.WorkRect();
-    QRect box = BoxFromCarriage(aPdf, work.y() + work.height() - textHeight);
+    const int workBottom = work.y() + work.height();
+    const bool textLeavesPlateRoom = workBottom - textHeight - start.y() >= aPdf.mmToPixel(MinPlateHeight);
+    QRect box = BoxFromCarriage(aPdf, textLeavesPlateRoom ? workBottom - textHeight : workBottom);
     aPdf.PrintPicture(box, aPlate, Qt::AlignHCenter | Qt::AlignTop);
     aPdf.SetCarriage(QPoint(box.x(), box.y() + box.height()));
-    aPdf.PrintLine();
-    PrintLines(aPdf, aText);
+    TFlowingText text(aPdf);
+    text.PrintLine();
+    text.PrintLines(aText);
 }
 
-// The rack family: the text on page 1, the plate alone on a landscape page 2.
+// The rack family: the text from page 1 on, the plate alone on a last, landscape page whose
+// footer counts the pages.
 void PrintTextThenPlatePage(TPdfFormatDocumentGDI& aPdf, const QStringList& aText,
                             const TPicturePrinter::TRender& aPlate)
 {
     aPdf.SetTabPos(RackTabPos);
-    aPdf.PrintLine().PrintLine();
-    PrintLines(aPdf, aText);
+    TFlowingText text(aPdf);
+    text.PrintLine();
+    text.PrintLine();
+    text.PrintLines(aText);
 
     aPdf.SetDefaultPageOrientation(QPageLayout::Landscape);
-    aPdf.NewPage();
+    const int pageCount = aPdf.NewPage();
     aPdf.SetMargins(5, 7.5, 5, 5);
     aPdf.LetterheadSmall(QCoreApplication::translate("PdfExport", "Widok rozmieszczenia wejść i wyjść"),
-                         QStringLiteral("2/2"), 7.5);
+                         QStringLiteral("%1/%1").arg(pageCount), SmallHeaderHeight);
     const QRect work = aPdf.WorkRect();
     QRect box = BoxFromCarriage(aPdf, work.y() + work.height());
     aPdf.PrintPicture(box, aPlate, Qt::AlignHCenter | Qt::AlignTop);

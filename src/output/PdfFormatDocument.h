@@ -156,6 +156,9 @@ public:
     TPdfFormatDocumentGDI& Print(const QString& aText);
     // Print, then the carriage to the left margin one line pitch lower.
     TPdfFormatDocumentGDI& PrintLine(const QString& aText = QString(), bool aCalcOnly = false);
+    // Whether PrintLine(aText) from the carriage stays above the work rectangle's bottom: every
+    // wrapped line and the line pitch after the last. Measures only; the carriage stays.
+    bool LineFits(const QString& aText);
     // Without mark-up, centred / right-aligned across the work rectangle, then a new line.
     TPdfFormatDocumentGDI& CenterText(const QString& aText);
     TPdfFormatDocumentGDI& RightText(const QString& aText);

@@ -251,6 +251,18 @@ TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::PrintLine(const QString& aText, bo
     return *this;
 }
 
+bool TPdfFormatDocumentGDI::LineFits(const QString& aText)
+{
+    const QPoint start = FCarriage;
+    QRect printed;
+    Print(aText, printed, true);
+    int lowest = FCarriage.y() + FCurrentLineHeight;
+    if (!printed.isEmpty())
+        lowest = qMax(lowest, printed.y() + printed.height());
+    FCarriage = start;
+    return lowest <= FWorkRect.y() + FWorkRect.height();
+}
+
 TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::CenterText(const QString& aText)
 {
     DrawTextInRect(QRect(FWorkRect.left(), FCarriage.y(), FWorkRect.width(), FCurrentLineHeight),

@@ -248,6 +248,48 @@ TEST_F(Composer, CalculationMovesLikePrintingButDrawsNothing)
     EXPECT_EQ(pageText.count(QStringLiteral("Pierwsza")), 1) << "the measured text was not drawn";
 }
 
+// LineFits: the room a PrintLine needs down to the work rectangle's bottom, in line pitches;
+// one pixel less and it does not fit. Nothing is drawn and the carriage stays.
+TEST_F(Composer, LineFitsWhenEveryWrappedLineStaysAboveTheWorkBottom)
+{
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words.append(QStringLiteral("wyraz%1").arg(i));
+    const QString wrapped = words.join(QLatin1Char(' '));
+    pdf.PrintLine(wrapped, true);
+    const int wrappedLines = (pdf.Carriage().y() - pdf.WorkRect().y()) / Pitch();
+    ASSERT_GE(wrappedLines, 3);
+
+    const struct {
+        QString text;
+        int lines;
+    } cases[] = {
+        {QString(), 1},
+        {QStringLiteral("jedna linia"), 1},
+        {QStringLiteral("pierwsza<br>druga"), 2},
+        {QStringLiteral("a<br><br>c"), 3},
+        {wrapped, wrappedLines},
+    };
+    const int bottom = pdf.WorkRect().y() + pdf.WorkRect().height();
+    for (const auto& c : cases) {
+        for (const int spare : {0, -1}) {
+            const QPoint start(pdf.Margins().left(), bottom - c.lines * Pitch() - spare);
+            pdf.SetCarriage(start);
+            EXPECT_EQ(pdf.LineFits(c.text), spare == 0) << c.text.toStdString() << " spare " << spare;
+            EXPECT_EQ(pdf.Carriage(), start);
+        }
+    }
+
+    // A subscript on the last line reaches below its line pitch.
+    pdf.SetCarriage(QPoint(pdf.Margins().left(), bottom - Pitch()));
+    EXPECT_TRUE(pdf.LineFits(QStringLiteral("U1")));
+    EXPECT_FALSE(pdf.LineFits(QStringLiteral("U<sub>1</sub>")));
+    pdf.SetCarriage(QPoint(pdf.Margins().left(), bottom - 2 * Pitch()));
+    EXPECT_TRUE(pdf.LineFits(QStringLiteral("U<sub>1</sub>")));
+
+    EXPECT_FALSE(Text(pdf.Finish()).contains(QStringLiteral("linia"))) << "measuring drew the text";
+}
+
 TEST_F(Composer, PrintedTextReachesThePdfWithEmbeddedFonts)
 {
     pdf.PrintLine(QStringLiteral("Zwykły <b>pogrubiony</b> &lt;b&gt; <i>kursywa</i> zażółć gęślą jaźń"));

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <memory>
 
 using namespace PdfTestSupport;
@@ -71,6 +73,60 @@ double PageWidthOf(const QByteArray& aPdf, int aPage)
         QRegularExpression(QStringLiteral("Page +%1 size: +([\\d.]+) x ([\\d.]+)").arg(page)).match(info);
     EXPECT_TRUE(size.hasMatch()) << info.toStdString();
     return size.captured(1).toDouble();
+}
+
+int PageCount(const QByteArray& aPdf)
+{
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages: +(\\d+)\\n")).match(RunTool(QStringLiteral("pdfinfo"), {}, aPdf));
+    EXPECT_TRUE(pages.hasMatch());
+    return pages.captured(1).toInt();
+}
+
+// The line pitch of the comment: from its first line to its second on page 1.
+double CommentPitch(const QList<TWord>& aWords)
+{
+    return FindWord(aWords, QStringLiteral("wiersz2")).yMin - FindWord(aWords, QStringLiteral("wiersz1")).yMin;
+}
+
+// A portrait page with nothing but its letterhead: its words and its work area, in points.
+struct TBlankPage {
+    QList<TWord> words;
+    double workTop = 0;
+    double workBottom = 0;
+
+    bool Letterhead(const TWord& aWord) const
+    {
+        return std::any_of(words.begin(), words.end(), [&](const TWord& w) {
+            return w.text == aWord.text && std::abs(w.xMin - aWord.xMin) < 0.5 && std::abs(w.yMin - aWord.yMin) < 0.5;
+        });
+    }
+};
+
+// Page 1's letterhead, or the small one of the pages the text continues on.
+TBlankPage BlankPage(bool aFollowing)
+{
+    TPdfFormatDocumentGDI pdf(300, QStringLiteral("Arial"), 10, Qt::black, Qt::black);
+    pdf.NewPage();
+    if (aFollowing)
+        pdf.LetterheadSmall(QString(), QString(), 7.5);
+    else
+        pdf.Letterhead();
+    TBlankPage page;
+    page.workTop = Points(pdf.WorkRect().y());
+    page.workBottom = Points(pdf.WorkRect().y() + pdf.WorkRect().height());
+    page.words = Words(pdf.Finish());
+    return page;
+}
+
+// Every word that is not the letterhead's lies inside the work area: nothing over the footer.
+::testing::AssertionResult WithinWorkArea(const QList<TWord>& aWords, const TBlankPage& aPage)
+{
+    for (const TWord& word : aWords)
+        if (!aPage.Letterhead(word) && (word.yMin < aPage.workTop - 0.5 || word.yMax > aPage.workBottom + 0.5))
+            return ::testing::AssertionFailure() << word.text.toStdString() << " at " << word.yMin << "-" << word.yMax
+                                                 << " outside " << aPage.workTop << "-" << aPage.workBottom;
+    return ::testing::AssertionSuccess();
 }
 
 class PdfExportTest : public ::testing::Test {
@@ -237,16 +293,92 @@ TEST_F(PdfExportTest, LongTitleWrapsWithinTheWorkRectangle)
     EXPECT_GE(lineTops.size(), 2);
 }
 
-TEST_F(PdfExportTest, TextTallerThanThePageLeavesNoRoomForThePlate)
+// A comment of aCount numbered lines, "wiersz1" to "wierszN".
+QString NumberedComment(int aCount)
 {
-    QStringList comment;
-    for (int i = 1; i <= 80; ++i)
-        comment.append(QStringLiteral("wiersz%1").arg(i));
-    const QByteArray pdf = Export(QStringLiteral("T"), comment.join(QLatin1Char('\n')));
-    const QString text = Text(pdf);
-    EXPECT_FALSE(text.contains(QStringLiteral("X71")));
-    EXPECT_TRUE(text.contains(QStringLiteral("wiersz1\n")));
-    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {}, pdf).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+    QStringList lines;
+    for (int i = 1; i <= aCount; ++i)
+        lines.append(QStringLiteral("wiersz%1").arg(i));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The comment lines' numbers in the order of the document's pages and lines.
+QList<int> NumberedLinesInOrder(const QByteArray& aPdf)
+{
+    static const QRegularExpression numbered(QStringLiteral("^wiersz(\\d+)$"));
+    QList<int> numbers;
+    for (int page = 1; page <= PageCount(aPdf); ++page)
+        for (const TWord& word : Words(aPdf, page)) {
+            const QRegularExpressionMatch match = numbered.match(word.text);
+            if (match.hasMatch())
+                numbers.append(match.captured(1).toInt());
+        }
+    return numbers;
+}
+
+// The plate's height on the page, measured between two of its names far apart.
+double PlateSpan(const QByteArray& aPdf)
+{
+    const QList<TWord> words = Words(aPdf, 1);
+    return std::abs(FindWord(words, QStringLiteral("IA1")).yMin - FindWord(words, QStringLiteral("X71")).yMin);
+}
+
+// A text that leaves the plate too little room gives the plate the rest of page 1 and continues
+// on following pages; a shorter text keeps the layout of one page, the plate shrinking above it.
+TEST_F(PdfExportTest, TextTooTallForThePlateContinuesOnFollowingPages)
+{
+    const double fullPagePlate = PlateSpan(Export(QStringLiteral("T"), NumberedComment(120)));
+    const TBlankPage firstPage = BlankPage(false);
+    const TBlankPage followingPage = BlankPage(true);
+    const struct {
+        int lines;
+        int pages;
+    } cases[] = {{2, 1}, {12, 1}, {22, 1}, {24, 2}, {50, 2}, {120, 4}};
+    double previousPlate = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const QByteArray pdf = Export(QStringLiteral("T"), NumberedComment(c.lines));
+        ASSERT_EQ(PageCount(pdf), c.pages);
+        QList<int> expected(c.lines);
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(NumberedLinesInOrder(pdf), expected) << "every line once, in order";
+
+        const double plate = PlateSpan(pdf);
+        if (c.pages == 1) {
+            // Today's layout: the plate shrinks as the text grows, never below its least height.
+            if (previousPlate > 0) {
+                EXPECT_LT(plate, previousPlate);
+            }
+            EXPECT_LT(plate, fullPagePlate - 1);
+            EXPECT_GT(plate, fullPagePlate / 3);
+            const QList<TWord> words = Words(pdf, 1);
+            const TWord last = FindWord(words, QStringLiteral("wiersz%1").arg(c.lines));
+            const double pitch = CommentPitch(words);
+            EXPECT_NEAR(last.yMin + 2 * pitch, firstPage.workBottom, pitch / 4) << "an empty line above the bottom";
+        } else {
+            EXPECT_NEAR(plate, fullPagePlate, 0.01) << "the plate has the page";
+        }
+        previousPlate = plate;
+
+        EXPECT_TRUE(WithinWorkArea(Words(pdf, 1), firstPage));
+        for (int page = 2; page <= c.pages; ++page) {
+            SCOPED_TRACE(page);
+            const QList<TWord> words = Words(pdf, page);
+            EXPECT_TRUE(WithinWorkArea(words, followingPage));
+            EXPECT_NEAR(PageWidthOf(pdf, page), PageWidth, 1);
+            // The small letterhead's contact line heads the page; the text starts right under it.
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const TWord& w) {
+                return followingPage.Letterhead(w);
+            }));
+            const auto first = std::find_if(words.begin(), words.end(),
+                                            [](const TWord& w) { return w.text.startsWith(QLatin1String("wiersz")); });
+            ASSERT_NE(first, words.end());
+            EXPECT_NEAR(first->yMin, followingPage.workTop, 2);
+            EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const TWord& w) {
+                return w.text.contains(QRegularExpression(QStringLiteral("^\\d+/\\d+$")));
+            })) << "no page number";
+        }
+    }
 }
 
 TEST_F(PdfExportTest, EditModeIsOffAndTheProjectViewHiddenWhileComposing)
