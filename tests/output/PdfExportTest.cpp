@@ -541,4 +541,90 @@ TEST(PdfExportRack, DescriptionOnPageOneAndThePlateAboveAVisibleFooterOnPageTwo)
     }
 }
 
+// A rack of three full subracks has more description lines than page 1 holds: they go on over
+// a second page, the plate's page comes last and counts three pages.
+TEST(PdfExportRack, FullRackTextContinuesOnPageTwoAndThePlatePageCountsThree)
+{
+    const QStringList cycle{QStringLiteral("module.IO.QBI-40"), QStringLiteral("module.IA.QUV-40"),
+                            QStringLiteral("module.IO.QSO-40-A"), QStringLiteral("module.IA.QSX-40"),
+                            QStringLiteral("module.IO.QTC-40")};
+    TkVOR600Modules model;
+    model.SetModules(nullptr, nullptr);
+    int slot = 0;
+    for (int i = 0; model.GetNextSlot(slot); ++i)
+        model.SetModuleID(slot, cycle.at(i % cycle.size()));
+    model.SetEditMode(true);
+    model.SetStyleVersion(int(TkVOR600Subrack::rack3));
+    SvgDocument plate;
+    SvgDocument symbol;
+    Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
+    TStrings description;
+    model.GetFigDescription(plate, description);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("rack.pdf"));
+    const QString comment = QStringLiteral("Uwagi końcowe do szafy");
+    ASSERT_TRUE(PdfExport::ComposePdf(model, plate, QStringLiteral("Dotyczy: szafa"), comment, false, fileName));
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+
+    ASSERT_EQ(PageCount(pdf), 3);
+    EXPECT_NEAR(PageWidthOf(pdf, 1), PageWidth, 1);
+    EXPECT_NEAR(PageWidthOf(pdf, 2), PageWidth, 1);
+    EXPECT_NEAR(PageWidthOf(pdf, 3), 841.89, 1);
+
+    // Every module of the rack has its line, each line once, in order over pages 1 and 2; in
+    // layout mode the tab columns of a module line stay on their line.
+    const auto pagesText = [&pdf](int aFirst, int aLast) {
+        return Squeezed(RunTool(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(aFirst),
+                                 QStringLiteral("-l"), QString::number(aLast)},
+                                pdf, {QStringLiteral("-")}));
+    };
+    const QString text = pagesText(1, 2);
+    const QString secondPage = pagesText(2, 2);
+    int occupied = 0;
+    slot = 0;
+    while (model.GetNextSlot(slot))
+        occupied += !model.ModuleID(slot).isEmpty();
+    EXPECT_EQ(occupied, 63);
+    static const QRegularExpression moduleLine(QStringLiteral("^\\s*\\d+\\.<tab>"));
+    int moduleLines = 0;
+    qsizetype at = 0;
+    for (const QString& line : description.Texts() + QStringList{comment}) {
+        const QString squeezed = Squeezed(line);
+        if (squeezed.isEmpty())
+            continue;
+        const qsizetype found = text.indexOf(squeezed, at);
+        EXPECT_GE(found, at) << line.toStdString();
+        at = std::max(at, found);
+        if (moduleLine.match(line).hasMatch()) {
+            ++moduleLines;
+            EXPECT_EQ(text.count(squeezed), 1) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(moduleLines, occupied);
+    EXPECT_TRUE(secondPage.contains(Squeezed(comment))) << "the text goes on on page 2";
+
+    // Nothing over page 1's footer; page 2 under the small letterhead, neither numbered.
+    const TBlankPage firstPage = BlankPage(false);
+    const TBlankPage followingPage = BlankPage(true);
+    EXPECT_TRUE(WithinWorkArea(Words(pdf, 1), firstPage));
+    EXPECT_TRUE(WithinWorkArea(Words(pdf, 2), followingPage));
+    for (int page : {1, 2}) {
+        const QString pageText = RunTool(QStringLiteral("pdftotext"),
+                                         {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                          QString::number(page)}, pdf, {QStringLiteral("-")});
+        EXPECT_FALSE(pageText.contains(QRegularExpression(QStringLiteral("\\b\\d/\\d\\b")))) << page;
+    }
+
+    // The plate alone on the last page, above its footer "3/3".
+    const QList<TWord> last = Words(pdf, 3);
+    const TWord caption = FindWord(last, QStringLiteral("Widok"));
+    EXPECT_GT(FindWord(last, QStringLiteral("3/3")).xMin, caption.xMax);
+    for (const QString& name : {QStringLiteral("AD1"), QStringLiteral("AU1"), model.ModuleName(301)})
+        EXPECT_LT(FindWord(last, name).yMax, caption.yMin) << name.toStdString();
+}
+
 } // namespace
