@@ -4,13 +4,10 @@ import copy
 import xml.etree.ElementTree as ET
 
 import checks
-import fontmetrics
 import kvor300_plate as kp
 import preview
-import style as st
 import version_symbol as vs
 from checks import require
-from svgxml import Element, svg_root, translate
 
 PREFIX = "kVOR300"
 
@@ -34,44 +31,7 @@ def templates():
 # ---------------------------------------------------------------- version symbol
 
 def build_version_symbol():
-    """One box per field, as wide as its characters, and one mask per field carrying its id."""
-    family_width = fontmetrics.text_width(PREFIX, vs.CODE_SIZE, st.CODE_FONT, bold=True)
-    x = vs.MARGIN + round(family_width * 2 + 1) / 2
-    symbol = Element("g", {"id": "version.kVOR", "font-family": st.CODE_FONT,
-                           "font-weight": "bold", "font-size": vs.CODE_SIZE})
-    boxes = symbol.add(Element("g", {"stroke": st.BLACK, "stroke-width": st.STRIP_STROKE}))
-    vs._code_text(symbol, vs.MARGIN, PREFIX, anchor="start")
-    masks = []
-    for group in VERSION_GROUPS:
-        vs._code_text(symbol, x + vs.SEPARATOR_WIDTH / 2, "-")
-        x += vs.SEPARATOR_WIDTH
-        for f in group:
-            fill = vs.MODULE_FIELD_FILL if ".module." in f.field_id else st.WHITE
-            span = f.width * vs.BOX_WIDTH
-            boxes.add(Element("rect", {"x": x, "y": vs.MARGIN, "width": span,
-                                       "height": vs.BOX_HEIGHT, "fill": fill}))
-            # Ticks mark the character cells of a wider field without crossing its glyphs.
-            for i in range(1, f.width):
-                cell = x + i * vs.BOX_WIDTH
-                for y1, y2 in ((vs.MARGIN, vs.MARGIN + vs.TICK),
-                               (vs.MARGIN + vs.BOX_HEIGHT - vs.TICK, vs.MARGIN + vs.BOX_HEIGHT)):
-                    boxes.add(Element("line", {"x1": cell, "y1": y1, "x2": cell, "y2": y2}))
-            vs._code_text(symbol, x + span / 2,
-                          kp.DEFAULT_CODE[f.position:f.position + f.width], field_id=f.field_id)
-            scale = "" if f.width == 1 else f" scale({f.width},1)"
-            masks.append(Element("use", {"xlink:href": "#mask",
-                                         "transform": translate(x, vs.MARGIN) + scale,
-                                         "onclick": f.field_id, "onmouseover": f.field_id}))
-            x += span
-    for mask in masks:
-        symbol.add(mask)
-    root = svg_root(x + vs.MARGIN, vs.BOX_HEIGHT + 2 * vs.MARGIN)
-    defs = root.add(Element("defs"))
-    # The masks catch the pointer over a field without hiding it.
-    defs.add(Element("rect", {"id": "mask", "x": 0, "y": 0, "width": vs.BOX_WIDTH,
-                              "height": vs.BOX_HEIGHT, "fill": st.WHITE, "fill-opacity": 0}))
-    root.add(symbol)
-    return root
+    return vs.build_symbol(PREFIX, kp.DEFAULT_CODE, VERSION_GROUPS)
 
 
 # ---------------------------------------------------------------- checks of the plate

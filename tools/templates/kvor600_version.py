@@ -1,10 +1,7 @@
 """The kVOR600 version symbol: one boxed, clickable field per character the rack or user sets."""
 
-import fontmetrics
-import style as st
-from svgxml import Element, svg_root, translate
-from version_symbol import (BOX_HEIGHT, BOX_WIDTH, CODE_SIZE, MARGIN, SEPARATOR_WIDTH, Field,
-                            _code_text)
+import version_symbol as vs
+from version_symbol import Field
 
 FAMILY_TEXT = "kVOR600"
 DEFAULT_CODE = "kVOR600-W-002-02-15XXXXXXXXX-X-22"
@@ -26,29 +23,6 @@ DERIVED = {"value.QCO.10", "value.QSO.11", "value.QTO.12", "value.QBI.14", "valu
 
 
 def build():
-    family_width = fontmetrics.text_width(FAMILY_TEXT, CODE_SIZE, st.CODE_FONT, bold=True)
-    x = MARGIN + round(family_width * 2 + 1) / 2
-    symbol = Element("g", {"id": "version.kVOR", "font-family": st.CODE_FONT,
-                           "font-weight": "bold", "font-size": CODE_SIZE})
-    boxes = symbol.add(Element("g", {"stroke": st.BLACK, "stroke-width": st.STRIP_STROKE}))
-    _code_text(symbol, MARGIN, FAMILY_TEXT, anchor="start")
-    masks = []
-    for group in GROUPS:
-        _code_text(symbol, x + SEPARATOR_WIDTH / 2, "-")
-        x += SEPARATOR_WIDTH
-        for f in group:
-            fill = st.BLANK_FILL if f.field_id in DERIVED else st.WHITE
-            boxes.add(Element("rect", {"x": x, "y": MARGIN, "width": BOX_WIDTH,
-                                       "height": BOX_HEIGHT, "fill": fill}))
-            _code_text(symbol, x + BOX_WIDTH / 2, DEFAULT_CODE[f.position], field_id=f.field_id)
-            masks.append(Element("use", {"xlink:href": "#mask", "transform": translate(x, MARGIN),
-                                         "onclick": f.field_id, "onmouseover": f.field_id}))
-            x += BOX_WIDTH
-    for mask in masks:
-        symbol.add(mask)
-    root = svg_root(x + MARGIN, BOX_HEIGHT + 2 * MARGIN)
-    defs = root.add(Element("defs"))
-    defs.add(Element("rect", {"id": "mask", "x": 0, "y": 0, "width": BOX_WIDTH,
-                              "height": BOX_HEIGHT, "fill": st.WHITE, "fill-opacity": 0}))
-    root.add(symbol)
-    return root, DEFAULT_CODE, GROUPS
+    symbol = vs.build_symbol(FAMILY_TEXT, DEFAULT_CODE, GROUPS,
+                             shaded=lambda field: field.field_id in DERIVED)
+    return symbol, DEFAULT_CODE, GROUPS

@@ -63,54 +63,84 @@ def _code_text(parent, x, content, field_id=None, anchor="middle"):
                               text=content))
 
 
-def build(style_version):
-    """The version symbol of one code style: one box per field, as wide as its characters,
-    and one mask per field (style 2) or per character (style 1) carrying the field's id."""
-    default_code, groups = LAYOUTS[style_version]
-    family_width = fontmetrics.text_width(FAMILY_TEXT, CODE_SIZE, st.CODE_FONT, bold=True)
-    x = MARGIN + round(family_width * 2 + 1) / 2
+def is_module_field(field):
+    return ".module." in field.field_id
 
+
+def field_box(boxes, x, width, fill):
+    """The box of a field of `width` characters at x."""
+    span = width * BOX_WIDTH
+    boxes.add(Element("rect", {"x": x, "y": MARGIN, "width": span, "height": BOX_HEIGHT,
+                               "fill": fill}))
+    # A field of several characters is one text, which cannot keep to character
+    # cells; short ticks mark the cells without crossing the glyphs.
+    for i in range(1, width):
+        cell = x + i * BOX_WIDTH
+        for y1, y2 in ((MARGIN, MARGIN + TICK), (MARGIN + BOX_HEIGHT - TICK, MARGIN + BOX_HEIGHT)):
+            boxes.add(Element("line", {"x1": cell, "y1": y1, "x2": cell, "y2": y2}))
+    return span
+
+
+def field_masks(x, field_id, width, per_character):
+    """The masks over a field's box: one stretched over the field, or one per character."""
+    events = {"onclick": field_id, "onmouseover": field_id}
+    if per_character:
+        return [Element("use", {"xlink:href": "#mask",
+                                "transform": translate(x + i * BOX_WIDTH, MARGIN), **events})
+                for i in range(width)]
+    scale = "" if width == 1 else f" scale({width},1)"
+    return [Element("use", {"xlink:href": "#mask", "transform": translate(x, MARGIN) + scale,
+                            **events})]
+
+
+def first_field_x(family_text):
+    family_width = fontmetrics.text_width(family_text, CODE_SIZE, st.CODE_FONT, bold=True)
+    return MARGIN + round(family_width * 2 + 1) / 2
+
+
+def symbol_group():
+    """The symbol's group and, inside it, the group the field boxes are drawn into."""
     symbol = Element("g", {"id": "version.kVOR", "font-family": st.CODE_FONT,
                            "font-weight": "bold", "font-size": CODE_SIZE})
-    boxes = Element("g", {"stroke": st.BLACK, "stroke-width": st.STRIP_STROKE})
-    symbol.add(boxes)
-    _code_text(symbol, MARGIN, FAMILY_TEXT, anchor="start")
-    masks = []
-    for group in groups:
-        _code_text(symbol, x + SEPARATOR_WIDTH / 2, "-")
-        x += SEPARATOR_WIDTH
-        for f in group:
-            fill = MODULE_FIELD_FILL if ".module." in f.field_id else st.WHITE
-            span = f.width * BOX_WIDTH
-            boxes.add(Element("rect", {"x": x, "y": MARGIN, "width": span, "height": BOX_HEIGHT,
-                                       "fill": fill}))
-            # A field of several characters is one text, which cannot keep to character
-            # cells; short ticks mark the cells without crossing the glyphs.
-            for i in range(1, f.width):
-                cell = x + i * BOX_WIDTH
-                for y1, y2 in ((MARGIN, MARGIN + TICK), (MARGIN + BOX_HEIGHT - TICK,
-                                                         MARGIN + BOX_HEIGHT)):
-                    boxes.add(Element("line", {"x1": cell, "y1": y1, "x2": cell, "y2": y2}))
-            _code_text(symbol, x + span / 2, default_code[f.position:f.position + f.width],
-                       field_id=f.field_id)
-            events = {"onclick": f.field_id, "onmouseover": f.field_id}
-            if style_version == 2:
-                scale = "" if f.width == 1 else f" scale({f.width},1)"
-                masks.append(Element("use", {"xlink:href": "#mask",
-                                             "transform": translate(x, MARGIN) + scale, **events}))
-            else:
-                for i in range(f.width):
-                    masks.append(Element("use", {"xlink:href": "#mask",
-                                                 "transform": translate(x + i * BOX_WIDTH, MARGIN),
-                                                 **events}))
-            x += span
+    boxes = symbol.add(Element("g", {"stroke": st.BLACK, "stroke-width": st.STRIP_STROKE}))
+    return symbol, boxes
+
+
+def symbol_root(symbol, masks, right):
+    """The document around a symbol whose last field ends at `right`; masks go on top."""
     for mask in masks:
         symbol.add(mask)
-
-    root = svg_root(x + MARGIN, BOX_HEIGHT + 2 * MARGIN)
+    root = svg_root(right + MARGIN, BOX_HEIGHT + 2 * MARGIN)
     defs = root.add(Element("defs"))
     # The masks catch the pointer over a field without hiding it.
     defs.add(Element("rect", {"id": "mask", "x": 0, "y": 0, "width": BOX_WIDTH,
                               "height": BOX_HEIGHT, "fill": st.WHITE, "fill-opacity": 0}))
     root.add(symbol)
-    return root, default_code, groups
+    return root
+
+
+def build_symbol(family_text, default_code, groups, per_character=False,
+                 shaded=is_module_field):
+    """One box per field, as wide as its characters, a "-" before every group, and one mask
+    per field (or per character) carrying the field's id; shaded fields stand out."""
+    x = first_field_x(family_text)
+    symbol, boxes = symbol_group()
+    _code_text(symbol, MARGIN, family_text, anchor="start")
+    masks = []
+    for group in groups:
+        _code_text(symbol, x + SEPARATOR_WIDTH / 2, "-")
+        x += SEPARATOR_WIDTH
+        for f in group:
+            span = field_box(boxes, x, f.width, MODULE_FIELD_FILL if shaded(f) else st.WHITE)
+            _code_text(symbol, x + span / 2, default_code[f.position:f.position + f.width],
+                       field_id=f.field_id)
+            masks += field_masks(x, f.field_id, f.width, per_character)
+            x += span
+    return symbol_root(symbol, masks, x)
+
+
+def build(style_version):
+    """The version symbol of one code style; style 1 has one mask per character."""
+    default_code, groups = LAYOUTS[style_version]
+    return (build_symbol(FAMILY_TEXT, default_code, groups, per_character=style_version == 1),
+            default_code, groups)
