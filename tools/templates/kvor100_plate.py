@@ -6,7 +6,8 @@ from dataclasses import dataclass
 
 import style as st
 from module_drawing import Box, ModuleDrawing, terminal_symbol
-from plate import StripColumns, connector, connector_height, fixing_screw, header, name_beside
+from plate import (StripColumns, connector, fixing_screw, header, name_beside, plate_figure,
+                   version_group)
 from svgxml import Element, svg_root, translate
 from tables import NBSP
 
@@ -187,34 +188,13 @@ def module_drawing(module_id):
     return io_drawing(code) if group == "IO" else ia_drawing(code)
 
 
-def plate_figure():
-    g = Element("g", {"id": f"{FAMILY}.figure"})
-    g.add(Element("rect", {"x": 0.5, "y": 0.5, "width": PLATE_WIDTH - 1, "height": PLATE_HEIGHT - 1,
-                           **st.filled(st.WHITE, st.BLACK, st.PLATE_STROKE)}))
-    return g
-
-
-def version_group():
-    b = VERSION_BAND
-    g = Element("g", {"id": "g.version.kVOR"})
-    g.add(Element("rect", {"x": b.left, "y": b.top, "width": b.right - b.left,
-                           "height": b.bottom - b.top,
-                           **st.filled(st.WHITE, st.BLACK, st.STRIP_STROKE)}))
-    size = st.SIZE_VERSION_ON_PLATE
-    g.add(Element("text", {"id": "version.kVOR", "x": (b.left + b.right) / 2,
-                           "y": (b.top + b.bottom) / 2 + size * 0.36,
-                           "font-family": st.CODE_FONT, "font-size": size,
-                           "text-anchor": "middle"}, text=DEFAULT_CODE))
-    return g
-
-
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [module_drawing(module_id) for module_id in catalogue()]
     root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
     defs = root.add(Element("defs"))
-    defs.add(plate_figure())
-    defs.add(version_group())
+    defs.add(plate_figure(FAMILY, PLATE_WIDTH, PLATE_HEIGHT))
+    defs.add(version_group(VERSION_BAND, DEFAULT_CODE))
     defs.add(terminal_symbol())
     for d in drawings:
         defs.add(d.figure)

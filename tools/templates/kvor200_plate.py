@@ -212,35 +212,14 @@ def io_drawing(code):
 
 # ---------------------------------------------------------------- the template
 
-def plate_figure():
-    g = Element("g", {"id": f"{FAMILY}.figure"})
-    g.add(Element("rect", {"x": 0.5, "y": 0.5, "width": PLATE_WIDTH - 1, "height": PLATE_HEIGHT - 1,
-                           **st.filled(st.WHITE, st.BLACK, st.PLATE_STROKE)}))
-    return g
-
-
-def version_group():
-    b = VERSION_BAND
-    g = Element("g", {"id": "g.version.kVOR"})
-    g.add(Element("rect", {"x": b.left, "y": b.top, "width": b.right - b.left,
-                           "height": b.bottom - b.top,
-                           **st.filled(st.WHITE, st.BLACK, st.STRIP_STROKE)}))
-    size = st.SIZE_VERSION_ON_PLATE
-    g.add(Element("text", {"id": "version.kVOR", "x": (b.left + b.right) / 2,
-                           "y": (b.top + b.bottom) / 2 + size * 0.36,
-                           "font-family": st.CODE_FONT, "font-size": size,
-                           "text-anchor": "middle"}, text=DEFAULT_CODE))
-    return g
-
-
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [ia_drawing(m.split(".")[2]) if ".IA." in m else io_drawing(m.split(".")[2])
                 for m in catalogue()]
     root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
     defs = root.add(Element("defs"))
-    defs.add(plate_figure())
-    defs.add(version_group())
+    defs.add(plate.plate_figure(FAMILY, PLATE_WIDTH, PLATE_HEIGHT))
+    defs.add(plate.version_group(VERSION_BAND, DEFAULT_CODE))
     defs.add(terminal_symbol())
     for symbol in plate.led_symbols():
         defs.add(symbol)
@@ -248,21 +227,8 @@ def build():
         defs.add(d.figure)
         defs.add(d.texts)
         defs.add(d.state)
-    for slot in sorted(SLOT_GROUPS):
-        defs.add(Element("g", {"id": f"def.X{slot}.text"}))
-        defs.add(Element("g", {"id": f"def.X{slot}.state"}))
-
-    view = root.add(Element("g", {"id": f"{FAMILY}.view", "display": "inline"}))
-    view.add(Element("use", {"xlink:href": f"#{FAMILY}.figure"}))
-    view.add(Element("use", {"xlink:href": "#g.version.kVOR"}))
-    state = root.add(Element("g", {"id": f"{FAMILY}.state", "display": "none"}))
-    for slot in sorted(SLOT_GROUPS):
-        place = translate(SLOT_X[slot], MODULE_TOP)
-        view.add(Element("use", {"id": f"X{slot}.figure",
-                                 "xlink:href": f"#{DEFAULT_MODULES[slot]}.figure",
-                                 "transform": place, "onclick": f"X{slot}"}))
-        view.add(Element("use", {"id": f"X{slot}.text", "xlink:href": f"#def.X{slot}.text",
-                                 "transform": place, **plate.pointer_events(slot)}))
-        state.add(Element("use", {"id": f"X{slot}.state", "xlink:href": f"#def.X{slot}.state",
-                                  "transform": place, **plate.pointer_events(slot)}))
+    plate.slot_containers(defs, SLOT_GROUPS)
+    plate.slot_layers(root, FAMILY, sorted(SLOT_GROUPS),
+                      lambda slot: translate(SLOT_X[slot], MODULE_TOP), DEFAULT_MODULES,
+                      lambda slot: {"onclick": f"X{slot}"})
     return root, drawings

@@ -311,24 +311,24 @@ def module_drawing(module_id):
     return supply_drawing(group, code)
 
 
-def plate_figure():
-    g = Element("g", {"id": f"{FAMILY}.figure"})
-    g.add(Element("rect", {"x": 0.5, "y": 0.5, "width": PLATE_WIDTH - 1, "height": PLATE_HEIGHT - 1,
+def plate_figure(family, width, height):
+    g = Element("g", {"id": f"{family}.figure"})
+    g.add(Element("rect", {"x": 0.5, "y": 0.5, "width": width - 1, "height": height - 1,
                            **st.filled(st.WHITE, st.BLACK, st.PLATE_STROKE)}))
     return g
 
 
-def version_group():
-    b = VERSION_BAND
+def version_group(band, default_code):
+    """The boxed band that carries the plate's version text."""
     g = Element("g", {"id": "g.version.kVOR"})
-    g.add(Element("rect", {"x": b.left, "y": b.top, "width": b.right - b.left,
-                           "height": b.bottom - b.top,
+    g.add(Element("rect", {"x": band.left, "y": band.top, "width": band.right - band.left,
+                           "height": band.bottom - band.top,
                            **st.filled(st.WHITE, st.BLACK, st.STRIP_STROKE)}))
     size = st.SIZE_VERSION_ON_PLATE
-    g.add(Element("text", {"id": "version.kVOR", "x": (b.left + b.right) / 2,
-                           "y": (b.top + b.bottom) / 2 + size * 0.36,
+    g.add(Element("text", {"id": "version.kVOR", "x": (band.left + band.right) / 2,
+                           "y": (band.top + band.bottom) / 2 + size * 0.36,
                            "font-family": st.CODE_FONT, "font-size": size,
-                           "text-anchor": "middle"}, text=DEFAULT_CODE))
+                           "text-anchor": "middle"}, text=default_code))
     return g
 
 
@@ -357,13 +357,39 @@ def pointer_events(slot):
     return {"onclick": name, "onmouseover": name, "onmouseout": name}
 
 
+def slot_containers(defs, slots):
+    """The empty groups the program fills with the texts and state marks of a slot's module."""
+    for slot in sorted(slots):
+        defs.add(Element("g", {"id": f"def.X{slot}.text"}))
+        defs.add(Element("g", {"id": f"def.X{slot}.state"}))
+
+
+def slot_layers(root, family, slots, place_of, default_modules, figure_events):
+    """The figure layer (plate, version band, each slot's module and texts) and the hidden
+    state layer (each slot's state marks), the slots painted in the given order."""
+    view = root.add(Element("g", {"id": f"{family}.view", "display": "inline"}))
+    view.add(Element("use", {"xlink:href": f"#{family}.figure"}))
+    view.add(Element("use", {"xlink:href": "#g.version.kVOR"}))
+    state = root.add(Element("g", {"id": f"{family}.state", "display": "none"}))
+    for slot in slots:
+        place = place_of(slot)
+        view.add(Element("use", {"id": f"X{slot}.figure",
+                                 "xlink:href": f"#{default_modules[slot]}.figure",
+                                 "transform": place, **figure_events(slot)}))
+        # Texts follow their own slot's figure, so a module spreading over this slot covers both.
+        view.add(Element("use", {"id": f"X{slot}.text", "xlink:href": f"#def.X{slot}.text",
+                                 "transform": place, **pointer_events(slot)}))
+        state.add(Element("use", {"id": f"X{slot}.state", "xlink:href": f"#def.X{slot}.state",
+                                  "transform": place, **pointer_events(slot)}))
+
+
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [module_drawing(module_id) for module_id in catalogue()]
     root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
     defs = root.add(Element("defs"))
-    defs.add(plate_figure())
-    defs.add(version_group())
+    defs.add(plate_figure(FAMILY, PLATE_WIDTH, PLATE_HEIGHT))
+    defs.add(version_group(VERSION_BAND, DEFAULT_CODE))
     defs.add(terminal_symbol())
     for symbol in led_symbols():
         defs.add(symbol)
@@ -371,23 +397,7 @@ def build():
         defs.add(d.figure)
         defs.add(d.texts)
         defs.add(d.state)
-    for slot in sorted(SLOT_GROUPS):
-        defs.add(Element("g", {"id": f"def.X{slot}.text"}))
-        defs.add(Element("g", {"id": f"def.X{slot}.state"}))
-
-    view = root.add(Element("g", {"id": f"{FAMILY}.view", "display": "inline"}))
-    view.add(Element("use", {"xlink:href": f"#{FAMILY}.figure"}))
-    view.add(Element("use", {"xlink:href": "#g.version.kVOR"}))
-    state = root.add(Element("g", {"id": f"{FAMILY}.state", "display": "none"}))
-    for slot in PAINT_ORDER:
-        place = translate(SLOT_X[slot], MODULE_TOP)
-        view.add(Element("use", {"id": f"X{slot}.figure",
-                                 "xlink:href": f"#{DEFAULT_MODULES[slot]}.figure",
-                                 "transform": place,
-                                 **slot_events(slot, slot in MOVABLE_SLOTS)}))
-        # Texts follow their own slot's figure, so a module spreading over this slot covers both.
-        view.add(Element("use", {"id": f"X{slot}.text", "xlink:href": f"#def.X{slot}.text",
-                                 "transform": place, **pointer_events(slot)}))
-        state.add(Element("use", {"id": f"X{slot}.state", "xlink:href": f"#def.X{slot}.state",
-                                  "transform": place, **pointer_events(slot)}))
+    slot_containers(defs, SLOT_GROUPS)
+    slot_layers(root, FAMILY, PAINT_ORDER, lambda slot: translate(SLOT_X[slot], MODULE_TOP),
+                DEFAULT_MODULES, lambda slot: slot_events(slot, slot in MOVABLE_SLOTS))
     return root, drawings
