@@ -114,19 +114,30 @@ def expected_module_ids(module_id):
     return texts, states
 
 
+def check_state_ids(ids, module_id, states):
+    found = {e.get("id") for e in ids[f"{module_id}.state"].iter() if e.get("id")}
+    found.discard(f"{module_id}.state")
+    require(found == states, f"{module_id}: state ids differ: "
+            f"missing {sorted(states - found)}, extra {sorted(found - states)}")
+
+
+def check_texts_and_states(ids, module_id, texts, states):
+    """The module's texts are exactly `texts` (id -> content), its state ids exactly `states`."""
+    found = {e.get("id"): e.text for e in ids[f"{module_id}.text"].iter() if e.tag == "text"}
+    require(found == texts, f"{module_id}: texts differ from {texts}: {found}")
+    check_state_ids(ids, module_id, states)
+
+
 def check_module_groups(ids):
     for module_id in catalogue():
         for kind in ("figure", "text", "state"):
             require(f"{module_id}.{kind}" in ids, f"{module_id}.{kind} is missing")
         texts, states = expected_module_ids(module_id)
         found_texts = {e.get("id") for e in ids[f"{module_id}.text"].iter() if e.get("id")}
-        found_states = {e.get("id") for e in ids[f"{module_id}.state"].iter() if e.get("id")}
         found_texts.discard(f"{module_id}.text")
-        found_states.discard(f"{module_id}.state")
         require(found_texts == texts, f"{module_id}: text ids differ: "
                 f"missing {sorted(texts - found_texts)}, extra {sorted(found_texts - texts)}")
-        require(found_states == states, f"{module_id}: state ids differ: "
-                f"missing {sorted(states - found_states)}, extra {sorted(found_states - states)}")
+        check_state_ids(ids, module_id, states)
         for element in ids[f"{module_id}.text"].iter():
             if element.tag == "text":
                 require(element.get("id") and not element.children and element.text,
@@ -135,27 +146,29 @@ def check_module_groups(ids):
                         f"{element.get('id')}: a blank text is one no-break space")
 
 
-def check_catalogue_order(root):
-    """The module menu is read two levels deep: exactly the catalogue, in its order."""
+def check_catalogue_order(root, modules):
+    """The module menu is read two levels deep: exactly `modules`, in their order."""
     offered = [child.get("id")[:-len(".figure")]
                for top in root.children for child in top.children
                if (child.get("id") or "").startswith("module.")
                and child.get("id").endswith(".figure")]
-    require(offered == catalogue(), f"offered modules differ from the catalogue: {offered}")
+    require(offered == modules, f"offered modules differ from the catalogue: {offered}")
 
 
-def check_layers(root, ids):
+def check_layers(root, ids, family, slots, movable_slots=()):
+    """Defs, the figure layer and the hidden state layer; each slot's figure, texts and state
+    marks share their place and carry the slot's events (drag events on movable slots only)."""
     top_level = [child.get("id") for child in root.children]
-    require(top_level == [None, "kVOR400.view", "kVOR400.state"],
+    require(top_level == [None, f"{family}.view", f"{family}.state"],
             f"top level must hold only defs and the two layers, found {top_level}")
     require(root.children[0].tag == "defs", "defs comes first")
-    require(ids["kVOR400.view"].get("display") == "inline", "figure layer shown")
-    require(ids["kVOR400.state"].get("display") == "none", "state layer hidden")
-    for slot in plate.SLOT_GROUPS:
+    require(ids[f"{family}.view"].get("display") == "inline", "figure layer shown")
+    require(ids[f"{family}.state"].get("display") == "none", "state layer hidden")
+    for slot in slots:
         name = f"X{slot}"
         figure, text, state = ids[f"{name}.figure"], ids[f"{name}.text"], ids[f"{name}.state"]
         require(figure.get("onclick") == name, f"{name}.figure onclick")
-        movable = slot in plate.MOVABLE_SLOTS
+        movable = slot in movable_slots
         for event in ("onmousedown", "onmouseup"):
             require((figure.get(event) == name) if movable else figure.get(event) is None,
                     f"{name}.figure {event}")
@@ -214,8 +227,8 @@ def check_connectors(root, drawings):
     check_subset(root)
     check_references(root, ids)
     check_reduced_references(root)
-    check_layers(root, ids)
-    check_catalogue_order(root)
+    check_layers(root, ids, "kVOR400", plate.SLOT_GROUPS, plate.MOVABLE_SLOTS)
+    check_catalogue_order(root, catalogue())
     check_module_groups(ids)
     check_slot_geometry(drawings)
     for d in drawings:

@@ -7,7 +7,8 @@ import kvor100_plate as plate
 import kvor100_version as version
 import preview
 import version_symbol as vs
-from checks import (check_module_layout, check_references, check_subset, ids_of, require)
+from checks import (check_catalogue_order, check_module_layout, check_references, check_subset,
+                    ids_of, require)
 from svgxml import fmt
 from tables import NBSP
 
@@ -30,9 +31,7 @@ def check_connectors(root, drawings):
     require(ids["kVOR100.view"].get("display") == "inline", "figure layer shown")
     require(not any(".state" in i or i.startswith("state.") for i in ids), "no state marks")
 
-    offered = [c.get("id")[:-len(".figure")] for top in root.children for c in top.children
-               if (c.get("id") or "").startswith("module.") and c.get("id").endswith(".figure")]
-    require(offered == plate.catalogue(), f"offered modules differ from the catalogue: {offered}")
+    check_catalogue_order(root, plate.catalogue())
     for module_id in plate.catalogue():
         code = module_id.split(".", 2)[2]
         if module_id.startswith("module.IO."):

@@ -36,37 +36,6 @@ def build_version_symbol():
 
 # ---------------------------------------------------------------- checks of the plate
 
-def check_layers(root, ids):
-    top_level = [child.get("id") for child in root.children]
-    require(top_level == [None, f"{PREFIX}.view", f"{PREFIX}.state"],
-            f"top level must hold only defs and the two layers, found {top_level}")
-    require(root.children[0].tag == "defs", "defs comes first")
-    require(ids[f"{PREFIX}.view"].get("display") == "inline", "figure layer shown")
-    require(ids[f"{PREFIX}.state"].get("display") == "none", "state layer hidden")
-    for slot in kp.SLOT_GROUPS:
-        name = f"X{slot}"
-        figure, text, state = ids[f"{name}.figure"], ids[f"{name}.text"], ids[f"{name}.state"]
-        require(figure.get("onclick") == name, f"{name}.figure onclick")
-        for use in (text, state):
-            for event in ("onclick", "onmouseover", "onmouseout"):
-                require(use.get(event) == name, f"{use.get('id')} {event}")
-        require(text.get("xlink:href") == f"#def.{name}.text", f"{name}.text target")
-        require(state.get("xlink:href") == f"#def.{name}.state", f"{name}.state target")
-        require(figure.get("transform") == text.get("transform") == state.get("transform"),
-                f"{name}: figure, texts and state marks must share their place")
-    require(ids["version.kVOR"] in list(ids["g.version.kVOR"].iter()),
-            "version.kVOR lies inside g.version.kVOR")
-
-
-def check_catalogue_order(root):
-    """The module menu is read two levels deep: exactly the catalogue, in its order."""
-    offered = [child.get("id")[:-len(".figure")]
-               for top in root.children for child in top.children
-               if (child.get("id") or "").startswith("module.")
-               and child.get("id").endswith(".figure")]
-    require(offered == kp.catalogue(), f"offered modules differ from the catalogue: {offered}")
-
-
 def check_alias(ids, module_id, target_id):
     """Each group holds one use of the target's group and nothing else."""
     for kind in ("figure", "text", "state"):
@@ -83,14 +52,7 @@ def check_module_groups(ids):
         if module_id.startswith("module.IO.") and code in kp.IO_ALIASES:
             check_alias(ids, module_id, f"module.IO.{kp.IO_ALIASES[code]}")
             continue
-        texts, states = kp.expected_ids(module_id)
-        found = {e.get("id"): e.text for e in ids[f"{module_id}.text"].iter()
-                 if e.tag == "text"}
-        require(found == texts, f"{module_id}: texts differ from {texts}: {found}")
-        found_states = {e.get("id") for e in ids[f"{module_id}.state"].iter() if e.get("id")}
-        found_states.discard(f"{module_id}.state")
-        require(found_states == states, f"{module_id}: state ids differ: "
-                f"missing {sorted(states - found_states)}, extra {sorted(found_states - states)}")
+        checks.check_texts_and_states(ids, module_id, *kp.expected_ids(module_id))
 
 
 def check_geometry(drawings):
@@ -109,8 +71,8 @@ def check_connectors(root, drawings):
     checks.check_subset(root)
     checks.check_references(root, ids)
     checks.check_reduced_references(root)
-    check_layers(root, ids)
-    check_catalogue_order(root)
+    checks.check_layers(root, ids, PREFIX, kp.SLOT_GROUPS)
+    checks.check_catalogue_order(root, kp.catalogue())
     check_module_groups(ids)
     check_geometry(drawings)
 

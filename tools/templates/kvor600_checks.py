@@ -3,8 +3,8 @@
 import re
 
 import kvor600_plate as plate
-from checks import (check_module_layout, check_reduced_references, check_references,
-                    check_subset, ids_of, require)
+from checks import (check_catalogue_order, check_module_layout, check_reduced_references,
+                    check_references, check_subset, ids_of, require)
 from kvor600_modules import MODULE_HEIGHT, NUMBER_BAND_TOP, POSITION_WIDTH
 from kvor600_tables import (ADDRESS_PLACEHOLDER, CATALOGUE, NBSP, SUPPLIES, catalogue,
                             output_label, output_ordinals)
@@ -62,15 +62,6 @@ def check_module_groups(ids):
     require(z133 is not None and z133.get("display") == "inline"
             and z133 in list(ids["module.CPU.QCX-50.figure"].iter()),
             "the QCX-50 figure holds its shown Z133 port group")
-
-
-def check_catalogue_order(root):
-    """The module menu is read two levels deep: exactly the catalogue, in its order."""
-    offered = [child.get("id")[:-len(".figure")]
-               for top in root.children for child in top.children
-               if (child.get("id") or "").startswith("module.")
-               and child.get("id").endswith(".figure")]
-    require(offered == catalogue(), f"offered modules differ from the catalogue: {offered}")
 
 
 def check_geometry(root, ids):
@@ -159,7 +150,7 @@ def check_connectors(root, drawings):
     check_reduced_references(root)
     check_layers(root, ids)
     check_geometry(root, ids)
-    check_catalogue_order(root)
+    check_catalogue_order(root, catalogue())
     check_module_groups(ids)
     check_module_sizes(drawings)
     for d in drawings:
