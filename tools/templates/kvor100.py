@@ -108,7 +108,7 @@ def module_ids(code):
 def write_preview(template_dir, code, show_state, preview_file):
     """The plate of one code; kVOR100 has no state layer, so show_state changes nothing."""
     tree = ET.parse(template_dir / "KVOR100_CONNECTORS.svg")
-    by_id = {e.get("id"): e for e in tree.getroot().iter() if e.get("id")}
+    by_id = preview.ids_in(tree)
     for slot, module_id in module_ids(code).items():
         by_id[f"X{slot}.figure"].set(preview.HREF, f"#{module_id}.figure")
         container = by_id[f"def.X{slot}.text"]

@@ -1,8 +1,5 @@
 """The kVOR200 templates: the connectors plate and the version symbols of both code styles."""
 
-import copy
-import xml.etree.ElementTree as ET
-
 import kvor200_checks
 import kvor200_plate
 import kvor200_version
@@ -35,18 +32,5 @@ def module_ids(code):
 
 def write_preview(template_dir, code, show_state, preview_file):
     """Places the modules of the code with their template texts into a throw-away copy."""
-    tree = ET.parse(template_dir / "KVOR200_CONNECTORS.svg")
-    by_id = {e.get("id"): e for e in tree.getroot().iter() if e.get("id")}
-    for slot, module_id in module_ids(code).items():
-        by_id[f"X{slot}.figure"].set(preview.HREF, f"#{module_id}.figure")
-        for kind in ("text", "state"):
-            container = by_id[f"def.X{slot}.{kind}"]
-            placed = copy.deepcopy(by_id[f"{module_id}.{kind}"])
-            for element in placed.iter():
-                if element.get("id"):
-                    element.set("id", f"X{slot}.{element.get('id')}")
-            container.append(placed)
-    by_id["version.kVOR"].text = code
-    if show_state:
-        by_id[f"{PREFIX}.state"].set("display", "inline")
-    tree.write(preview_file, encoding="UTF-8", xml_declaration=True)
+    preview.write_placed(template_dir / "KVOR200_CONNECTORS.svg", module_ids(code), code,
+                         f"{PREFIX}.state", show_state, preview_file)

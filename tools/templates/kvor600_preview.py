@@ -5,11 +5,10 @@ the program starts with and, in its third subrack, one module of every other kin
 their template contents; it is not the program's composition.
 """
 
-import copy
 import xml.etree.ElementTree as ET
 
 from kvor600_tables import CATALOGUE
-from preview import HREF
+from preview import ids_in, place_modules
 
 DEFAULT_RACK = {121: "module.PWR.QPS-20-Z2", 119: "module.PWR.QPS-20-Z1",
                 221: "module.CPU.QCX-50", 220: "module.CPU.QCA-20K", 101: "module.IA.QUV-40",
@@ -34,17 +33,8 @@ def showcase_rack():
 
 def compose(template_path, code, show_state):
     tree = ET.parse(template_path)
-    root = tree.getroot()
-    by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
-    for slot, module_id in showcase_rack().items():
-        by_id[f"X{slot}.figure"].set(HREF, f"#{module_id}.figure")
-        for kind in ("text", "state"):
-            container = by_id[f"def.X{slot}.{kind}"]
-            placed = copy.deepcopy(by_id[f"{module_id}.{kind}"])
-            for element in placed.iter():
-                if element.get("id"):
-                    element.set("id", f"X{slot}.{element.get('id')}")
-            container.append(placed)
+    by_id = ids_in(tree)
+    place_modules(by_id, showcase_rack())
     by_id["version.kVOR"].text = code
     by_id["kVOR600.view.level3"].set("display", "inline")
     if show_state:

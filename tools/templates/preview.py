@@ -49,10 +49,38 @@ def default_name(text_id, slot, text):
     return names.get(signal, text)
 
 
+def place_modules(by_id, modules):
+    """Points each slot at its module and copies the module's texts and state marks, as they
+    are, into the slot's containers, every id prefixed with the slot."""
+    for slot, module_id in modules.items():
+        by_id[f"X{slot}.figure"].set(HREF, f"#{module_id}.figure")
+        for kind in ("text", "state"):
+            placed = copy.deepcopy(by_id[f"{module_id}.{kind}"])
+            for element in placed.iter():
+                if element.get("id"):
+                    element.set("id", f"X{slot}.{element.get('id')}")
+            by_id[f"def.X{slot}.{kind}"].append(placed)
+
+
+def ids_in(tree):
+    return {e.get("id"): e for e in tree.getroot().iter() if e.get("id")}
+
+
+def write_placed(template_path, modules, code, state_layer, show_state, out_path):
+    """The template with `modules` placed by place_modules, the code written into the plate and,
+    when asked, the state layer shown."""
+    tree = ET.parse(template_path)
+    by_id = ids_in(tree)
+    place_modules(by_id, modules)
+    by_id["version.kVOR"].text = code
+    if show_state:
+        by_id[state_layer].set("display", "inline")
+    tree.write(out_path, encoding="UTF-8", xml_declaration=True)
+
+
 def compose(template_path, code, show_state):
     tree = ET.parse(template_path)
-    root = tree.getroot()
-    by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
+    by_id = ids_in(tree)
     for slot, module_id in module_ids(code).items():
         by_id[f"X{slot}.figure"].set(HREF, f"#{module_id}.figure")
         for kind in ("text", "state"):
