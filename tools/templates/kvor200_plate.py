@@ -6,24 +6,18 @@ from dataclasses import dataclass
 import plate
 import style as st
 from module_drawing import Box, ModuleDrawing, terminal_symbol
+from compact_plate import (COM, MODULE_TOP, PLATE_WIDTH, SLOT_GROUPS, SLOT_X, VERSION_BAND,
+                           WIDTHS, io_strip, io_terminal_ids, pair_strip, plate_height,
+                           stack_tops, terminal_run)
 from svgxml import Element, svg_root, translate
 from tables import NBSP
 
 FAMILY = "kVOR200"
 DEFAULT_CODE = "kVOR200-A5X-A-2"
 
-# Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
-SLOT_GROUPS = {1: "IA", 2: "IO"}
-WIDTHS = {"IA": plate.WIDTHS["IA"], "IO": plate.WIDTHS["IO"]}
-SLOT_X = {2: 2.5, 1: 2.5 + WIDTHS["IO"] + plate.COLUMN_GAP}
-PLATE_WIDTH = SLOT_X[1] + WIDTHS["IA"] + 2.5
-MODULE_TOP = 16
 MODULE_HEIGHT = 170
-PLATE_HEIGHT = MODULE_TOP + MODULE_HEIGHT + 3
-VERSION_BAND = Box(2.5, 3, PLATE_WIDTH - 2.5, 13)
+PLATE_HEIGHT = plate_height(MODULE_HEIGHT)
 DEFAULT_MODULES = {1: "module.IA.A", 2: "module.IO.A"}
-# Space between one strip's bottom and the next connector's name.
-STACK_GAP = plate.CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
 
 # ---------------------------------------------------------------- tables
 
@@ -59,19 +53,6 @@ def ia_connectors(code):
 
 
 @dataclass(frozen=True)
-class IOTerminal:
-    signal: str   # "IN", "OU", "BZ", or "COM" for an unnamed common terminal
-    n: int = 0
-
-
-def _run(signal, first, last):
-    return [IOTerminal(signal, n) for n in range(first, last + 1)]
-
-
-COM = IOTerminal("COM")
-
-
-@dataclass(frozen=True)
 class IOModule:
     inputs: list
     outputs: list
@@ -79,16 +60,15 @@ class IOModule:
     bz_mark: bool
 
 
-_TEN_INPUTS = _run("IN", 1, 5) + [COM] + _run("IN", 6, 10) + [COM]
-_THREE_OUTPUTS = _run("OU", 1, 3) + [COM]
+_TEN_INPUTS = terminal_run("IN", 1, 5) + [COM] + terminal_run("IN", 6, 10) + [COM]
+_THREE_OUTPUTS = terminal_run("OU", 1, 3) + [COM]
 IO_MODULES = {
-    "A": IOModule(_run("IN", 1, 2) + [COM], _run("OU", 1, 4) + [COM] + _run("OU", 5, 7) + [COM],
+    "A": IOModule(terminal_run("IN", 1, 2) + [COM], terminal_run("OU", 1, 4) + [COM] + terminal_run("OU", 5, 7) + [COM],
                   bz_text=True, bz_mark=True),
     "B": IOModule(_TEN_INPUTS, _THREE_OUTPUTS, bz_text=True, bz_mark=False),
     "S": IOModule(_TEN_INPUTS, _THREE_OUTPUTS, bz_text=True, bz_mark=True),
     "T": IOModule(_TEN_INPUTS, _THREE_OUTPUTS, bz_text=False, bz_mark=False),
 }
-IO_DEFAULT_NAMES = {"IN": "We{n}", "OU": "Wy{n}"}
 
 
 def catalogue():
@@ -109,11 +89,7 @@ def expected_ids(module_id):
                 states.add(f"state.{suffix}")
         return texts, states
     module = IO_MODULES[code]
-    for terminal in module.inputs + module.outputs:
-        if terminal.signal != "COM":
-            suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
-            texts[f"text.{suffix}"] = IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n)
-            states |= {f"state.{suffix}", f"c.state.{suffix}"}
+    texts, states = io_terminal_ids(code, module.inputs + module.outputs)
     if module.bz_text:
         texts[f"text.IO.{code}.BZ.1.1"] = "BZ"
     if module.bz_mark:
@@ -123,15 +99,6 @@ def expected_ids(module_id):
 
 
 # ---------------------------------------------------------------- module drawings
-
-def stack_tops(counts):
-    """Name baselines of connectors stacked from the top of the module."""
-    tops, top = [], plate.FIRST_ROW
-    for count in counts:
-        tops.append(top)
-        top += plate.connector_height(count) + STACK_GAP
-    return tops
-
 
 def frame(module_id, group, code, blank=False):
     d = ModuleDrawing(module_id, Box(0, 0, WIDTHS[group], MODULE_HEIGHT))
@@ -165,43 +132,14 @@ def ia_drawing(code):
     return d
 
 
-def io_strip(d, code, top, terminals, name, mark):
-    """A strip of named binary terminals; commons are labelled in the figure."""
-    cols = plate.IO_COLUMNS
-    centres, bottom = plate.connector(d, cols, top, len(terminals), name)
-    for terminal, cy in zip(terminals, centres):
-        if terminal.signal == "COM":
-            plate.name_beside(d, d.figure, cols, cy, "COM", reserve=0)
-            continue
-        suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
-        plate.name_beside(d, d.texts, cols, cy, IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n),
-                          text_id=f"text.{suffix}")
-        if mark:
-            d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
-    return bottom
-
-
-def pair_strip(d, top, name, label, text_id, mark_id=None):
-    """Two terminals of one contact or of the supply, named once between them."""
-    cols = plate.IO_COLUMNS
-    centres, bottom = plate.connector(d, cols, top, 2, name)
-    middle = sum(centres) / 2
-    d.line(cols.strip_right, centres[0], cols.strip_right + 0.8, middle)
-    d.line(cols.strip_right, centres[1], cols.strip_right + 0.8, middle)
-    plate.name_beside(d, d.texts, cols, middle, label, text_id=text_id)
-    if mark_id:
-        d.led_mark(mark_id, cols.mark_x, middle, bezel_id=f"c.{mark_id}")
-    return bottom
-
-
 def io_drawing(code):
     module = IO_MODULES[code]
     d = frame(f"module.IO.{code}", "IO", code)
     # Inputs, outputs, the readiness relay where the module has one, and the supply.
     counts = [len(module.inputs), len(module.outputs)] + [2] * (2 if module.bz_text else 1)
     tops = stack_tops(counts)
-    io_strip(d, code, tops[0], module.inputs, "X21", True)
-    io_strip(d, code, tops[1], module.outputs, "X22", True)
+    io_strip(d, code, tops[0], module.inputs, "X21")
+    io_strip(d, code, tops[1], module.outputs, "X22")
     if module.bz_text:
         pair_strip(d, tops[2], "X23", "BZ", f"text.IO.{code}.BZ.1.1",
                    f"state.IO.{code}.BZ.1.1" if module.bz_mark else None)

@@ -10,24 +10,18 @@ from dataclasses import dataclass
 import plate
 import style as st
 from module_drawing import Box, ModuleDrawing, terminal_symbol
+from compact_plate import (COM, MODULE_TOP, PLATE_WIDTH, SLOT_GROUPS, SLOT_X, VERSION_BAND,
+                           WIDTHS, io_strip, io_terminal_ids, pair_strip, plate_height,
+                           stack_tops, terminal_run)
 from svgxml import Element, svg_root, translate
 
 FAMILY = "kVOR300"
 DEFAULT_CODE = "kVOR300-C51-220"
 NBSP = "\u00a0"
 
-# Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
-SLOT_GROUPS = {1: "IA", 2: "IO"}
-WIDTHS = {"IA": plate.WIDTHS["IA"], "IO": plate.WIDTHS["IO"]}
-SLOT_X = {2: 2.5, 1: 2.5 + WIDTHS["IO"] + plate.COLUMN_GAP}
-PLATE_WIDTH = SLOT_X[1] + WIDTHS["IA"] + 2.5
-MODULE_TOP = 16
 MODULE_HEIGHT = 212
-PLATE_HEIGHT = MODULE_TOP + MODULE_HEIGHT + 3
-VERSION_BAND = Box(2.5, 3, PLATE_WIDTH - 2.5, 13)
+PLATE_HEIGHT = plate_height(MODULE_HEIGHT)
 DEFAULT_MODULES = {1: "module.IA.A", 2: "module.IO.C"}
-# Space between one strip's bottom and the next connector's name.
-STACK_GAP = plate.CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
 
 # ---------------------------------------------------------------- tables
 
@@ -46,31 +40,17 @@ IA_CONNECTORS = {
 
 
 @dataclass(frozen=True)
-class IOTerminal:
-    signal: str   # "IN", "OU", or "COM" for an unnamed common terminal
-    n: int = 0
-
-
-COM = IOTerminal("COM")
-
-
-def _run(signal, first, last):
-    return [IOTerminal(signal, n) for n in range(first, last + 1)]
-
-
-@dataclass(frozen=True)
 class IOModule:
     inputs: list
     outputs: list
 
 
-_ELEVEN_OUTPUTS = _run("OU", 1, 6) + [COM] + _run("OU", 7, 11) + [COM]
+_ELEVEN_OUTPUTS = terminal_run("OU", 1, 6) + [COM] + terminal_run("OU", 7, 11) + [COM]
 IO_MODULES = {
-    "A": IOModule(_run("IN", 1, 4) + [COM], _ELEVEN_OUTPUTS),
-    "B": IOModule(_run("IN", 1, 4) + [COM], _ELEVEN_OUTPUTS),
-    "C": IOModule(_run("IN", 1, 5) + [COM] + _run("IN", 6, 9) + [COM], _ELEVEN_OUTPUTS),
+    "A": IOModule(terminal_run("IN", 1, 4) + [COM], _ELEVEN_OUTPUTS),
+    "B": IOModule(terminal_run("IN", 1, 4) + [COM], _ELEVEN_OUTPUTS),
+    "C": IOModule(terminal_run("IN", 1, 5) + [COM] + terminal_run("IN", 6, 9) + [COM], _ELEVEN_OUTPUTS),
 }
-IO_DEFAULT_NAMES = {"IN": "We{n}", "OU": "Wy{n}"}
 
 
 def catalogue():
@@ -93,11 +73,7 @@ def expected_ids(module_id):
     if code in IO_ALIASES:
         return texts, states
     spec = IO_MODULES[code]
-    for terminal in spec.inputs + spec.outputs:
-        if terminal.signal != "COM":
-            suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
-            texts[f"text.{suffix}"] = IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n)
-            states |= {f"state.{suffix}", f"c.state.{suffix}"}
+    texts, states = io_terminal_ids(code, spec.inputs + spec.outputs)
     texts[f"text.IO.{code}.BZ.1.1"] = "BZ"
     states |= {f"state.IO.{code}.BZ.1.1", f"c.state.IO.{code}.BZ.1.1"}
     texts[f"text.IO.{code}.PWR.const"] = "ZAS"
@@ -105,15 +81,6 @@ def expected_ids(module_id):
 
 
 # ---------------------------------------------------------------- module drawings
-
-def stack_tops(counts):
-    """Name baselines of connectors stacked from the top of the module."""
-    tops, top = [], plate.FIRST_ROW
-    for count in counts:
-        tops.append(top)
-        top += plate.connector_height(count) + STACK_GAP
-    return tops
-
 
 def frame(module_id, group, type_letter=None):
     """Outline and header; without a type letter the header holds the module name alone."""
@@ -150,34 +117,6 @@ def ia_drawing(code):
                    text_id=f"state.{suffix}", anchor="end", reserve=st.VALUE_RESERVE)
     plate.fixing_screw(d)
     return d
-
-
-def io_strip(d, code, top, terminals, name):
-    """A strip of named binary terminals, each with its LED; commons are labelled in the figure."""
-    cols = plate.IO_COLUMNS
-    centres, bottom = plate.connector(d, cols, top, len(terminals), name)
-    for terminal, cy in zip(terminals, centres):
-        if terminal.signal == "COM":
-            plate.name_beside(d, d.figure, cols, cy, "COM", reserve=0)
-            continue
-        suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
-        plate.name_beside(d, d.texts, cols, cy, IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n),
-                          text_id=f"text.{suffix}")
-        d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
-    return bottom
-
-
-def pair_strip(d, top, name, label, text_id, mark_id=None):
-    """Two terminals of one contact or of the supply, named once between them."""
-    cols = plate.IO_COLUMNS
-    centres, bottom = plate.connector(d, cols, top, 2, name)
-    middle = sum(centres) / 2
-    d.line(cols.strip_right, centres[0], cols.strip_right + 0.8, middle)
-    d.line(cols.strip_right, centres[1], cols.strip_right + 0.8, middle)
-    plate.name_beside(d, d.texts, cols, middle, label, text_id=text_id)
-    if mark_id:
-        d.led_mark(mark_id, cols.mark_x, middle, bezel_id=f"c.{mark_id}")
-    return bottom
 
 
 def io_drawing(code):

@@ -1,0 +1,85 @@
+"""The compact two-column plate of the kVOR200 and kVOR300 families: its layout, its binary
+I/O terminals and the strips both families draw them with."""
+
+from dataclasses import dataclass
+
+import plate
+import style as st
+from module_drawing import Box
+
+# Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
+SLOT_GROUPS = {1: "IA", 2: "IO"}
+WIDTHS = {"IA": plate.WIDTHS["IA"], "IO": plate.WIDTHS["IO"]}
+SLOT_X = {2: 2.5, 1: 2.5 + WIDTHS["IO"] + plate.COLUMN_GAP}
+PLATE_WIDTH = SLOT_X[1] + WIDTHS["IA"] + 2.5
+MODULE_TOP = 16
+VERSION_BAND = Box(2.5, 3, PLATE_WIDTH - 2.5, 13)
+# Space between one strip's bottom and the next connector's name.
+STACK_GAP = plate.CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
+
+IO_DEFAULT_NAMES = {"IN": "We{n}", "OU": "Wy{n}"}
+
+
+def plate_height(module_height):
+    return MODULE_TOP + module_height + 3
+
+
+@dataclass(frozen=True)
+class IOTerminal:
+    signal: str   # "IN", "OU", "BZ", or "COM" for an unnamed common terminal
+    n: int = 0
+
+
+COM = IOTerminal("COM")
+
+
+def terminal_run(signal, first, last):
+    return [IOTerminal(signal, n) for n in range(first, last + 1)]
+
+
+def io_terminal_ids(code, terminals):
+    """Text ids with their default names, and state ids, of a module's named terminals."""
+    texts, states = {}, set()
+    for terminal in terminals:
+        if terminal.signal != "COM":
+            suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
+            texts[f"text.{suffix}"] = IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n)
+            states |= {f"state.{suffix}", f"c.state.{suffix}"}
+    return texts, states
+
+
+def stack_tops(counts):
+    """Name baselines of connectors stacked from the top of the module."""
+    tops, top = [], plate.FIRST_ROW
+    for count in counts:
+        tops.append(top)
+        top += plate.connector_height(count) + STACK_GAP
+    return tops
+
+
+def io_strip(d, code, top, terminals, name):
+    """A strip of named binary terminals, each with its LED; commons are labelled in the figure."""
+    cols = plate.IO_COLUMNS
+    centres, bottom = plate.connector(d, cols, top, len(terminals), name)
+    for terminal, cy in zip(terminals, centres):
+        if terminal.signal == "COM":
+            plate.name_beside(d, d.figure, cols, cy, "COM", reserve=0)
+            continue
+        suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
+        plate.name_beside(d, d.texts, cols, cy, IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n),
+                          text_id=f"text.{suffix}")
+        d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
+    return bottom
+
+
+def pair_strip(d, top, name, label, text_id, mark_id=None):
+    """Two terminals of one contact or of the supply, named once between them."""
+    cols = plate.IO_COLUMNS
+    centres, bottom = plate.connector(d, cols, top, 2, name)
+    middle = sum(centres) / 2
+    d.line(cols.strip_right, centres[0], cols.strip_right + 0.8, middle)
+    d.line(cols.strip_right, centres[1], cols.strip_right + 0.8, middle)
+    plate.name_beside(d, d.texts, cols, middle, label, text_id=text_id)
+    if mark_id:
+        d.led_mark(mark_id, cols.mark_x, middle, bezel_id=f"c.{mark_id}")
+    return bottom
