@@ -84,6 +84,21 @@ def check_reduced_references(root):
             require(href[1:] in kept_ids, f"{href} disappears with the state layer")
 
 
+def checked_document(root, transparent_ids=()):
+    """Unique ids, the SVG subset and resolving references; returns the ids for further checks."""
+    ids = ids_of(root)
+    check_subset(root, transparent_ids)
+    check_references(root, ids)
+    return ids
+
+
+def checked_plate(root):
+    """checked_document, and references that survive the removal of the state layer."""
+    ids = checked_document(root)
+    check_reduced_references(root)
+    return ids
+
+
 # ---------------------------------------------------------------- connectors template
 
 def expected_module_ids(module_id):
@@ -223,10 +238,7 @@ def check_slot_geometry(drawings):
 
 
 def check_connectors(root, drawings):
-    ids = ids_of(root)
-    check_subset(root)
-    check_references(root, ids)
-    check_reduced_references(root)
+    ids = checked_plate(root)
     check_layers(root, ids, "kVOR400", plate.SLOT_GROUPS, plate.MOVABLE_SLOTS)
     check_catalogue_order(root, catalogue())
     check_module_groups(ids)
@@ -247,9 +259,7 @@ def _translate_of(use):
 
 def check_version_symbol(root, style_version, default_code, groups):
     import version_symbol as vs
-    ids = ids_of(root)
-    check_subset(root, transparent_ids={"mask"})
-    check_references(root, ids)
+    ids = checked_document(root, transparent_ids={"mask"})
     symbol = ids["version.kVOR"]
     fields = [f for group in groups for f in group]
     field_texts = [c for c in symbol.children if c.tag == "text" and c.get("id")]

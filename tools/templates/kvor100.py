@@ -7,8 +7,8 @@ import kvor100_plate as plate
 import kvor100_version as version
 import preview
 import version_symbol as vs
-from checks import (check_catalogue_order, check_module_layout, check_references, check_subset,
-                    ids_of, require)
+from checks import (check_catalogue_order, check_module_layout, checked_document, checked_plate,
+                    require)
 from svgxml import fmt
 from tables import NBSP
 
@@ -23,9 +23,7 @@ NOMINAL_TEXTS = {
 
 
 def check_connectors(root, drawings):
-    ids = ids_of(root)
-    check_subset(root)
-    check_references(root, ids)
+    ids = checked_plate(root)
     top_level = [child.get("id") for child in root.children]
     require(top_level == [None, "kVOR100.view"], f"only defs and the figure layer, found {top_level}")
     require(ids["kVOR100.view"].get("display") == "inline", "figure layer shown")
@@ -63,9 +61,7 @@ def check_connectors(root, drawings):
 
 
 def check_version_symbol(root):
-    ids = ids_of(root)
-    check_subset(root, transparent_ids={"mask"})
-    check_references(root, ids)
+    ids = checked_document(root, transparent_ids={"mask"})
     symbol = ids["version.kVOR"]
     texts = [c for c in symbol.children if c.tag == "text"]
     shown = "".join(t.text for t in texts)

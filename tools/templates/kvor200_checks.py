@@ -11,10 +11,7 @@ def check_module_groups(ids):
 
 
 def check_connectors(root, drawings):
-    ids = checks.ids_of(root)
-    checks.check_subset(root)
-    checks.check_references(root, ids)
-    checks.check_reduced_references(root)
+    ids = checks.checked_plate(root)
     checks.check_layers(root, ids, kp.FAMILY, kp.SLOT_GROUPS)
     checks.check_catalogue_order(root, kp.catalogue())
     check_module_groups(ids)

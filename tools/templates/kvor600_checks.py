@@ -3,8 +3,7 @@
 import re
 
 import kvor600_plate as plate
-from checks import (check_catalogue_order, check_module_layout, check_reduced_references,
-                    check_references, check_subset, ids_of, require)
+from checks import check_catalogue_order, check_module_layout, checked_plate, require
 from kvor600_modules import MODULE_HEIGHT, NUMBER_BAND_TOP, POSITION_WIDTH
 from kvor600_tables import (ADDRESS_PLACEHOLDER, CATALOGUE, NBSP, SUPPLIES, catalogue,
                             output_label, output_ordinals)
@@ -144,10 +143,7 @@ def check_module_sizes(drawings):
 
 
 def check_connectors(root, drawings):
-    ids = ids_of(root)
-    check_subset(root)
-    check_references(root, ids)
-    check_reduced_references(root)
+    ids = checked_plate(root)
     check_layers(root, ids)
     check_geometry(root, ids)
     check_catalogue_order(root, catalogue())
