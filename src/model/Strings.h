@@ -16,6 +16,7 @@ public:
 
     void Clear() { FItems.clear(); }
     void Add(const QString& aText, int aObject = 0) { FItems.append({aText, aObject}); }
+    void Delete(int aIndex) { FItems.removeAt(aIndex); }
     int Count() const { return int(FItems.size()); }
     bool IsEmpty() const { return FItems.isEmpty(); }
     const QString& Text(int aIndex) const { return FItems.at(aIndex).text; }

@@ -100,7 +100,7 @@ public:
     // The module IDs the family offers, in catalogue order.
     virtual QStringList CatalogueModuleIDs() const = 0;
     virtual void GetModules(TStrings* aValues);
-    virtual void SetModules(const TStrings* aModulesValues, const TStrings* aTextValues);
+    virtual void SetModules(const TStrings* aModulesValues, TStrings* aTextValues);
 
     // --- styles
     virtual bool SameInstance(const QString& aFamily, int aStyleVersion) const;

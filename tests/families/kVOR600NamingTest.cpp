@@ -297,6 +297,8 @@ TEST(kVOR600ModuleList, RackRebuiltFromAStoredList)
                             {313, {"", "", 3}},
                         }));
     EXPECT_EQ(model.ModuleID(313), QStringLiteral("module.X.X"));
+    // Name changes became names; only the other texts remain for the drawing.
+    EXPECT_EQ(texts.Texts(), QStringList{QStringLiteral("X310.text.IA.QIC-40.IN.1.21=faza A")});
 
     // Without lists the rack is empty.
     model.SetModules(nullptr, nullptr);

@@ -28,7 +28,7 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
     const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile"));
     if (!profile)
         throw UsageError(QStringLiteral("%1 holds no drawing (no \"Profile\" element)").arg(aFileName));
-    const DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*document, profile);
+    DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*document, profile);
     const auto checked = TkVORFamilies::CheckStoredCode(stored.version, aStyleVersion.value_or(stored.styleVersion));
     if (!checked)
         RaiseInvalidCode(stored.version);

@@ -124,7 +124,7 @@ public:
     QString GetModulePromptOf(const QString& aID) const override;
     QStringList CatalogueModuleIDs() const override;
     void GetModules(TStrings* aValues) override;
-    void SetModules(const TStrings* aModulesValues, const TStrings* aTextValues) override;
+    void SetModules(const TStrings* aModulesValues, TStrings* aTextValues) override;
 
     // --- value fields
     void SetValueOf(const QString& aID, const QString& aValue) override;

@@ -221,7 +221,7 @@ void TkVOR600Modules::GetModules(TStrings* aValues)
     }
 }
 
-void TkVOR600Modules::SetModules(const TStrings* aModulesValues, const TStrings* aTextValues)
+void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aTextValues)
 {
     ClearRack();
     if (aModulesValues) {
@@ -238,13 +238,16 @@ void TkVOR600Modules::SetModules(const TStrings* aModulesValues, const TStrings*
         }
     }
     // Stored changes of name texts are the names the user gave; the first entry of a slot wins.
+    // They leave the list, so that the later text changes do not mark the names as edited.
     if (aTextValues) {
-        const QList<TStrings::Item>& texts = aTextValues->Items();
-        for (auto entry = texts.crbegin(); entry != texts.crend(); ++entry) {
-            const qsizetype eq = entry->text.indexOf(QLatin1Char('='));
-            const QString id = entry->text.left(eq);
-            if (id.contains(QLatin1StringView(".MN.1")))
-                SetModuleName(SlotOf(id), eq < 0 ? QString() : entry->text.mid(eq + 1));
+        for (int index = aTextValues->Count() - 1; index >= 0; --index) {
+            const QString& entry = aTextValues->Text(index);
+            const qsizetype eq = entry.indexOf(QLatin1Char('='));
+            const QString id = entry.left(eq);
+            if (!id.contains(QLatin1StringView(".MN.1")))
+                continue;
+            SetModuleName(SlotOf(id), eq < 0 ? QString() : entry.mid(eq + 1));
+            aTextValues->Delete(index);
         }
     }
 }

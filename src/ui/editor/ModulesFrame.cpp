@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <optional>
 
 using kvor::svg::SvgEvent;
 using kvor::svg::SvgEventType;
@@ -595,8 +596,13 @@ bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aCon
         return ValidateVersion(aVersion);
     LoadFamilyModel(checked->family, checked->styleVersion);
     FkVORModules->SetVersion(checked->code);
-    FkVORModules->SetModules(aConfigModules, aTextChanges);
-    Drawing::Place(*FkVORModules, PlateDocument(), Drawing::TNumbering{aStyleIO, aStartIndexI, aStartIndexO}, aTextChanges);
+    // The model takes some stored changes over (a rack's module names) and removes them from the list.
+    std::optional<TStrings> textChanges;
+    if (aTextChanges)
+        textChanges = *aTextChanges;
+    TStrings* changes = textChanges ? &*textChanges : nullptr;
+    FkVORModules->SetModules(aConfigModules, changes);
+    Drawing::Place(*FkVORModules, PlateDocument(), Drawing::TNumbering{aStyleIO, aStartIndexI, aStartIndexO}, changes);
     RefreshViews();
     return true;
 }
