@@ -7,7 +7,7 @@ import style as st
 from kvor600_tables import (ADDRESS_PLACEHOLDER, CURRENT_RATINGS, NBSP, SUPPLIES,
                             VOLTAGE_RATINGS, module, output_label, output_ordinals)
 from module_drawing import Box, ModuleDrawing
-from plate import earth_symbol
+from plate import earth_symbol, rj45, socket_pair
 from svgxml import Element
 
 POSITION_WIDTH = 20.32
@@ -191,50 +191,6 @@ def analog_inputs(d, m, rule):
 
 # ---------------------------------------------------------------- CPU and supply modules
 
-def port_label(d, left, baseline, label):
-    d.text(d.figure, left, baseline, label, st.SIZE_CONNECTOR_NAME)
-
-
-def rj45(d, left, baseline, label):
-    """A LAN socket under its name; returns the bottom of the socket."""
-    port_label(d, left, baseline, label)
-    top = baseline + 1.5
-    width, height = 11, 9
-    d.figure.add(Element("rect", {"x": left, "y": top, "width": width, "height": height,
-                                  **st.filled(st.STRIP_FILL, st.BLACK, st.STRIP_STROKE)}))
-    d.obstacle(label, left, top, left + width, top + height)
-    x0, x1, y0, y1 = left + 1.5, left + 9.5, top + 1.5, top + 6.5
-    d.figure.add(Element("path", {
-        "d": f"M{x0} {y0}H{x1}V{y1}H{left + 7}V{y1 + 1.5}H{left + 4}V{y1}H{x0}Z",
-        **st.filled(st.WHITE, st.BLACK, st.BOX_STROKE)}))
-    for i in range(8):
-        d.line(x0 + 0.5 + i, y0 + 0.5, x0 + 0.5 + i, y0 + 2)
-    return top + height
-
-
-def fibre_pair(d, left, baseline, label, square):
-    """Transmitter and receiver sockets side by side (round ST or square LC)."""
-    port_label(d, left, baseline, label)
-    top, bottom = baseline + 1.5, baseline + 8.5
-    right = left + 15
-    d.figure.add(Element("rect", {"x": left, "y": top, "width": right - left,
-                                  "height": bottom - top,
-                                  **st.filled(st.STRIP_FILL, st.BLACK, st.STRIP_STROKE)}))
-    d.obstacle(label, left, top, right, bottom)
-    cy = (top + bottom) / 2
-    for cx, signal in ((left + 4, "TX"), (left + 11, "RX")):
-        if square:
-            d.figure.add(Element("rect", {"x": cx - 2, "y": cy - 2, "width": 4, "height": 4,
-                                          **st.filled(st.WHITE, st.BLACK, st.BOX_STROKE)}))
-        else:
-            d.figure.add(Element("circle", {"cx": cx, "cy": cy, "r": 2.5,
-                                            **st.filled(st.WHITE, st.BLACK, st.BOX_STROKE)}))
-        d.figure.add(Element("circle", {"cx": cx, "cy": cy, "r": 0.8,
-                                        **st.filled(st.THIN_COLOUR, st.BLACK, st.SCREW_STROKE)}))
-        d.text(d.figure, cx, bottom + 2.5, signal, st.SIZE_TERMINAL_NUMBER, anchor="middle")
-    return bottom + 3
-
-
 def serial_port(d, left, baseline, label):
     cols = Columns(0, left, left + 2.9, left + 7.8, 0)
     centres, bottom = strip(d, cols, baseline, 3, label)
@@ -261,11 +217,11 @@ def cpu_ports(d, m, rule):
         bottom = serial_port(d, PORT_LEFT, baseline, "Z121")
         serial_port(d, PORT_LEFT, next_baseline(bottom), "Z122")
         right = PORT_LEFT + POSITION_WIDTH
-        bottom = fibre_pair(d, right, baseline, "Z123", square=False)
-        fibre_pair(d, right, next_baseline(bottom), "Z124", square=False)
+        bottom = socket_pair(d, right, baseline, "Z123", square=False)
+        socket_pair(d, right, next_baseline(bottom), "Z124", square=False)
     elif m.code == "QCM-70":
-        bottom = fibre_pair(d, PORT_LEFT, baseline, "Z141 A", square=True)
-        bottom = fibre_pair(d, PORT_LEFT, next_baseline(bottom), "Z141 B", square=True)
+        bottom = socket_pair(d, PORT_LEFT, baseline, "Z141 A", square=True)
+        bottom = socket_pair(d, PORT_LEFT, next_baseline(bottom), "Z141 B", square=True)
         rj45(d, PORT_LEFT, next_baseline(bottom), "Z143")
     else:
         rj45(d, PORT_LEFT, baseline, "Z151")

@@ -187,8 +187,8 @@ def ia_drawing(code):
 
 # ---------------------------------------------------------------- CPU modules
 
-def port_label(d, top, label):
-    d.text(d.figure, IO_COLUMNS.strip_left, top, label, st.SIZE_CONNECTOR_NAME)
+def port_label(d, left, top, label):
+    d.text(d.figure, left, top, label, st.SIZE_CONNECTOR_NAME)
 
 
 def wired_com(d, top, label):
@@ -198,11 +198,12 @@ def wired_com(d, top, label):
     return bottom
 
 
-def socket_pair(d, top, label, square):
-    """Two optical sockets side by side (round ST or square LC), transmitter on the left."""
-    port_label(d, top, label)
+def socket_pair(d, left, top, label, square):
+    """Two optical sockets side by side (round ST or square LC) under their name, transmitter
+    on the left; returns the bottom of their signal names."""
+    port_label(d, left, top, label)
     body_top, body_bottom = top + 1.5, top + 8.5
-    left, right = IO_COLUMNS.strip_left, IO_COLUMNS.strip_left + 15
+    right = left + 15
     d.figure.add(Element("rect", {"x": left, "y": body_top, "width": right - left,
                                   "height": body_bottom - body_top,
                                   **st.filled(st.STRIP_FILL, st.BLACK, st.STRIP_STROKE)}))
@@ -221,9 +222,10 @@ def socket_pair(d, top, label, square):
     return body_bottom + 3
 
 
-def rj45(d, top, label):
-    port_label(d, top, label)
-    left, body_top = IO_COLUMNS.strip_left, top + 1.5
+def rj45(d, left, top, label):
+    """A LAN socket under its name; returns the bottom of the socket."""
+    port_label(d, left, top, label)
+    body_top = top + 1.5
     width, height = 11, 9
     d.figure.add(Element("rect", {"x": left, "y": body_top, "width": width, "height": height,
                                   **st.filled(st.STRIP_FILL, st.BLACK, st.STRIP_STROKE)}))
@@ -242,19 +244,20 @@ def cpu_drawing(code):
     spec = cpu_module(code)
     d = module_frame(f"module.CPU.{code}", 0, WIDTHS["CPU"], blank=False)
     header(d, "CPU", f"-{code}")
-    top = FIRST_ROW
+    top, left = FIRST_ROW, IO_COLUMNS.strip_left
     ports = [("COM1", spec.com1)]
     if spec.com2 != "none":
         ports.append(("COM2", spec.com2))
     for label, kind in ports:
-        bottom = wired_com(d, top, label) if kind == "wire" else socket_pair(d, top, label, False)
+        bottom = (wired_com(d, top, label) if kind == "wire"
+                  else socket_pair(d, left, top, label, False))
         top = bottom + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
-    top = rj45(d, top, "LAN") + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
+    top = rj45(d, left, top, "LAN") + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
     optical = (["LAN FO"] if spec.lan_fibre else []) + (["PRP-A", "PRP-B"] if spec.prp else [])
     for label in optical:
-        top = socket_pair(d, top, label, True) + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
+        top = socket_pair(d, left, top, label, True) + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
     if spec.iec61850:
-        d.text(d.figure, IO_COLUMNS.strip_left, top, "IEC 61850", st.SIZE_IO_NAME, bold=True)
+        d.text(d.figure, left, top, "IEC 61850", st.SIZE_IO_NAME, bold=True)
     fixing_screw(d)
     return d
 
