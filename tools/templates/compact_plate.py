@@ -66,8 +66,8 @@ def io_strip(d, code, top, terminals, name):
             plate.name_beside(d, d.figure, cols, cy, "COM", reserve=0)
             continue
         suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.n}"
-        plate.name_beside(d, d.texts, cols, cy, IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n),
-                          text_id=f"text.{suffix}")
+        default_name = IO_DEFAULT_NAMES[terminal.signal].format(n=terminal.n)
+        plate.name_beside(d, d.texts, cols, cy, default_name, text_id=f"text.{suffix}")
         d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
     return bottom
 

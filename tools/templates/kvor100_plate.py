@@ -5,10 +5,9 @@ texts the program places are the nominal values of the current and voltage modul
 from dataclasses import dataclass
 
 import style as st
-from module_drawing import Box, ModuleDrawing, terminal_symbol
-from plate import (StripColumns, connector, fixing_screw, header, name_beside, plate_figure,
-                   version_group)
-from svgxml import Element, svg_root, translate
+from module_drawing import Box, ModuleDrawing
+from plate import StripColumns, connector, fixing_screw, header, name_beside, plate_root
+from svgxml import Element, translate
 from tables import NBSP
 
 FAMILY = "kVOR100"
@@ -191,11 +190,7 @@ def module_drawing(module_id):
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [module_drawing(module_id) for module_id in catalogue()]
-    root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
-    defs = root.add(Element("defs"))
-    defs.add(plate_figure(FAMILY, PLATE_WIDTH, PLATE_HEIGHT))
-    defs.add(version_group(VERSION_BAND, DEFAULT_CODE))
-    defs.add(terminal_symbol())
+    root, defs = plate_root(FAMILY, PLATE_WIDTH, PLATE_HEIGHT, VERSION_BAND, DEFAULT_CODE)
     for d in drawings:
         defs.add(d.figure)
         if d.module_id.startswith("module.IA."):

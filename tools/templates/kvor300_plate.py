@@ -9,11 +9,11 @@ from dataclasses import dataclass
 
 import plate
 import style as st
-from module_drawing import Box, ModuleDrawing, terminal_symbol
+from module_drawing import Box, ModuleDrawing
 from compact_plate import (COM, MODULE_TOP, PLATE_WIDTH, SLOT_GROUPS, SLOT_X, VERSION_BAND,
                            WIDTHS, io_strip, io_terminal_ids, pair_strip, plate_height,
                            stack_tops, terminal_run)
-from svgxml import Element, svg_root, translate
+from svgxml import Element, translate
 
 FAMILY = "kVOR300"
 DEFAULT_CODE = "kVOR300-C51-220"
@@ -147,11 +147,7 @@ def alias_groups(code, target):
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = {}
-    root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
-    defs = root.add(Element("defs"))
-    defs.add(plate.plate_figure(FAMILY, PLATE_WIDTH, PLATE_HEIGHT))
-    defs.add(plate.version_group(VERSION_BAND, DEFAULT_CODE))
-    defs.add(terminal_symbol())
+    root, defs = plate.plate_root(FAMILY, PLATE_WIDTH, PLATE_HEIGHT, VERSION_BAND, DEFAULT_CODE)
     for symbol in plate.led_symbols():
         defs.add(symbol)
     for module_id in catalogue():

@@ -360,6 +360,16 @@ def pointer_events(slot):
     return {"onclick": name, "onmouseover": name, "onmouseout": name}
 
 
+def plate_root(family, width, height, band, default_code):
+    """The document and its defs, holding the plate outline, the version band and the terminal."""
+    root = svg_root(width, height)
+    defs = root.add(Element("defs"))
+    defs.add(plate_figure(family, width, height))
+    defs.add(version_group(band, default_code))
+    defs.add(terminal_symbol())
+    return root, defs
+
+
 def slot_containers(defs, slots):
     """The empty groups the program fills with the texts and state marks of a slot's module."""
     for slot in sorted(slots):
@@ -389,11 +399,7 @@ def slot_layers(root, family, slots, place_of, default_modules, figure_events):
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [module_drawing(module_id) for module_id in catalogue()]
-    root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
-    defs = root.add(Element("defs"))
-    defs.add(plate_figure(FAMILY, PLATE_WIDTH, PLATE_HEIGHT))
-    defs.add(version_group(VERSION_BAND, DEFAULT_CODE))
-    defs.add(terminal_symbol())
+    root, defs = plate_root(FAMILY, PLATE_WIDTH, PLATE_HEIGHT, VERSION_BAND, DEFAULT_CODE)
     for symbol in led_symbols():
         defs.add(symbol)
     for d in drawings:
