@@ -6,6 +6,7 @@ from dataclasses import dataclass
 import plate
 import style as st
 from module_drawing import Box
+from tables import NBSP
 
 # Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
 SLOT_GROUPS = {1: "IA", 2: "IO"}
@@ -55,6 +56,26 @@ def stack_tops(counts):
         tops.append(top)
         top += plate.connector_height(count) + STACK_GAP
     return tops
+
+
+def channel_connectors(d, code, connectors, label_of, nominal):
+    """The connectors of an analog module, two terminals per channel: the channel's label at
+    the first, its nominal value (where `nominal`) at the second, its measured value between."""
+    cols = plate.IA_COLUMNS
+    tops = stack_tops([2 * len(channels) for channels in connectors])
+    for number, (channels, top) in enumerate(zip(connectors, tops), 1):
+        centres, _ = plate.connector(d, cols, top, 2 * len(channels), f"X1{number}")
+        for index, (name, n) in enumerate(channels):
+            suffix = f"IA.{code}.{name}.{n}.{n}"
+            start, end = centres[2 * index], centres[2 * index + 1]
+            if index:
+                d.line(cols.strip_left, start - st.PITCH / 2, cols.strip_right, start - st.PITCH / 2)
+            plate.name_beside(d, d.texts, cols, start, label_of(name), text_id=f"text.{suffix}")
+            if nominal:
+                plate.name_beside(d, d.texts, cols, end, NBSP, text_id=f"nom.text.{suffix}",
+                                  reserve=st.NOMINAL_RESERVE)
+                d.text(d.state, cols.mark_x, (start + end) / 2 + 1, NBSP, st.SIZE_IO_NAME,
+                       text_id=f"state.{suffix}", anchor="end", reserve=st.VALUE_RESERVE)
 
 
 def io_strip(d, code, top, terminals, name):

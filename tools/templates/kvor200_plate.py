@@ -4,11 +4,10 @@ the binary I/O module in slot 2, and the figure, texts and state marks of every 
 from dataclasses import dataclass
 
 import plate
-import style as st
 from module_drawing import Box, ModuleDrawing
 from compact_plate import (COM, MODULE_TOP, PLATE_WIDTH, SLOT_GROUPS, SLOT_X, VERSION_BAND,
-                           WIDTHS, io_strip, io_terminal_ids, pair_strip, plate_height,
-                           stack_tops, terminal_run)
+                           WIDTHS, channel_connectors, io_strip, io_terminal_ids, pair_strip,
+                           plate_height, stack_tops, terminal_run)
 from svgxml import translate
 from tables import NBSP
 
@@ -108,26 +107,10 @@ def frame(module_id, group, code, blank=False):
 
 
 def ia_drawing(code):
-    module_id = f"module.IA.{code}"
-    d = frame(module_id, "IA", code, blank=not IA_CHANNELS[code])
-    defaults, _ = expected_ids(module_id)
-    cols = plate.IA_COLUMNS
-    connectors = ia_connectors(code)
-    for number, (channels, top) in enumerate(
-            zip(connectors, stack_tops([2 * len(c) for c in connectors])), 1):
-        centres, _ = plate.connector(d, cols, top, 2 * len(channels), f"X1{number}")
-        for index, (name, n) in enumerate(channels):
-            suffix = f"IA.{code}.{name}.{n}.{n}"
-            start, end = centres[2 * index], centres[2 * index + 1]
-            if index:
-                d.line(cols.strip_left, start - st.PITCH / 2, cols.strip_right, start - st.PITCH / 2)
-            plate.name_beside(d, d.texts, cols, start, defaults[f"text.{suffix}"],
-                              text_id=f"text.{suffix}")
-            if code in IA_WITH_NOMINAL:
-                plate.name_beside(d, d.texts, cols, end, NBSP, text_id=f"nom.text.{suffix}",
-                                  reserve=st.NOMINAL_RESERVE)
-                d.text(d.state, cols.mark_x, (start + end) / 2 + 1, NBSP, st.SIZE_IO_NAME,
-                       text_id=f"state.{suffix}", anchor="end", reserve=st.VALUE_RESERVE)
+    d = frame(f"module.IA.{code}", "IA", code, blank=not IA_CHANNELS[code])
+    channel_connectors(d, code, ia_connectors(code),
+                       lambda name: IA_DEFAULT_TEXTS.get((code, name), name),
+                       nominal=code in IA_WITH_NOMINAL)
     plate.fixing_screw(d)
     return d
 

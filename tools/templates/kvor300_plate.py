@@ -11,8 +11,8 @@ import plate
 import style as st
 from module_drawing import Box, ModuleDrawing
 from compact_plate import (COM, MODULE_TOP, PLATE_WIDTH, SLOT_GROUPS, SLOT_X, VERSION_BAND,
-                           WIDTHS, io_strip, io_terminal_ids, pair_strip, plate_height,
-                           stack_tops, terminal_run)
+                           WIDTHS, channel_connectors, io_strip, io_terminal_ids, pair_strip,
+                           plate_height, stack_tops, terminal_run)
 from svgxml import Element, translate
 
 FAMILY = "kVOR300"
@@ -97,24 +97,8 @@ def frame(module_id, group, type_letter=None):
 
 
 def ia_drawing(code):
-    module_id = f"module.IA.{code}"
-    d = frame(module_id, "IA", f"-{code}")
-    cols = plate.IA_COLUMNS
-    connectors = IA_CONNECTORS[code]
-    tops = stack_tops([2 * len(channels) for channels in connectors])
-    for number, (channels, top) in enumerate(zip(connectors, tops), 1):
-        centres, _ = plate.connector(d, cols, top, 2 * len(channels), f"X1{number}")
-        for index, (name, n) in enumerate(channels):
-            suffix = f"IA.{code}.{name}.{n}.{n}"
-            start, end = centres[2 * index], centres[2 * index + 1]
-            if index:
-                d.line(cols.strip_left, start - st.PITCH / 2, cols.strip_right, start - st.PITCH / 2)
-            # Channel name at the first terminal of the pair, its nominal value at the second.
-            plate.name_beside(d, d.texts, cols, start, name, text_id=f"text.{suffix}")
-            plate.name_beside(d, d.texts, cols, end, NBSP, text_id=f"nom.text.{suffix}",
-                              reserve=st.NOMINAL_RESERVE)
-            d.text(d.state, cols.mark_x, (start + end) / 2 + 1, NBSP, st.SIZE_IO_NAME,
-                   text_id=f"state.{suffix}", anchor="end", reserve=st.VALUE_RESERVE)
+    d = frame(f"module.IA.{code}", "IA", f"-{code}")
+    channel_connectors(d, code, IA_CONNECTORS[code], lambda name: name, nominal=True)
     plate.fixing_screw(d)
     return d
 
