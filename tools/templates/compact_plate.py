@@ -6,6 +6,7 @@ from dataclasses import dataclass
 import plate
 import style as st
 from module_drawing import Box
+from svgxml import translate
 from tables import NBSP
 
 # Columns seen from the rear, left to right: the I/O module (slot 2), the analog module (slot 1).
@@ -104,3 +105,19 @@ def pair_strip(d, top, name, label, text_id, mark_id=None):
     if mark_id:
         d.led_mark(mark_id, cols.mark_x, middle, bezel_id=f"c.{mark_id}")
     return bottom
+
+
+def plate_root(family, plate_height, default_code):
+    """The plate document and its defs, with the LED symbols the state marks use."""
+    root, defs = plate.plate_root(family, PLATE_WIDTH, plate_height, VERSION_BAND, default_code)
+    for symbol in plate.led_symbols():
+        defs.add(symbol)
+    return root, defs
+
+
+def slot_layers(root, defs, family, default_modules):
+    """The slots' containers and both layers; a click on a slot's figure names the slot."""
+    plate.slot_containers(defs, SLOT_GROUPS)
+    plate.slot_layers(root, family, sorted(SLOT_GROUPS),
+                      lambda slot: translate(SLOT_X[slot], MODULE_TOP), default_modules,
+                      lambda slot: {"onclick": f"X{slot}"})

@@ -1,6 +1,7 @@
 """Invariants of the kVOR200 connectors template; any failure stops the generator."""
 
 import checks
+import compact_plate
 import kvor200_plate as kp
 from checks import require
 
@@ -12,7 +13,7 @@ def check_module_groups(ids):
 
 def check_connectors(root, drawings):
     ids = checks.checked_plate(root)
-    checks.check_layers(root, ids, kp.FAMILY, kp.SLOT_GROUPS)
+    checks.check_layers(root, ids, kp.FAMILY, compact_plate.SLOT_GROUPS)
     checks.check_catalogue_order(root, kp.catalogue())
     check_module_groups(ids)
     for d in drawings:

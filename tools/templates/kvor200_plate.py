@@ -3,12 +3,11 @@ the binary I/O module in slot 2, and the figure, texts and state marks of every 
 
 from dataclasses import dataclass
 
+import compact_plate
 import plate
-from module_drawing import Box, ModuleDrawing
-from compact_plate import (COM, MODULE_TOP, PLATE_WIDTH, SLOT_GROUPS, SLOT_X, VERSION_BAND,
-                           WIDTHS, channel_connectors, io_strip, io_terminal_ids, pair_strip,
+from compact_plate import (COM, WIDTHS, channel_connectors, io_strip, io_terminal_ids, pair_strip,
                            plate_height, stack_tops, terminal_run)
-from svgxml import translate
+from module_drawing import Box, ModuleDrawing
 from tables import NBSP
 
 FAMILY = "kVOR200"
@@ -137,15 +136,10 @@ def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [ia_drawing(m.split(".")[2]) if ".IA." in m else io_drawing(m.split(".")[2])
                 for m in catalogue()]
-    root, defs = plate.plate_root(FAMILY, PLATE_WIDTH, PLATE_HEIGHT, VERSION_BAND, DEFAULT_CODE)
-    for symbol in plate.led_symbols():
-        defs.add(symbol)
+    root, defs = compact_plate.plate_root(FAMILY, PLATE_HEIGHT, DEFAULT_CODE)
     for d in drawings:
         defs.add(d.figure)
         defs.add(d.texts)
         defs.add(d.state)
-    plate.slot_containers(defs, SLOT_GROUPS)
-    plate.slot_layers(root, FAMILY, sorted(SLOT_GROUPS),
-                      lambda slot: translate(SLOT_X[slot], MODULE_TOP), DEFAULT_MODULES,
-                      lambda slot: {"onclick": f"X{slot}"})
+    compact_plate.slot_layers(root, defs, FAMILY, DEFAULT_MODULES)
     return root, drawings

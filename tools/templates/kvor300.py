@@ -1,6 +1,7 @@
 """The kVOR300 templates: the connectors plate and the version symbol."""
 
 import checks
+import compact_plate as cp
 import kvor300_plate as kp
 import preview
 import version_symbol as vs
@@ -53,9 +54,9 @@ def check_module_groups(ids):
 
 
 def check_geometry(drawings):
-    require(kp.SLOT_X[2] + kp.WIDTHS["IO"] + 1 == kp.SLOT_X[1], "columns must keep their gap")
-    require(kp.MODULE_TOP + kp.MODULE_HEIGHT <= kp.PLATE_HEIGHT - 2, "modules leave the plate")
-    require(kp.VERSION_BAND.bottom < kp.MODULE_TOP, "version band overlaps the modules")
+    require(cp.SLOT_X[2] + cp.WIDTHS["IO"] + 1 == cp.SLOT_X[1], "columns must keep their gap")
+    require(cp.MODULE_TOP + kp.MODULE_HEIGHT <= kp.PLATE_HEIGHT - 2, "modules leave the plate")
+    require(cp.VERSION_BAND.bottom < cp.MODULE_TOP, "version band overlaps the modules")
     for module_id, d in drawings.items():
         group = module_id.split(".")[1]
         require(d.outline.left == 0 and d.outline.right == kp.WIDTHS[group],
@@ -65,7 +66,7 @@ def check_geometry(drawings):
 
 def check_connectors(root, drawings):
     ids = checks.checked_plate(root)
-    checks.check_layers(root, ids, PREFIX, kp.SLOT_GROUPS)
+    checks.check_layers(root, ids, PREFIX, cp.SLOT_GROUPS)
     checks.check_catalogue_order(root, kp.catalogue())
     check_module_groups(ids)
     check_geometry(drawings)

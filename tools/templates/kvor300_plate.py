@@ -7,13 +7,13 @@ refer to C's groups, so a plate with D shows C's texts and marks and places none
 
 from dataclasses import dataclass
 
+import compact_plate
 import plate
 import style as st
-from module_drawing import Box, ModuleDrawing
-from compact_plate import (COM, MODULE_TOP, PLATE_WIDTH, SLOT_GROUPS, SLOT_X, VERSION_BAND,
-                           WIDTHS, channel_connectors, io_strip, io_terminal_ids, pair_strip,
+from compact_plate import (COM, WIDTHS, channel_connectors, io_strip, io_terminal_ids, pair_strip,
                            plate_height, stack_tops, terminal_run)
-from svgxml import Element, translate
+from module_drawing import Box, ModuleDrawing
+from svgxml import Element
 
 FAMILY = "kVOR300"
 DEFAULT_CODE = "kVOR300-C51-220"
@@ -131,9 +131,7 @@ def alias_groups(code, target):
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = {}
-    root, defs = plate.plate_root(FAMILY, PLATE_WIDTH, PLATE_HEIGHT, VERSION_BAND, DEFAULT_CODE)
-    for symbol in plate.led_symbols():
-        defs.add(symbol)
+    root, defs = compact_plate.plate_root(FAMILY, PLATE_HEIGHT, DEFAULT_CODE)
     for module_id in catalogue():
         _, group, code = module_id.split(".")
         if group == "IO" and code in IO_ALIASES:
@@ -144,8 +142,5 @@ def build():
         drawings[module_id] = d
         for g in (d.figure, d.texts, d.state):
             defs.add(g)
-    plate.slot_containers(defs, SLOT_GROUPS)
-    plate.slot_layers(root, FAMILY, sorted(SLOT_GROUPS),
-                      lambda slot: translate(SLOT_X[slot], MODULE_TOP), DEFAULT_MODULES,
-                      lambda slot: {"onclick": f"X{slot}"})
+    compact_plate.slot_layers(root, defs, FAMILY, DEFAULT_MODULES)
     return root, drawings
