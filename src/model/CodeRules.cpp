@@ -1,5 +1,6 @@
 #include "model/CodeRules.h"
 
+#include "model/FamilyTable.h"
 #include "model/Format.h"
 #include "model/Messages.h"
 #include "model/Strings.h"
@@ -40,6 +41,34 @@ void AddFieldError(TStrings* aErrors, const QString& aPattern, int aNumber, cons
         aErrors->Add(FormatMsg(aPattern, {aNumber, Msg::LineBreak, Shown(aFound), Joined(aAllowed)}));
 }
 
+void CheckField(const QString& aFound, const QStringList& aAllowed, const QString& aPattern, TStrings* aErrors,
+                bool& aResult)
+{
+    if (!InSet(aFound, aAllowed)) {
+        AddFieldError(aErrors, aPattern, aFound, aAllowed);
+        aResult = false;
+    }
+}
+
+bool CheckLength(const QString& aValue, int aCapacity, TStrings* aErrors)
+{
+    if (!aValue.isEmpty() && aValue.size() <= aCapacity)
+        return true;
+    if (aErrors)
+        aErrors->Add(Msg::VersionTooLong());
+    return false;
+}
+
+void CheckFamily(const QString& aValue, const QString& aFamily, TStrings* aErrors, bool& aResult)
+{
+    if (aValue.startsWith(aFamily))
+        return;
+    if (aErrors)
+        aErrors->Add(FormatMsg(Msg::WrongFamilyCode(),
+                               {Msg::LineBreak, Shown(aValue.left(FamilyTable::NameLength)), aFamily}));
+    aResult = false;
+}
+
 QStringList SplitKeepEmpty(const QString& aText, const QString& aSeparators)
 {
     QStringList parts;
@@ -54,6 +83,14 @@ QStringList SplitKeepEmpty(const QString& aText, const QString& aSeparators)
     }
     parts.append(current);
     return parts;
+}
+
+QStringList PartsToRepair(const QString& aValue, const QString& aFamily, const QString& aSeparators, int aMinParts)
+{
+    if (!aValue.startsWith(aFamily))
+        return {};
+    const QStringList parts = SplitKeepEmpty(aValue.toUpper(), aSeparators);
+    return parts.size() < aMinParts ? QStringList() : parts;
 }
 
 } // namespace CodeRules

@@ -26,7 +26,23 @@ void AddFieldError(TStrings* aErrors, const QString& aPattern, const QString& aF
 void AddFieldError(TStrings* aErrors, const QString& aPattern, int aNumber, const QString& aFound,
                    const QStringList& aAllowed);
 
+// Checks one field of a code: a found value outside aAllowed adds aPattern's message and clears aResult.
+void CheckField(const QString& aFound, const QStringList& aAllowed, const QString& aPattern, TStrings* aErrors,
+                bool& aResult);
+
+// A code is neither empty nor longer than aCapacity; otherwise adds the too-long message. Nothing
+// else of a code that fails here is worth checking.
+bool CheckLength(const QString& aValue, int aCapacity, TStrings* aErrors);
+
+// A code starts with its family's name; otherwise adds the wrong-family message and clears aResult.
+void CheckFamily(const QString& aValue, const QString& aFamily, TStrings* aErrors, bool& aResult);
+
 // Splits a code at every character of aSeparators, keeping empty parts.
 QStringList SplitKeepEmpty(const QString& aText, const QString& aSeparators);
+
+// The upper-cased parts of a stored code of aFamily that a reconstruction works from, split at
+// aSeparators; empty when the code is of another family or has fewer than aMinParts parts, so
+// that there is nothing to repair.
+QStringList PartsToRepair(const QString& aValue, const QString& aFamily, const QString& aSeparators, int aMinParts);
 
 } // namespace CodeRules

@@ -3,27 +3,13 @@
 #include "families/kVOR100/kVOR100Modules.h"
 
 #include "model/CodeRules.h"
-#include "model/FamilyTable.h"
-#include "model/Format.h"
-#include "model/Messages.h"
 
 using namespace Layout100;
-using CodeRules::AddFieldError;
-using CodeRules::InSet;
+using namespace CodeRules;
 
 namespace {
 
 const QString Family = QStringLiteral("kVOR100");
-
-// Checks one field of the work area; a failure adds its message and clears aResult.
-void CheckField(const QString& aFound, const QStringList& aAllowed, const QString& aPattern, TStrings* aErrors,
-                bool& aResult)
-{
-    if (!InSet(aFound, aAllowed)) {
-        AddFieldError(aErrors, aPattern, aFound, aAllowed);
-        aResult = false;
-    }
-}
 
 // The combination rules of the special version compare "Io" exactly, letter case included.
 void CheckCombination(QChar aIO, const QString& aAnalog, TStrings* aErrors, bool& aResult)
@@ -43,18 +29,10 @@ void CheckCombination(QChar aIO, const QString& aAnalog, TStrings* aErrors, bool
 
 bool TkVOR100Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, int& /*aStyleVersion*/)
 {
-    if (aValue.isEmpty() || aValue.size() > Capacity) {
-        if (aErrors)
-            aErrors->Add(Msg::VersionTooLong());
+    if (!CheckLength(aValue, Capacity, aErrors))
         return false;
-    }
     bool result = true;
-    if (!aValue.startsWith(Family)) {
-        if (aErrors)
-            aErrors->Add(FormatMsg(Msg::WrongFamilyCode(),
-                                   {Msg::LineBreak, CodeRules::Shown(aValue.left(FamilyTable::NameLength)), Family}));
-        result = false;
-    }
+    CheckFamily(aValue, Family, aErrors, result);
     const TVersionBuffer work(Capacity, aValue);
     CheckField(work.Mid(IOPos, 1), IOCodes(), Msg100::WrongIOModule(), aErrors, result);
     CheckField(work.Mid(IAPos, 2), IACodes(), Msg100::WrongIAModule(), aErrors, result);
@@ -65,10 +43,8 @@ bool TkVOR100Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
 
 QString TkVOR100Modules::ReconstructVersion(const QString& aValue)
 {
-    if (!aValue.startsWith(Family))
-        return aValue;
-    const QStringList parts = aValue.toUpper().split(QLatin1Char('-'));
-    if (parts.size() < 2)
+    const QStringList parts = PartsToRepair(aValue, Family, QStringLiteral("-"), 2);
+    if (parts.isEmpty())
         return aValue;
 
     QString io, analog, supply;

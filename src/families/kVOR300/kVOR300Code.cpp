@@ -3,58 +3,34 @@
 #include "families/kVOR300/kVOR300Modules.h"
 
 #include "model/CodeRules.h"
-#include "model/FamilyTable.h"
-#include "model/Format.h"
-#include "model/Messages.h"
 
 using namespace Layout300;
-using CodeRules::InSet;
+using namespace CodeRules;
 
 namespace {
 
 const QString Family = QStringLiteral("kVOR300");
 
-// Checks one field of the work area; a failure adds its message and clears aResult.
-void CheckField(const TVersionBuffer& aWork, int aPos, int aWidth, const QStringList& aAllowed,
-                const QString& aPattern, TStrings* aErrors, bool& aResult)
-{
-    const QString found = aWork.Mid(aPos, aWidth);
-    if (!InSet(found, aAllowed)) {
-        CodeRules::AddFieldError(aErrors, aPattern, found, aAllowed);
-        aResult = false;
-    }
-}
-
 } // namespace
 
 bool TkVOR300Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, int& /*aStyleVersion*/)
 {
-    if (aValue.isEmpty() || aValue.size() > Capacity) {
-        if (aErrors)
-            aErrors->Add(Msg::VersionTooLong());
+    if (!CheckLength(aValue, Capacity, aErrors))
         return false;
-    }
     bool result = true;
-    if (!aValue.startsWith(Family)) {
-        if (aErrors)
-            aErrors->Add(FormatMsg(Msg::WrongFamilyCode(),
-                                   {Msg::LineBreak, CodeRules::Shown(aValue.left(FamilyTable::NameLength)), Family}));
-        result = false;
-    }
+    CheckFamily(aValue, Family, aErrors, result);
     const TVersionBuffer work(Capacity, aValue);
-    CheckField(work, ModulePos, 1, ModuleCodes(), Msg300::WrongIOModule(), aErrors, result);
-    CheckField(work, CurrentPos, 1, CurrentCodes(), Msg300::WrongCurrent(), aErrors, result);
-    CheckField(work, VoltagePos, 1, VoltageCodes(), Msg300::WrongVoltage(), aErrors, result);
-    CheckField(work, SupplyPos, SupplyWidth, SupplyCodes(), Msg300::WrongUpn(), aErrors, result);
+    CheckField(work.Mid(ModulePos, 1), ModuleCodes(), Msg300::WrongIOModule(), aErrors, result);
+    CheckField(work.Mid(CurrentPos, 1), CurrentCodes(), Msg300::WrongCurrent(), aErrors, result);
+    CheckField(work.Mid(VoltagePos, 1), VoltageCodes(), Msg300::WrongVoltage(), aErrors, result);
+    CheckField(work.Mid(SupplyPos, SupplyWidth), SupplyCodes(), Msg300::WrongUpn(), aErrors, result);
     return result;
 }
 
 QString TkVOR300Modules::ReconstructVersion(const QString& aValue)
 {
-    if (!aValue.startsWith(Family))
-        return aValue;
-    const QStringList parts = aValue.toUpper().split(QLatin1Char('-'));
-    if (parts.size() < 2)
+    const QStringList parts = PartsToRepair(aValue, Family, QStringLiteral("-"), 2);
+    if (parts.isEmpty())
         return aValue;
 
     // Each part fills the first field, in the code's order, that is still empty and takes it.

@@ -3,28 +3,15 @@
 #include "families/kVOR400/kVOR400Modules.h"
 
 #include "model/CodeRules.h"
-#include "model/FamilyTable.h"
 #include "model/Format.h"
 #include "model/Messages.h"
 
 using namespace Layout400;
-using CodeRules::AddFieldError;
-using CodeRules::InSet;
+using namespace CodeRules;
 
 namespace {
 
 const QString Family = QStringLiteral("kVOR400");
-
-// Checks one field of the work area; a failure adds its message and clears aResult.
-void CheckField(const TVersionBuffer& aWork, int aPos, int aWidth, const QStringList& aAllowed,
-                const QString& aPattern, TStrings* aErrors, bool& aResult)
-{
-    const QString found = aWork.Mid(aPos, aWidth);
-    if (!InSet(found, aAllowed)) {
-        AddFieldError(aErrors, aPattern, found, aAllowed);
-        aResult = false;
-    }
-}
 
 void CheckNumberedField(const TVersionBuffer& aWork, int aPos, int aNumber, const QStringList& aAllowed,
                         const QString& aPattern, TStrings* aErrors, bool& aResult)
@@ -45,7 +32,7 @@ void AddWarning(TStrings* aErrors, const QString& aText)
 void CheckIOModules(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
 {
     for (int pos = 10; pos <= 13; ++pos) {
-        CheckField(aWork, pos, 1, IOCodes(), Msg400::WrongIOModule(), aErrors, aResult);
+        CheckField(aWork.Mid(pos, 1), IOCodes(), Msg400::WrongIOModule(), aErrors, aResult);
         // A K module is two positions wide: the slot to its left has to be empty.
         if (aWork.At(pos) == QLatin1Char('K') && (pos == 10 || aWork.At(pos - 1) != QLatin1Char('X')))
             AddWarning(aErrors, FormatMsg(Msg400::KModuleTwoPositions(), {Msg::LineBreak}));
@@ -56,19 +43,19 @@ void CheckIOModules(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResul
 
 void CheckSv1Values(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
 {
-    CheckField(aWork, 19, 1, CurrentCodes(sv1), Msg400::WrongCurrent(), aErrors, aResult);
-    CheckField(aWork, 20, 1, VoltageCodes(sv1), Msg400::WrongVoltage(), aErrors, aResult);
-    CheckField(aWork, 22, 3, SupplyCodes(), Msg400::WrongUpn(), aErrors, aResult);
-    CheckField(aWork, 26, 3, SupplyCodes(), Msg400::WrongUsn(), aErrors, aResult);
+    CheckField(aWork.Mid(19, 1), CurrentCodes(sv1), Msg400::WrongCurrent(), aErrors, aResult);
+    CheckField(aWork.Mid(20, 1), VoltageCodes(sv1), Msg400::WrongVoltage(), aErrors, aResult);
+    CheckField(aWork.Mid(22, 3), SupplyCodes(), Msg400::WrongUpn(), aErrors, aResult);
+    CheckField(aWork.Mid(26, 3), SupplyCodes(), Msg400::WrongUsn(), aErrors, aResult);
 }
 
 void CheckSv2Values(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
 {
     for (int k = 1; k <= 3; ++k)
         CheckNumberedField(aWork, 18 + k, k, CurrentCodes(sv2), Msg400::WrongCurrentNumbered(), aErrors, aResult);
-    CheckField(aWork, 22, 1, VoltageCodes(sv2), Msg400::WrongVoltage(), aErrors, aResult);
-    CheckField(aWork, 24, 1, Upn1Codes(), Msg400::WrongUpn1(), aErrors, aResult);
-    CheckField(aWork, 25, 1, Upn2Codes(), Msg400::WrongUpn2(), aErrors, aResult);
+    CheckField(aWork.Mid(22, 1), VoltageCodes(sv2), Msg400::WrongVoltage(), aErrors, aResult);
+    CheckField(aWork.Mid(24, 1), Upn1Codes(), Msg400::WrongUpn1(), aErrors, aResult);
+    CheckField(aWork.Mid(25, 1), Upn2Codes(), Msg400::WrongUpn2(), aErrors, aResult);
     for (int pos = 27; pos <= 30; ++pos)
         CheckNumberedField(aWork, pos, 31 - pos, UsnCodes(), Msg400::WrongUsnNumbered(), aErrors, aResult);
 }
@@ -85,22 +72,15 @@ bool AllIn(const QString& aText, const QStringList& aAllowed)
 
 bool TkVOR400Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, int& aStyleVersion)
 {
-    if (aValue.isEmpty() || aValue.size() > ValidatedLength) {
-        AddWarning(aErrors, Msg::VersionTooLong());
+    if (!CheckLength(aValue, ValidatedLength, aErrors))
         return false;
-    }
     bool result = true;
-    if (!aValue.startsWith(Family)) {
-        if (aErrors)
-            aErrors->Add(FormatMsg(Msg::WrongFamilyCode(),
-                                   {Msg::LineBreak, CodeRules::Shown(aValue.left(FamilyTable::NameLength)), Family}));
-        result = false;
-    }
+    CheckFamily(aValue, Family, aErrors, result);
     const TVersionBuffer work(ValidatedLength, aValue);
-    CheckField(work, 8, 1, PanelCodes(), Msg400::WrongPanel(), aErrors, result);
+    CheckField(work.Mid(8, 1), PanelCodes(), Msg400::WrongPanel(), aErrors, result);
     CheckIOModules(work, aErrors, result);
-    CheckField(work, 15, 2, CPUCodes(), Msg400::WrongCPUModule(), aErrors, result);
-    CheckField(work, 18, 1, IACodes(), Msg400::WrongIAModule(), aErrors, result);
+    CheckField(work.Mid(15, 2), CPUCodes(), Msg400::WrongCPUModule(), aErrors, result);
+    CheckField(work.Mid(18, 1), IACodes(), Msg400::WrongIAModule(), aErrors, result);
     if (!result)
         return false;
 
@@ -123,10 +103,8 @@ bool TkVOR400Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
 
 QString TkVOR400Modules::ReconstructVersion(const QString& aValue)
 {
-    if (!aValue.startsWith(Family))
-        return aValue;
-    const QStringList parts = CodeRules::SplitKeepEmpty(aValue.toUpper(), QStringLiteral("- "));
-    if (parts.size() < 3)
+    const QStringList parts = PartsToRepair(aValue, Family, QStringLiteral("- "), 3);
+    if (parts.isEmpty())
         return aValue;
 
     QString panel, io, cpu, ia, upn, usn;
