@@ -70,7 +70,8 @@ def channel_connectors(d, code, connectors, label_of, nominal):
             suffix = f"IA.{code}.{name}.{n}.{n}"
             start, end = centres[2 * index], centres[2 * index + 1]
             if index:
-                d.line(cols.strip_left, start - st.PITCH / 2, cols.strip_right, start - st.PITCH / 2)
+                between = start - st.PITCH / 2
+                d.line(cols.strip_left, between, cols.strip_right, between)
             plate.name_beside(d, d.texts, cols, start, label_of(name), text_id=f"text.{suffix}")
             if nominal:
                 plate.name_beside(d, d.texts, cols, end, NBSP, text_id=f"nom.text.{suffix}",
