@@ -49,11 +49,16 @@ protected:
 
     QString Path(const char* aName) const { return FScratch.filePath(QString::fromLatin1(aName)); }
 
-    // The text of the plate's page: the second page of the PDF.
+    // The text of the plate's page: the last page of the PDF, after the description's pages.
     QString PlatePageText(const QString& aPdf) const
     {
-        return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
-                                                     QStringLiteral("2"), aPdf, QStringLiteral("-")});
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+                .match(RunTool(QStringLiteral("pdfinfo"), {aPdf}));
+        EXPECT_TRUE(pages.hasMatch()) << aPdf.toStdString();
+        const QString last = pages.captured(1);
+        return RunTool(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), last, QStringLiteral("-l"), last, aPdf, QStringLiteral("-")});
     }
 
     static bool HasWord(const QString& aText, const QString& aWord)
@@ -123,7 +128,7 @@ TEST_F(kVOR600FullRack, ImageAndSvgExportsHoldAllThreeSubracks)
     EXPECT_FALSE(text.contains(QStringLiteral(".state"))) << "the state layer is not exported";
 }
 
-TEST_F(kVOR600FullRack, SecondPdfPageShowsEverySubrackOfTheRackVersion)
+TEST_F(kVOR600FullRack, PlatePageShowsEverySubrackOfTheRackVersion)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not on PATH";
