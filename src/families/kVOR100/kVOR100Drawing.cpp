@@ -1,4 +1,5 @@
 // The kVOR100 plate: the two slots re-placed together, and nominal values named by a host.
+#include "families/common/PlateHost.h"
 #include "families/kVOR100/kVOR100Modules.h"
 
 #include <QStringView>
@@ -38,8 +39,8 @@ void TkVOR100Modules::ChangeStyleIO(const QString& /*aVersion*/, SvgDocument& aS
         if (id.isEmpty() || id.endsWith(QLatin1StringView("const")) || !id.startsWith(QLatin1StringView("X1.nom.text")))
             return;
         const int channel = Ids::DecomposeTextID(id).index - 1;
-        const QString answer = aGetNameIO(TClassInputOutput::ciNominal, channel, TActionInputOutput::acGetText);
-        const QString name = answer.section(QLatin1Char('|'), 0, 0);
+        const QString name =
+            PlateHost::NameOf(aGetNameIO(TClassInputOutput::ciNominal, channel, TActionInputOutput::acGetText));
         if (!name.isEmpty())
             static_cast<SvgTextElement&>(*aElement).setText(name);
     });

@@ -1,5 +1,6 @@
 // The kVOR400 plate as a host with live data sees it: host names imported into the texts,
 // input and output states on the LEDs, measured values on the IA module.
+#include "families/common/PlateHost.h"
 #include "families/kVOR400/kVOR400Modules.h"
 
 #include "model/Format.h"
@@ -7,21 +8,10 @@
 #include <QRegularExpression>
 
 using kvor::svg::SvgTextElement;
+using PlateHost::NameOf;
+using PlateHost::StateGroupOf;
 
 namespace {
-
-// The placed group that slot aSlot's state use shows, or nothing.
-SvgElementPtr StateGroupOf(const SvgDocument& aSVGRoot, int aSlot)
-{
-    const auto use = aSVGRoot.findUse(FormatMsg(QStringLiteral("X%d.state"), {aSlot}));
-    return use ? aSVGRoot.findById(use->reference()) : SvgElementPtr();
-}
-
-// The part of a host's answer before its first "|".
-QString NameOf(const QString& aAnswer)
-{
-    return aAnswer.section(QLatin1Char('|'), 0, 0);
-}
 
 // "We12", "Wy_an3", "We_T4": a name in the We/Wy numbering style.
 bool IsWeWyName(const QString& aText)
@@ -101,17 +91,7 @@ void TkVOR400Modules::SVGRenderState(SvgDocument& aSVGRoot, const TGetStateIO& a
 
 void TkVOR400Modules::SVGRenderMeterValue(SvgDocument& aSVGRoot, const TGetMeterValue& aGetMeterValue)
 {
-    if (!aGetMeterValue)
-        return;
-    SVGForTextInContainer(StateGroupOf(aSVGRoot, 1), [&](const SvgElementPtr& aElement) {
-        const QString id = aElement->id();
-        if (!id.contains(QLatin1StringView("state.")))
-            return;
-        const Ids::TextParts parts = Ids::DecomposeStateID(id);
-        const QString value = aGetMeterValue(TClassInputOutput::ciMeasure, parts.index - 1, TActionInputOutput::acGetText);
-        if (!value.isEmpty())
-            static_cast<SvgTextElement&>(*aElement).setText(value);
-    });
+    PlateHost::ShowMeterValues(aSVGRoot, 1, aGetMeterValue);
 }
 
 void TkVOR400Modules::ChangeStyleIO(const QString& aVersion, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO)

@@ -1,65 +1,36 @@
 // The kVOR600 plate as a host with live data sees it: every input and output is addressed by
 // its global number, the last part of its placed id (index = number - 1).
+#include "families/common/PlateHost.h"
 #include "families/kVOR600/kVOR600Modules.h"
 
 #include "model/Format.h"
 
-using kvor::svg::SvgTextElement;
+#include <functional>
 
 namespace {
 
-// The placed group that slot aSlot's state use shows, or nothing.
-SvgElementPtr StateGroupOf(const SvgDocument& aSVGRoot, int aSlot)
+// Calls aVisit with every slot whose module belongs to aGroup (".IA.", ".IO.").
+void ForSlotsOfGroup(TkVOR600Modules& aModel, QLatin1StringView aGroup, const std::function<void(int)>& aVisit)
 {
-    const auto use = aSVGRoot.findUse(FormatMsg(QStringLiteral("X%d.state"), {aSlot}));
-    return use ? aSVGRoot.findById(use->reference()) : SvgElementPtr();
+    int slot = 0;
+    while (aModel.GetNextSlot(slot))
+        if (aModel.ModuleID(slot).contains(aGroup))
+            aVisit(slot);
 }
 
 } // namespace
 
 std::optional<TClassInputOutput> TkVOR600Modules::HostClassOf(const Ids::TextParts& aParts)
 {
-    if (aParts.group == QLatin1StringView("IA"))
-        return TClassInputOutput::ciMeasure;
-    if (aParts.signal == QLatin1StringView("IN"))
-        return TClassInputOutput::ciInput;
-    if (aParts.signal == QLatin1StringView("OU"))
-        return TClassInputOutput::ciOutput;
-    return std::nullopt;
+    return PlateHost::ClassOf(aParts);
 }
 
 void TkVOR600Modules::ChangeStyleIO(const QString& /*aVersion*/, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO)
 {
     if (!aGetNameIO)
         return;
-    int slot = 0;
-    while (GetNextSlot(slot)) {
-        if (!ModuleID(slot).contains(QLatin1StringView(".IA.")))
-            continue;
-        const QString textPrefix = FormatMsg(QStringLiteral("X%d.text"), {slot});
-        const QString nominalPrefix = FormatMsg(QStringLiteral("X%d.nom.text"), {slot});
-        const auto container = aSVGRoot.findGroup(FormatMsg(QStringLiteral("def.X%d.text"), {slot}));
-        SVGForTextInContainer(container, [&](const SvgElementPtr& aElement) {
-            auto& text = static_cast<SvgTextElement&>(*aElement);
-            const QString id = text.id();
-            if (id.isEmpty() || id.endsWith(QLatin1StringView("const")))
-                return;
-            const int index = Ids::DecomposeTextID(id).index - 1;
-            if (id.startsWith(textPrefix)) {
-                const QString name = aGetNameIO(TClassInputOutput::ciMeasure, index, TActionInputOutput::acGetText)
-                                         .section(QLatin1Char('|'), 0, 0);
-                if (!name.isEmpty() && name != text.text().trimmed()) {
-                    text.setText(name);
-                    text.setChanged(true);
-                }
-            } else if (id.startsWith(nominalPrefix)) {
-                const QString name = aGetNameIO(TClassInputOutput::ciNominal, index, TActionInputOutput::acGetText)
-                                         .section(QLatin1Char('|'), 0, 0);
-                if (!name.isEmpty())
-                    text.setText(name);
-            }
-        });
-    }
+    ForSlotsOfGroup(*this, QLatin1StringView(".IA."),
+                    [&](int aSlot) { PlateHost::NameAnalogChannels(aSVGRoot, aSlot, aGetNameIO); });
 }
 
 void TkVOR600Modules::CheckTextCompatibility(SvgDocument& aSVGRoot, const QString& aID, const TCheckIO& aCheckIO)
@@ -90,10 +61,7 @@ void TkVOR600Modules::Describe(const Ids::TextParts& aParts, QString& aTitle, QS
     const std::optional<TClassInputOutput> ioClass = HostClassOf(aParts);
     if (aParts.index == 0 || !ioClass)
         return;
-    const QStringList answer = aGetNameIO(*ioClass, aParts.index - 1, aAction).split(QLatin1Char('|'));
-    aTitle = answer.at(0);
-    if (answer.size() > 1)
-        aComment = answer.at(1);
+    PlateHost::SplitAnswer(aGetNameIO(*ioClass, aParts.index - 1, aAction), aTitle, aComment);
 }
 
 void TkVOR600Modules::GetTextDescription(const QString& aID, QString& aTitle, QString& aComment,
@@ -114,11 +82,8 @@ void TkVOR600Modules::SVGRenderState(SvgDocument& aSVGRoot, const TGetStateIO& a
 {
     if (!aGetStateIO)
         return;
-    int slot = 0;
-    while (GetNextSlot(slot)) {
-        if (!ModuleID(slot).contains(QLatin1StringView(".IO.")))
-            continue;
-        SVGForUseInContainer(StateGroupOf(aSVGRoot, slot), [&](const SvgElementPtr& aElement) {
+    ForSlotsOfGroup(*this, QLatin1StringView(".IO."), [&](int aSlot) {
+        SVGForUseInContainer(PlateHost::StateGroupOf(aSVGRoot, aSlot), [&](const SvgElementPtr& aElement) {
             const QString id = aElement->id();
             if (!id.contains(QLatin1StringView("state.")))
                 return;
@@ -133,25 +98,13 @@ void TkVOR600Modules::SVGRenderState(SvgDocument& aSVGRoot, const TGetStateIO& a
             if (!fragment.isEmpty())
                 SVGSetHRef(static_cast<SvgUseElement&>(*aElement), fragment);
         });
-    }
+    });
 }
 
 void TkVOR600Modules::SVGRenderMeterValue(SvgDocument& aSVGRoot, const TGetMeterValue& aGetMeterValue)
 {
     if (!aGetMeterValue)
         return;
-    int slot = 0;
-    while (GetNextSlot(slot)) {
-        if (!ModuleID(slot).contains(QLatin1StringView(".IA.")))
-            continue;
-        SVGForTextInContainer(StateGroupOf(aSVGRoot, slot), [&](const SvgElementPtr& aElement) {
-            const QString id = aElement->id();
-            if (!id.contains(QLatin1StringView("state.")))
-                return;
-            const QString value = aGetMeterValue(TClassInputOutput::ciMeasure, Ids::DecomposeStateID(id).index - 1,
-                                                 TActionInputOutput::acGetText);
-            if (!value.isEmpty())
-                static_cast<SvgTextElement&>(*aElement).setText(value);
-        });
-    }
+    ForSlotsOfGroup(*this, QLatin1StringView(".IA."),
+                    [&](int aSlot) { PlateHost::ShowMeterValues(aSVGRoot, aSlot, aGetMeterValue); });
 }

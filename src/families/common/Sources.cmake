@@ -1,0 +1,3 @@
+target_sources(kvor_families PRIVATE
+  common/PlateHost.h common/PlateHost.cpp
+)
