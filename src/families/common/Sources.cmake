@@ -1,3 +1,4 @@
 target_sources(kvor_families PRIVATE
+  common/CodeTexts.h
   common/PlateHost.h common/PlateHost.cpp
 )

@@ -3,6 +3,7 @@
 // supply, all read from the code. The texts carry the PDF composer's mark-up and no-break
 // spaces (U+00A0) where a line must not break; they stand in the literals as they are, not as
 // "\u" escapes, which the translation tools misread before a hexadecimal letter or digit.
+#include "families/common/CodeTexts.h"
 #include "families/kVOR300/kVOR300Messages.h"
 #include "families/kVOR300/kVOR300Modules.h"
 
@@ -17,20 +18,8 @@ using namespace Layout300;
 
 namespace {
 
-// A code of the version code and the text it stands for.
-struct CodeText {
-    const char* code;
-    const char* text;
-};
-
-template <std::size_t N>
-std::optional<QString> TextOfCode(const std::array<CodeText, N>& aTable, const QString& aCode)
-{
-    for (const CodeText& entry : aTable)
-        if (aCode == QLatin1StringView(entry.code))
-            return Msg300::Tr(entry.text);
-    return std::nullopt;
-}
+using CodeTexts::CodeText;
+constexpr CodeTexts::Lookup TextOfCode{Msg300::Tr};
 
 constexpr const char* Heading =
     QT_TRANSLATE_NOOP("kVOR300", "Zespół zabezpieczeń typu kVOR300%s wyposażony w następujące moduły:");

@@ -4,6 +4,7 @@
 // not break: between a number and its unit and after the one-letter words o, z, i and w. The
 // no-break spaces stand in the literals as they are, not as "\u" escapes, which the translation
 // tools misread before a hexadecimal letter or digit.
+#include "families/common/CodeTexts.h"
 #include "families/kVOR400/kVOR400Messages.h"
 #include "families/kVOR400/kVOR400Modules.h"
 
@@ -18,20 +19,8 @@ using namespace Layout400;
 
 namespace {
 
-// A code of the version code and the text it stands for.
-struct CodeText {
-    const char* code;
-    const char* text;
-};
-
-template <std::size_t N>
-std::optional<QString> TextOfCode(const std::array<CodeText, N>& aTable, const QString& aCode)
-{
-    for (const CodeText& entry : aTable)
-        if (aCode == QLatin1StringView(entry.code))
-            return Msg400::Tr(entry.text);
-    return std::nullopt;
-}
+using CodeTexts::CodeText;
+constexpr CodeTexts::Lookup TextOfCode{Msg400::Tr};
 
 // --- heading
 

@@ -5,6 +5,7 @@
 // spaces (U+00A0) where a line must not break, between a voltage and its unit and after the
 // one-letter word z; they stand in the literals as they are, not as "\u" escapes, which the
 // translation tools misread before a hexadecimal letter or digit.
+#include "families/common/CodeTexts.h"
 #include "families/kVOR600/kVOR600Messages.h"
 #include "families/kVOR600/kVOR600Modules.h"
 
@@ -17,20 +18,8 @@
 
 namespace {
 
-// A character of the code and the text it stands for.
-struct CharText {
-    char code;
-    const char* text;
-};
-
-template <std::size_t N>
-std::optional<QString> TextOfChar(const std::array<CharText, N>& aTable, QChar aCode)
-{
-    for (const CharText& entry : aTable)
-        if (aCode == QLatin1Char(entry.code))
-            return Msg600::Tr(entry.text);
-    return std::nullopt;
-}
+using CodeTexts::CharText;
+constexpr CodeTexts::Lookup TextOfChar{Msg600::Tr};
 
 // Code positions the description reads.
 constexpr int PanelPos = 8;
