@@ -2,12 +2,11 @@
 #include "families/kVOR600/kVOR600Messages.h"
 #include "families/kVOR600/kVOR600Modules.h"
 
+#include "model/CodeRules.h"
 #include "model/Errors.h"
 #include "model/FamilyTable.h"
 #include "model/Format.h"
 #include "model/Messages.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -82,11 +81,8 @@ bool TkVOR600Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
 // Repairs a stored code field by field, by the position of each field between separators.
 QString TkVOR600Modules::ReconstructVersion(const QString& aValue)
 {
-    if (!aValue.startsWith(FamilyName))
-        return aValue;
-    static const QRegularExpression separators(QStringLiteral("[- ]"));
-    const QStringList parts = aValue.toUpper().split(separators);
-    if (parts.size() <= 2)
+    const QStringList parts = CodeRules::PartsToRepair(aValue, FamilyName, QStringLiteral("- "), 3);
+    if (parts.isEmpty())
         return aValue;
     const auto part = [&parts](int aIndex) { return aIndex < parts.size() ? parts.at(aIndex) : QString(); };
     const auto exists = [&parts](int aIndex) { return aIndex < parts.size(); };
