@@ -3,6 +3,7 @@
 #include "families/kVOR100/kVOR100Messages.h"
 #include "families/kVOR100/kVOR100Modules.h"
 
+#include "model/CatalogueLookup.h"
 #include "model/Messages.h"
 
 #include <QtGlobal>
@@ -65,36 +66,24 @@ constexpr std::array<const char*, 6> SupplyLines{
     QT_TRANSLATE_NOOP("kVOR100", "220 - Upn=220 VDC / 230 VAC"),
 };
 
-const CatalogueEntry* EntryOf(const QString& aID)
-{
-    for (const CatalogueEntry& entry : Catalogue)
-        if (aID == QLatin1StringView(entry.id))
-            return &entry;
-    return nullptr;
-}
-
 } // namespace
 
 QString TkVOR100Modules::GetModulePromptOf(const QString& aID) const
 {
-    const QString bare = aID.startsWith(QLatin1StringView("module.")) ? aID.mid(int(QLatin1StringView("module.").size()))
-                                                                      : aID;
-    const CatalogueEntry* entry = EntryOf(aID);
+    const QString bare = CatalogueLookup::BareModuleID(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
     return entry ? bare + QStringLiteral(" - ") + Msg100::Tr(entry->prompt) : bare;
 }
 
 QString TkVOR100Modules::ModuleDescriptionOf(const QString& aID)
 {
-    const CatalogueEntry* entry = EntryOf(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
     return entry ? Msg100::Tr(entry->description) : QString();
 }
 
 QStringList TkVOR100Modules::CatalogueModuleIDs() const
 {
-    QStringList ids;
-    for (const CatalogueEntry& entry : Catalogue)
-        ids.append(QLatin1StringView(entry.id));
-    return ids;
+    return CatalogueLookup::IDsOf(Catalogue);
 }
 
 bool TkVOR100Modules::CanSelectModule(const QString& aType, const QString& aFilter, bool& aEnabled)

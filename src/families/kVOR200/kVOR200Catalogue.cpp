@@ -2,6 +2,7 @@
 #include "families/kVOR200/kVOR200Messages.h"
 #include "families/kVOR200/kVOR200Modules.h"
 
+#include "model/CatalogueLookup.h"
 #include "model/Format.h"
 #include "model/Messages.h"
 
@@ -102,21 +103,14 @@ bool IsSpecialModule(const QString& aCode)
 
 QString TkVOR200Modules::GetModulePromptOf(const QString& aID) const
 {
-    const QString bare = aID.startsWith(QLatin1StringView("module."))
-                             ? aID.mid(int(QLatin1StringView("module.").size()))
-                             : aID;
-    for (const CatalogueEntry& entry : Catalogue)
-        if (aID == QLatin1StringView(entry.id) && entry.prompt)
-            return FormatMsg(QStringLiteral("%s - %s"), {bare, Msg200::Tr(entry.prompt)});
-    return bare;
+    const QString bare = CatalogueLookup::BareModuleID(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
+    return entry && entry->prompt ? FormatMsg(QStringLiteral("%s - %s"), {bare, Msg200::Tr(entry->prompt)}) : bare;
 }
 
 QStringList TkVOR200Modules::CatalogueModuleIDs() const
 {
-    QStringList ids;
-    for (const CatalogueEntry& entry : Catalogue)
-        ids.append(QLatin1StringView(entry.id));
-    return ids;
+    return CatalogueLookup::IDsOf(Catalogue);
 }
 
 void TkVOR200Modules::GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt)

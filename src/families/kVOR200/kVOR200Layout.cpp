@@ -4,15 +4,9 @@
 
 namespace Layout200 {
 
-namespace {
+using CodeLayout::Chars;
 
-QStringList Chars(const char* aCodes)
-{
-    QStringList list;
-    for (const char* c = aCodes; *c; ++c)
-        list.append(QString(QLatin1Char(*c)));
-    return list;
-}
+namespace {
 
 constexpr std::array<Field, 5> FieldsSv2{{
     {ModulePos, 1, false}, {CurrentPos, 1, true}, {VoltagePos, 1, true}, {VersionPos, 1, true},
@@ -76,13 +70,7 @@ QString ShortSupplyOf(const QString& aLongCode)
 
 Field FieldAt(Style aStyle, int aPos)
 {
-    auto find = [aPos](const auto& rows) {
-        for (const Field& row : rows)
-            if (row.pos == aPos)
-                return row;
-        return Field{};
-    };
-    return aStyle == sv2 ? find(FieldsSv2) : find(FieldsSv1);
+    return aStyle == sv2 ? CodeLayout::FieldAt(FieldsSv2, aPos) : CodeLayout::FieldAt(FieldsSv1, aPos);
 }
 
 QString IOModuleCode(Style aStyle, const QString& aVersion)

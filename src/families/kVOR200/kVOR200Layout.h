@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CodeLayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,12 +34,7 @@ const QStringList& SupplyCodes(Style aStyle);
 // The one-character supply code of a three-digit one ("024" -> "4"), or an empty string.
 QString ShortSupplyOf(const QString& aLongCode);
 
-// One field of the version symbol.
-struct Field {
-    int pos = -1;
-    int width = 0;
-    bool isValue = false;
-};
+using Field = CodeLayout::Field;
 
 // The field that starts at aPos in the style, or a field with pos -1.
 Field FieldAt(Style aStyle, int aPos);

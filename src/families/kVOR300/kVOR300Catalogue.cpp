@@ -2,6 +2,7 @@
 #include "families/kVOR300/kVOR300Messages.h"
 #include "families/kVOR300/kVOR300Modules.h"
 
+#include "model/CatalogueLookup.h"
 #include "model/CodeRules.h"
 #include "model/Format.h"
 #include "model/Messages.h"
@@ -86,20 +87,14 @@ bool IsName(const QString& aName, const char* aExpected)
 
 QString TkVOR300Modules::GetModulePromptOf(const QString& aID) const
 {
-    const QLatin1StringView keyword("module.");
-    const QString bare = aID.startsWith(keyword) ? aID.mid(keyword.size()) : aID;
-    for (const CatalogueEntry& entry : Catalogue)
-        if (entry.caption && aID == QLatin1StringView(entry.id))
-            return bare + QStringLiteral(" - ") + Msg300::Tr(entry.caption);
-    return bare;
+    const QString bare = CatalogueLookup::BareModuleID(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
+    return entry && entry->caption ? bare + QStringLiteral(" - ") + Msg300::Tr(entry->caption) : bare;
 }
 
 QStringList TkVOR300Modules::CatalogueModuleIDs() const
 {
-    QStringList ids;
-    for (const CatalogueEntry& entry : Catalogue)
-        ids.append(QLatin1StringView(entry.id));
-    return ids;
+    return CatalogueLookup::IDsOf(Catalogue);
 }
 
 void TkVOR300Modules::GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt)

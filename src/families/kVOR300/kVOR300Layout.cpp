@@ -53,10 +53,7 @@ Field FieldAt(int aPos)
         {VoltagePos, 1, true},
         {SupplyPos, SupplyWidth, true},
     }};
-    for (const Field& field : Fields)
-        if (field.pos == aPos)
-            return field;
-    return {};
+    return CodeLayout::FieldAt(Fields, aPos);
 }
 
 } // namespace Layout300

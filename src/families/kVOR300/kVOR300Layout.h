@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CodeLayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,12 +33,7 @@ const QStringList& CurrentCodesOfAnalogD();
 // The analog module's code that an I/O module code brings with it: "D" for D, "A" otherwise.
 QString AnalogCodeOf(const QString& aIOCode);
 
-// One field of the version symbol.
-struct Field {
-    int pos = -1;
-    int width = 0;
-    bool isValue = false;
-};
+using Field = CodeLayout::Field;
 
 // The field that starts at aPos, or a field with pos -1.
 Field FieldAt(int aPos);

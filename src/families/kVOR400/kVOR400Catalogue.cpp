@@ -2,6 +2,7 @@
 #include "families/kVOR400/kVOR400Messages.h"
 #include "families/kVOR400/kVOR400Modules.h"
 
+#include "model/CatalogueLookup.h"
 #include "model/Errors.h"
 #include "model/Format.h"
 #include "model/Messages.h"
@@ -198,21 +199,14 @@ QString UsnPrompt(Style aStyle, int aPos)
 
 QString TkVOR400Modules::GetModulePromptOf(const QString& aID) const
 {
-    const QString bare = aID.startsWith(QLatin1StringView("module."))
-                             ? aID.mid(int(QLatin1StringView("module.").size()))
-                             : aID;
-    for (const CatalogueEntry& entry : Catalogue)
-        if (aID == QLatin1StringView(entry.id))
-            return bare + QStringLiteral(" - ") + Msg400::Tr(entry.prompt);
-    return bare;
+    const QString bare = CatalogueLookup::BareModuleID(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
+    return entry ? bare + QStringLiteral(" - ") + Msg400::Tr(entry->prompt) : bare;
 }
 
 QStringList TkVOR400Modules::CatalogueModuleIDs() const
 {
-    QStringList ids;
-    for (const CatalogueEntry& entry : Catalogue)
-        ids.append(QLatin1StringView(entry.id));
-    return ids;
+    return CatalogueLookup::IDsOf(Catalogue);
 }
 
 void TkVOR400Modules::GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt)

@@ -4,30 +4,18 @@
 
 namespace Layout400 {
 
+using CodeLayout::Chars;
+
 namespace {
 
-QStringList Chars(const char* aCodes)
-{
-    QStringList list;
-    for (const char* c = aCodes; *c; ++c)
-        list.append(QString(QLatin1Char(*c)));
-    return list;
-}
-
-struct FieldRow {
-    int pos;
-    int width;
-    bool isValue;
-};
-
-constexpr std::array<FieldRow, 17> FieldsSv2{{
+constexpr std::array<Field, 17> FieldsSv2{{
     {8, 1, true},   {10, 1, false}, {11, 1, false}, {12, 1, false}, {13, 1, false},
     {15, 2, false}, {18, 1, false}, {19, 1, true},  {20, 1, true},  {21, 1, true},
     {22, 1, true},  {24, 1, true},  {25, 1, true},  {27, 1, true},  {28, 1, true},
     {29, 1, true},  {30, 1, true},
 }};
 
-constexpr std::array<FieldRow, 11> FieldsSv1{{
+constexpr std::array<Field, 11> FieldsSv1{{
     {8, 1, true},   {10, 1, false}, {11, 1, false}, {12, 1, false}, {13, 1, false},
     {15, 2, false}, {18, 1, false}, {19, 1, true},  {20, 1, true},  {22, 3, true},
     {26, 3, true},
@@ -119,13 +107,7 @@ const QStringList& MissingSupplyPairs()
 
 Field FieldAt(Style aStyle, int aPos)
 {
-    auto find = [aPos](const auto& rows) {
-        for (const FieldRow& row : rows)
-            if (row.pos == aPos)
-                return Field{row.pos, row.width, row.isValue};
-        return Field{};
-    };
-    return aStyle == sv2 ? find(FieldsSv2) : find(FieldsSv1);
+    return aStyle == sv2 ? CodeLayout::FieldAt(FieldsSv2, aPos) : CodeLayout::FieldAt(FieldsSv1, aPos);
 }
 
 Field ModuleField(Style aStyle, int aSlot)

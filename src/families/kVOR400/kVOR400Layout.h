@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CodeLayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,12 +33,7 @@ const QStringList& SupplyCodes();    // sv1 Upn and Usn, three characters
 // sv2 supply pairs for which no double supply exists; read as the first supply doubled.
 const QStringList& MissingSupplyPairs();
 
-// One field of the version symbol.
-struct Field {
-    int pos = -1;
-    int width = 0;
-    bool isValue = false;
-};
+using Field = CodeLayout::Field;
 
 // The field that starts at aPos in the style, or a field with pos -1.
 Field FieldAt(Style aStyle, int aPos);

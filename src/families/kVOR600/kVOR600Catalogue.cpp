@@ -2,6 +2,7 @@
 #include "families/kVOR600/kVOR600Messages.h"
 #include "families/kVOR600/kVOR600Modules.h"
 
+#include "model/CatalogueLookup.h"
 #include "model/Format.h"
 #include "model/Messages.h"
 
@@ -65,14 +66,6 @@ constexpr std::array<CatalogueEntry, 29> Catalogue{{
     {"module.X.Z2", QT_TRANSLATE_NOOP("kVOR600", "zaślepka podwójnej szerokości %s"), 2, ""},
 }};
 
-const CatalogueEntry* EntryOf(const QString& aID)
-{
-    for (const CatalogueEntry& entry : Catalogue)
-        if (aID == QLatin1StringView(entry.id))
-            return &entry;
-    return nullptr;
-}
-
 using Lines = std::initializer_list<const char*>;
 
 void AddLines(TStrings& aValues, Lines aLines)
@@ -123,35 +116,32 @@ constexpr int CurrentTypeBase = 17;
 
 QString TkVOR600Modules::ModuleDescriptionOf(const QString& aID)
 {
-    const CatalogueEntry* entry = EntryOf(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
     return entry ? Msg600::Tr(entry->description) : QString();
 }
 
 int TkVOR600Modules::ModuleWidthOf(const QString& aID)
 {
-    const CatalogueEntry* entry = EntryOf(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
     return entry ? entry->width : 1;
 }
 
 QString TkVOR600Modules::DefaultModuleNameOf(const QString& aID)
 {
-    const CatalogueEntry* entry = EntryOf(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
     return entry ? QString::fromLatin1(entry->defaultName) : QString();
 }
 
 QStringList TkVOR600Modules::CatalogueModuleIDs() const
 {
-    QStringList ids;
-    for (const CatalogueEntry& entry : Catalogue)
-        ids.append(QString::fromLatin1(entry.id));
-    return ids;
+    return CatalogueLookup::IDsOf(Catalogue);
 }
 
 QString TkVOR600Modules::GetModulePromptOf(const QString& aID) const
 {
     QString shortID = aID;
     shortID.remove(QStringLiteral("module."));
-    const CatalogueEntry* entry = EntryOf(aID);
+    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
     const QString description = entry ? FormatMsg(Msg600::Tr(entry->description), {QString()}) : QString();
     return FormatMsg(QStringLiteral("%s - %s"), {shortID, description});
 }
