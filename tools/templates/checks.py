@@ -106,16 +106,16 @@ def expected_module_ids(module_id):
     _, group, code = module_id.split(".", 2)
     texts, states = set(), set()
     if group == "IO":
-        spec = IO_MODULES[code]
+        io_module = IO_MODULES[code]
         texts |= {f"text.IO.{code}.MN.0.const", f"text.IO.{code}.MT.0.const"}
-        for number, terminals in enumerate(spec.connectors, 1):
+        for number, terminals in enumerate(io_module.connectors, 1):
             texts.add(f"text.IO.{code}.XN.{number}.const")
             for t in terminals:
                 if t is COMMON:
                     continue
                 suffix = f"IO.{code}.{t.signal}.{t.n}.{t.m}"
                 texts.add(f"text.{suffix}")
-                if spec.binary:
+                if io_module.binary:
                     states |= {f"state.{suffix}", f"c.state.{suffix}"}
     elif group == "IA":
         texts |= {f"text.IA.{code}.MN.0.const", f"text.IA.{code}.MT.0.const"}

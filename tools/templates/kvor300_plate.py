@@ -72,8 +72,8 @@ def expected_ids(module_id):
         return texts, states
     if code in IO_ALIASES:
         return texts, states
-    spec = IO_MODULES[code]
-    texts, states = io_terminal_ids(code, spec.inputs + spec.outputs)
+    io_module = IO_MODULES[code]
+    texts, states = io_terminal_ids(code, io_module.inputs + io_module.outputs)
     texts[f"text.IO.{code}.BZ.1.1"] = "BZ"
     states |= {f"state.IO.{code}.BZ.1.1", f"c.state.IO.{code}.BZ.1.1"}
     texts[f"text.IO.{code}.PWR.const"] = "ZAS"
@@ -104,12 +104,12 @@ def ia_drawing(code):
 
 
 def io_drawing(code):
-    spec = IO_MODULES[code]
+    io_module = IO_MODULES[code]
     # No type letter: module D shows this drawing too.
     d = frame(f"module.IO.{code}", "IO")
-    tops = stack_tops([len(spec.inputs), len(spec.outputs), 2, 2])
-    io_strip(d, code, tops[0], spec.inputs, "X21")
-    io_strip(d, code, tops[1], spec.outputs, "X22")
+    tops = stack_tops([len(io_module.inputs), len(io_module.outputs), 2, 2])
+    io_strip(d, code, tops[0], io_module.inputs, "X21")
+    io_strip(d, code, tops[1], io_module.outputs, "X22")
     pair_strip(d, tops[2], "X23", "BZ", f"text.IO.{code}.BZ.1.1", f"state.IO.{code}.BZ.1.1")
     pair_strip(d, tops[3], "X24", "ZAS", f"text.IO.{code}.PWR.const")
     plate.fixing_screw(d)

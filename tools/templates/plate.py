@@ -129,14 +129,14 @@ def name_beside(d, group, cols, cy, content, text_id=None, reserve=st.NAME_RESER
 # ---------------------------------------------------------------- I/O modules
 
 def io_drawing(code):
-    spec = IO_MODULES[code]
+    io_module = IO_MODULES[code]
     width = WIDTHS["IO"]
-    spread = width + COLUMN_GAP if spec.double_width else 0
+    spread = width + COLUMN_GAP if io_module.double_width else 0
     d = module_frame(f"module.IO.{code}", -spread, width + spread, blank=code == "X")
     header(d, "IO1", f"-{code}", id_prefix=f"text.IO.{code}")
-    tops = spread_tops([len(terminals) for terminals in spec.connectors])
-    for number, terminals in enumerate(spec.connectors, 1):
-        if spec.double_width:
+    tops = spread_tops([len(terminals) for terminals in io_module.connectors])
+    for number, terminals in enumerate(io_module.connectors, 1):
+        if io_module.double_width:
             # The second connector sits in the slot the module spreads into.
             cols, top = IO_COLUMNS.shifted(-spread if number == 2 else 0), FIRST_ROW
         else:
@@ -149,7 +149,7 @@ def io_drawing(code):
                 continue
             suffix = f"IO.{code}.{terminal.signal}.{terminal.n}.{terminal.m}"
             name_beside(d, d.texts, cols, cy, io_placeholder(terminal), text_id=f"text.{suffix}")
-            if spec.binary:
+            if io_module.binary:
                 d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
     fixing_screw(d)
     return d
@@ -241,22 +241,22 @@ def rj45(d, left, top, label):
 
 
 def cpu_drawing(code):
-    spec = cpu_module(code)
+    io_module = cpu_module(code)
     d = module_frame(f"module.CPU.{code}", 0, WIDTHS["CPU"], blank=False)
     header(d, "CPU", f"-{code}")
     top, left = FIRST_ROW, IO_COLUMNS.strip_left
-    ports = [("COM1", spec.com1)]
-    if spec.com2 != "none":
-        ports.append(("COM2", spec.com2))
+    ports = [("COM1", io_module.com1)]
+    if io_module.com2 != "none":
+        ports.append(("COM2", io_module.com2))
     for label, kind in ports:
         bottom = (wired_com(d, top, label) if kind == "wire"
                   else socket_pair(d, left, top, label, False))
         top = bottom + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
     top = rj45(d, left, top, "LAN") + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
-    optical = (["LAN FO"] if spec.lan_fibre else []) + (["PRP-A", "PRP-B"] if spec.prp else [])
+    optical = (["LAN FO"] if io_module.lan_fibre else []) + (["PRP-A", "PRP-B"] if io_module.prp else [])
     for label in optical:
         top = socket_pair(d, left, top, label, True) + CONNECTOR_GAP + st.SIZE_CONNECTOR_NAME
-    if spec.iec61850:
+    if io_module.iec61850:
         d.text(d.figure, left, top, "IEC 61850", st.SIZE_IO_NAME, bold=True)
     fixing_screw(d)
     return d
