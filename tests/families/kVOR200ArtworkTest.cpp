@@ -7,34 +7,13 @@
 #include "SvgScene.h"
 #include "SvgTestSupport.h"
 
-#include <QFile>
 #include <QHash>
-#include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using kvor::svg::SvgScene;
 using kvor::svg::SvgSceneItem;
-
-bool IsBelow(const SvgScene& aScene, int aNode, int aAncestor)
-{
-    for (int node = aNode; node >= 0; node = aScene.nodes().at(std::size_t(node)).parent)
-        if (node == aAncestor)
-            return true;
-    return false;
-}
-
-int NodeOf(const SvgScene& aScene, const kvor::svg::SvgElement* aElement)
-{
-    for (std::size_t i = 0; i < aScene.nodes().size(); ++i)
-        if (aScene.nodes()[i].element == aElement)
-            return int(i);
-    return -1;
-}
 
 // Composes the code, optionally renames every I/O text to a name of eight characters, and
 // checks the drawn texts of both slots.
@@ -53,10 +32,10 @@ void CheckTextsFit(Layout200::Style aStyle, const QString& aCode, bool aLongName
 
     QHash<int, QRectF> outlines;
     for (int slot = 1; slot <= 2; ++slot) {
-        const int figure = NodeOf(*scene, plate.findUse(QStringLiteral("X%1.figure").arg(slot)).get());
+        const int figure = kvor::svg::test::sceneNodeOf(*scene, plate.findUse(QStringLiteral("X%1.figure").arg(slot)).get());
         ASSERT_GE(figure, 0) << "slot " << slot;
         for (const SvgSceneItem& item : scene->items())
-            if (item.kind == SvgSceneItem::Kind::Shape && item.visible && IsBelow(*scene, item.node, figure))
+            if (item.kind == SvgSceneItem::Kind::Shape && item.visible && kvor::svg::test::sceneNodeIsBelow(*scene, item.node, figure))
                 outlines[slot] |= item.bounds;
     }
     QHash<QString, QRectF> texts;
@@ -97,10 +76,8 @@ TEST(kVOR200Artwork, EveryModuleKeepsItsTextsInsideItsOutline)
 // The composed plate, written out as SVG, looks the same in librsvg as in our renderer.
 TEST(kVOR200Fidelity, ComposedPlatesMatchLibrsvg)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+    if (!kvor::svg::test::haveLibrsvg())
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
     const struct {
         Layout200::Style style;
         const char* code;
@@ -111,25 +88,7 @@ TEST(kVOR200Fidelity, ComposedPlatesMatchLibrsvg)
         SvgDocument plate, symbol;
         Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
         model.SVGSwitchToViewBoth(plate);
-        const QString svgPath = scratch.filePath(QStringLiteral("plate.svg"));
-        QFile file(svgPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(plate.toSvgText());
-        file.close();
-
-        const QString pngPath = scratch.filePath(QStringLiteral("rsvg.png"));
-        QProcess::execute(QStringLiteral("rsvg-convert"), {QStringLiteral("-h"), QStringLiteral("1000"), QStringLiteral("-o"), pngPath, svgPath});
-        const QImage expected(pngPath);
-        ASSERT_FALSE(expected.isNull()) << c.code;
-        QImage actual(expected.size(), QImage::Format_ARGB32_Premultiplied);
-        actual.fill(Qt::transparent);
-        QPainter painter(&actual);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        kvor::svg::SvgRenderer::render(plate, painter,
-                                       kvor::svg::SvgRenderer::viewTransform(plate, QRectF(actual.rect()), kvor::svg::SvgAspectRatio()));
-        painter.end();
-
-        const auto difference = kvor::svg::test::compareImages(expected, actual);
+        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 1000, kvor::svg::test::LibrsvgSide::Height);
         EXPECT_LT(difference.meanPerChannel, 0.02) << c.code;
         EXPECT_LE(difference.largestGrossRegion, 12) << c.code;
     }

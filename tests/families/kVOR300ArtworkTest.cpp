@@ -7,21 +7,13 @@
 #include "SvgRenderer.h"
 #include "SvgTestSupport.h"
 
-#include <QFile>
-#include <QPainter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int ImageWidth = 1000;
-
-bool HaveLibrsvg()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty();
-}
 
 struct Composed {
     TkVOR300Modules model;
@@ -36,18 +28,6 @@ std::unique_ptr<Composed> Compose(const char* aCode)
     EXPECT_EQ(composed->model.Version(), QString::fromLatin1(aCode));
     Drawing::Compose(composed->model, composed->plate, composed->symbol, nullptr, std::nullopt, nullptr);
     return composed;
-}
-
-QImage RenderOurs(const SvgDocument& aDocument, QSize aSize)
-{
-    QImage image(aSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    kvor::svg::SvgRenderer::render(aDocument, painter,
-                                   kvor::svg::SvgRenderer::viewTransform(aDocument, QRectF(image.rect()), kvor::svg::SvgAspectRatio()));
-    painter.end();
-    return image;
 }
 
 QImage RenderLibrsvg(const QString& aSvgPath, const QString& aPngPath)
@@ -70,20 +50,11 @@ QRect IOColumn(const SvgDocument& aPlate, const QImage& aImage)
 
 TEST(kVOR300Fidelity, ComposedPlatesMatchLibrsvg)
 {
-    if (!HaveLibrsvg())
+    if (!kvor::svg::test::haveLibrsvg())
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
     for (const char* code : {"kVOR300-C51-220", "kVOR300-D71-110", "kVOR300-AL4-024"}) {
         const auto composed = Compose(code);
-        const QString svgPath = scratch.filePath(QStringLiteral("plate.svg"));
-        QFile file(svgPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(composed->plate.toSvgText());
-        file.close();
-        const QImage expected = RenderLibrsvg(svgPath, scratch.filePath(QStringLiteral("rsvg.png")));
-        ASSERT_FALSE(expected.isNull()) << code;
-        const auto difference = kvor::svg::test::compareImages(expected, RenderOurs(composed->plate, expected.size()));
+        const auto difference = kvor::svg::test::compareWithLibrsvg(composed->plate, ImageWidth);
         EXPECT_LT(difference.meanPerChannel, 0.02) << code;
         EXPECT_LE(difference.largestGrossRegion, 12) << code;
     }
@@ -94,8 +65,8 @@ TEST(kVOR300Artwork, IOModuleDDrawsModuleCsColumn)
     const auto withC = Compose("kVOR300-C51-220");
     const auto withD = Compose("kVOR300-D51-220");
     const QSize size(725, 2310); // ten pixels a unit
-    const QImage c = RenderOurs(withC->plate, size);
-    const QImage d = RenderOurs(withD->plate, size);
+    const QImage c = kvor::svg::test::renderAtSize(withC->plate, size);
+    const QImage d = kvor::svg::test::renderAtSize(withD->plate, size);
     const QRect column = IOColumn(withC->plate, c);
     const auto same = kvor::svg::test::compareImages(c.copy(column), d.copy(column));
     EXPECT_LT(same.meanPerChannel, 0.001);
@@ -107,7 +78,7 @@ TEST(kVOR300Artwork, IOModuleDDrawsModuleCsColumn)
 
 TEST(kVOR300Artwork, ExportedFileWithIOModuleDShowsModuleCsTexts)
 {
-    if (!HaveLibrsvg())
+    if (!kvor::svg::test::haveLibrsvg())
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());

@@ -8,34 +8,13 @@
 #include "SvgScene.h"
 #include "SvgTestSupport.h"
 
-#include <QFile>
 #include <QHash>
-#include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using kvor::svg::SvgScene;
 using kvor::svg::SvgSceneItem;
-
-bool IsBelow(const SvgScene& aScene, int aNode, int aAncestor)
-{
-    for (int node = aNode; node >= 0; node = aScene.nodes().at(std::size_t(node)).parent)
-        if (node == aAncestor)
-            return true;
-    return false;
-}
-
-int NodeOf(const SvgScene& aScene, const kvor::svg::SvgElement* aElement)
-{
-    for (std::size_t i = 0; i < aScene.nodes().size(); ++i)
-        if (aScene.nodes()[i].element == aElement)
-            return int(i);
-    return -1;
-}
 
 // Every module of the catalogue once, from position 21 of the first subrack rightwards; a
 // module two positions wide leaves its right neighbour empty, as the rack requires.
@@ -78,10 +57,10 @@ TEST(kVOR600Artwork, EveryModuleKeepsItsTextsInsideItsOutlineAndApart)
     while (model->GetNextSlot(slot)) {
         if (model->ModuleID(slot) == QLatin1StringView(Rack600::EmptyModule))
             continue;
-        const int figure = NodeOf(*scene, plate.findUse(QStringLiteral("X%1.figure").arg(slot)).get());
+        const int figure = kvor::svg::test::sceneNodeOf(*scene, plate.findUse(QStringLiteral("X%1.figure").arg(slot)).get());
         ASSERT_GE(figure, 0) << slot;
         for (const SvgSceneItem& item : scene->items())
-            if (item.kind == SvgSceneItem::Kind::Shape && item.visible && IsBelow(*scene, item.node, figure))
+            if (item.kind == SvgSceneItem::Kind::Shape && item.visible && kvor::svg::test::sceneNodeIsBelow(*scene, item.node, figure))
                 outlines[slot] |= item.bounds;
     }
 
@@ -118,38 +97,20 @@ TEST(kVOR600Artwork, EveryModuleKeepsItsTextsInsideItsOutlineAndApart)
 // subracks and with three.
 TEST(kVOR600Fidelity, ComposedRacksMatchLibrsvg)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+    if (!kvor::svg::test::haveLibrsvg())
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
     for (const auto rack : {TkVOR600Subrack::rack2, TkVOR600Subrack::rack3}) {
         const auto model = rack == TkVOR600Subrack::rack2 ? std::make_unique<TkVOR600Modules>() : CatalogueRack();
         model->SetEditMode(true);
         model->SetStyleVersion(int(rack));
         SvgDocument plate, symbol;
         Drawing::Compose(*model, plate, symbol, nullptr, std::nullopt, nullptr);
-        const QString svgPath = scratch.filePath(QStringLiteral("plate.svg"));
-        QFile file(svgPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(plate.toSvgText());
-        file.close();
-
-        const QString pngPath = scratch.filePath(QStringLiteral("rsvg.png"));
-        QProcess::execute(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QStringLiteral("1400"), QStringLiteral("-o"), pngPath, svgPath});
-        const QImage expected(pngPath);
+        const QImage expected = kvor::svg::test::renderWithLibrsvg(plate, 1400);
         ASSERT_FALSE(expected.isNull());
         // Two subracks show a drawing 431 x 273.45, three the whole 431 x 404.
         const double aspect = rack == TkVOR600Subrack::rack2 ? 431 / 273.45 : 431.0 / 404;
         EXPECT_NEAR(double(expected.width()) / expected.height(), aspect, 0.01);
-        QImage actual(expected.size(), QImage::Format_ARGB32_Premultiplied);
-        actual.fill(Qt::transparent);
-        QPainter painter(&actual);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        kvor::svg::SvgRenderer::render(plate, painter,
-                                       kvor::svg::SvgRenderer::viewTransform(plate, QRectF(actual.rect()), kvor::svg::SvgAspectRatio()));
-        painter.end();
-
-        const auto difference = kvor::svg::test::compareImages(expected, actual);
+        const auto difference = kvor::svg::test::compareImages(expected, kvor::svg::test::renderAtSize(plate, expected.size()));
         EXPECT_LT(difference.meanPerChannel, 0.02) << int(rack);
         EXPECT_LE(difference.largestGrossRegion, 12) << int(rack);
     }

@@ -2,7 +2,12 @@
 
 #include "SvgRenderer.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +169,57 @@ ImageDifference compareImages(const QImage& expected, const QImage& actual) {
     }
     difference.largestGrossRegion = largestRegion(gross, a.width(), a.height());
     return difference;
+}
+
+QImage renderAtSize(const SvgDocument& document, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    SvgRenderer::render(document, painter, SvgRenderer::viewTransform(document, QRectF(image.rect()), SvgAspectRatio()));
+    painter.end();
+    return image;
+}
+
+bool haveLibrsvg() {
+    return !QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty();
+}
+
+QImage renderWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return QImage();
+    const QString svgPath = scratch.filePath(QStringLiteral("drawing.svg"));
+    QFile file(svgPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toSvgText()) < 0)
+        return QImage();
+    file.close();
+    const QString pngPath = scratch.filePath(QStringLiteral("librsvg.png"));
+    const QString sideOption = side == LibrsvgSide::Width ? QStringLiteral("-w") : QStringLiteral("-h");
+    QProcess::execute(QStringLiteral("rsvg-convert"), {sideOption, QString::number(size), QStringLiteral("-o"), pngPath, svgPath});
+    return QImage(pngPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+ImageDifference compareWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side) {
+    const QImage expected = renderWithLibrsvg(document, size, side);
+    EXPECT_FALSE(expected.isNull()) << "rsvg-convert drew nothing";
+    if (expected.isNull())
+        return ImageDifference{1.0, 0, QImage()};
+    return compareImages(expected, renderAtSize(document, expected.size()));
+}
+
+int sceneNodeOf(const SvgScene& scene, const SvgElement* element) {
+    for (std::size_t i = 0; i < scene.nodes().size(); ++i)
+        if (scene.nodes()[i].element == element)
+            return int(i);
+    return -1;
+}
+
+bool sceneNodeIsBelow(const SvgScene& scene, int node, int ancestor) {
+    for (; node >= 0; node = scene.nodes().at(std::size_t(node)).parent)
+        if (node == ancestor)
+            return true;
+    return false;
 }
 
 } // namespace kvor::svg::test

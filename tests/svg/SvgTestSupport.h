@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SvgDocument.h"
+#include "SvgScene.h"
 
 #include <QImage>
 #include <QString>
@@ -28,5 +29,22 @@ struct ImageDifference {
 // Compares two images of one size over white. Sub-pixel differences of edges (anti-
 // aliasing, glyph rasterising) are smoothed away before gross regions are counted.
 ImageDifference compareImages(const QImage& expected, const QImage& actual);
+
+// Our renderer at exactly this image size, the view box fitted as the document asks.
+QImage renderAtSize(const SvgDocument& document, QSize size);
+
+// Whether librsvg's rsvg-convert is on PATH, the reference renderer of the fidelity tests.
+bool haveLibrsvg();
+enum class LibrsvgSide { Width, Height };
+// The document as librsvg draws it, with the given side of the image `size` pixels long; a null
+// image when rsvg-convert fails.
+QImage renderWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side = LibrsvgSide::Width);
+// The document drawn by librsvg and by our renderer at the same size, compared.
+ImageDifference compareWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side = LibrsvgSide::Width);
+
+// The scene node of an element, -1 when the element is not drawn.
+int sceneNodeOf(const SvgScene& scene, const SvgElement* element);
+// Whether a scene node lies inside another (a node lies inside itself).
+bool sceneNodeIsBelow(const SvgScene& scene, int node, int ancestor);
 
 } // namespace kvor::svg::test
