@@ -115,16 +115,22 @@ void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText)
         return;
     }
     if (text.contains(Blank) && metrics.horizontalAdvance(text.left(text.indexOf(Blank))) < room()) {
-        while (text.contains(Blank) && metrics.horizontalAdvance(text) > room()) {
-            QString part = text;
-            do {
-                const qsizetype cut = part.lastIndexOf(Blank);
-                if (cut < 0) {
-                    part.clear();
+        // Each line takes the longest part before a blank that fits, found from the front and
+        // measuring no more than one line: measuring the whole rest of a long comment for every
+        // line or word stalls the export.
+        while (text.contains(Blank)) {
+            QString part;
+            bool everyPartFits = true;
+            for (qsizetype cut = text.indexOf(Blank); cut >= 0; cut = text.indexOf(Blank, cut + 1)) {
+                QString candidate = text.left(cut);
+                if (metrics.horizontalAdvance(candidate) > room()) {
+                    everyPartFits = false;
                     break;
                 }
-                part.truncate(cut);
-            } while (metrics.horizontalAdvance(part) > room());
+                part = std::move(candidate);
+            }
+            if (everyPartFits && metrics.horizontalAdvance(text) <= room())
+                break;
             // A new line would start with the same text at the same place.
             if (part.isEmpty() && !text.startsWith(Blank) && FCarriage.x() <= aState.Start)
                 break;
