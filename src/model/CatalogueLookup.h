@@ -38,4 +38,19 @@ inline QString BareModuleID(const QString& aID)
     return aID.startsWith(keyword) ? aID.mid(keyword.size()) : aID;
 }
 
+// A catalogue entry that is a module ID and its menu text; no text: the menu shows the bare ID.
+struct PromptEntry {
+    const char* id;
+    const char* prompt;
+};
+
+// The menu text of the module aID, "{bare ID} - {prompt}", the prompt passed through aTranslate.
+template <std::size_t N>
+QString PromptOf(const std::array<PromptEntry, N>& aCatalogue, const QString& aID, QString (*aTranslate)(const char*))
+{
+    const QString bare = BareModuleID(aID);
+    const PromptEntry* entry = EntryOf(aCatalogue, aID);
+    return entry && entry->prompt ? bare + QStringLiteral(" - ") + aTranslate(entry->prompt) : bare;
+}
+
 } // namespace CatalogueLookup

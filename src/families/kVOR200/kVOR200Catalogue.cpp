@@ -13,13 +13,8 @@ using namespace Layout200;
 
 namespace {
 
-struct CatalogueEntry {
-    const char* id;
-    const char* prompt; // nullptr: the menu shows the bare module name
-};
-
 // Every module the family offers, in menu order, with its menu text.
-constexpr std::array<CatalogueEntry, 14> Catalogue{{
+constexpr std::array<CatalogueLookup::PromptEntry, 14> Catalogue{{
     {"module.IA.A", QT_TRANSLATE_NOOP("kVOR200", "I1.3f, 3Io")},
     {"module.IA.B", QT_TRANSLATE_NOOP("kVOR200", "U1.3f, 3Uo")},
     {"module.IA.C", QT_TRANSLATE_NOOP("kVOR200", "I2L1, I2L2, 3Uo, 3Io")},
@@ -103,9 +98,7 @@ bool IsSpecialModule(const QString& aCode)
 
 QString TkVOR200Modules::GetModulePromptOf(const QString& aID) const
 {
-    const QString bare = CatalogueLookup::BareModuleID(aID);
-    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
-    return entry && entry->prompt ? FormatMsg(QStringLiteral("%s - %s"), {bare, Msg200::Tr(entry->prompt)}) : bare;
+    return CatalogueLookup::PromptOf(Catalogue, aID, &Msg200::Tr);
 }
 
 QStringList TkVOR200Modules::CatalogueModuleIDs() const

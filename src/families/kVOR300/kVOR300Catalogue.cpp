@@ -14,13 +14,8 @@ using namespace Layout300;
 
 namespace {
 
-struct CatalogueEntry {
-    const char* id;
-    const char* caption; // nullptr: the menu shows the bare module ID
-};
-
 // Every module the family offers, in catalogue order, with its menu text.
-constexpr std::array<CatalogueEntry, 6> Catalogue{{
+constexpr std::array<CatalogueLookup::PromptEntry, 6> Catalogue{{
     {"module.IO.A", QT_TRANSLATE_NOOP("kVOR300", "wycofane z oferty")},
     {"module.IO.B", QT_TRANSLATE_NOOP("kVOR300", "wycofane z oferty")},
     {"module.IO.C", QT_TRANSLATE_NOOP("kVOR300", "9 wejść, 11 wyjść, I1-3f, 3Io, U1-3f, 3Uo")},
@@ -87,9 +82,7 @@ bool IsName(const QString& aName, const char* aExpected)
 
 QString TkVOR300Modules::GetModulePromptOf(const QString& aID) const
 {
-    const QString bare = CatalogueLookup::BareModuleID(aID);
-    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
-    return entry && entry->caption ? bare + QStringLiteral(" - ") + Msg300::Tr(entry->caption) : bare;
+    return CatalogueLookup::PromptOf(Catalogue, aID, &Msg300::Tr);
 }
 
 QStringList TkVOR300Modules::CatalogueModuleIDs() const

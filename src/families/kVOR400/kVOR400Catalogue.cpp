@@ -14,13 +14,8 @@ using namespace Layout400;
 
 namespace {
 
-struct CatalogueEntry {
-    const char* id;
-    const char* prompt;
-};
-
 // Every module the family offers, in catalogue order, with its menu text.
-constexpr std::array<CatalogueEntry, 49> Catalogue{{
+constexpr std::array<CatalogueLookup::PromptEntry, 49> Catalogue{{
     {"module.IO.X", QT_TRANSLATE_NOOP("kVOR400", "brak modułu IO")},
     {"module.IO.A", QT_TRANSLATE_NOOP("kVOR400", "12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")},
     {"module.IO.B", QT_TRANSLATE_NOOP("kVOR400", "11(4,7) wejść dwustanowych, wejście oLUM, 9 wyjść przekaźnikowych")},
@@ -199,9 +194,7 @@ QString UsnPrompt(Style aStyle, int aPos)
 
 QString TkVOR400Modules::GetModulePromptOf(const QString& aID) const
 {
-    const QString bare = CatalogueLookup::BareModuleID(aID);
-    const CatalogueEntry* entry = CatalogueLookup::EntryOf(Catalogue, aID);
-    return entry ? bare + QStringLiteral(" - ") + Msg400::Tr(entry->prompt) : bare;
+    return CatalogueLookup::PromptOf(Catalogue, aID, &Msg400::Tr);
 }
 
 QStringList TkVOR400Modules::CatalogueModuleIDs() const
