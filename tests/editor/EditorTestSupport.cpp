@@ -2,6 +2,7 @@
 
 #include "SvgHitTester.h"
 #include "SvgScene.h"
+#include "ui/editor/ModulesFrame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -181,6 +182,34 @@ std::function<void(QWidget*)> ModalAnswerer::PressButton(const QString& aCaption
         else
             aWindow->close();
     };
+}
+
+std::unique_ptr<TSVGModulesFrame> NewEditableFrame(QStringList& aMessages)
+{
+    auto frame = std::make_unique<TSVGModulesFrame>();
+    frame->resize(1000, 700);
+    frame->SetEditable(true);
+    frame->SetOnShowMessage([&aMessages](const QString& aText) { aMessages << aText; });
+    return frame;
+}
+
+void CloseMenus(TSVGModulesFrame& aFrame)
+{
+    aFrame.pmModules()->hide();
+    aFrame.pmValues()->hide();
+}
+
+QString SlotHref(TSVGModulesFrame& aFrame, int aSlot)
+{
+    return aFrame.PlateDocument().findUse(QStringLiteral("X%1.figure").arg(aSlot))->reference();
+}
+
+QStringList SymbolTexts(TSVGModulesFrame& aFrame, const QStringList& aFields)
+{
+    QStringList texts;
+    for (const QString& field : aFields)
+        texts.append(aFrame.VersionDocument().findText(field)->text());
+    return texts;
 }
 
 } // namespace EditorTest

@@ -10,6 +10,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+class TSVGModulesFrame;
 
 namespace EditorTest {
 
@@ -36,6 +39,16 @@ QStringList DisabledCaptions(const QMenu& aMenu);
 QAction* ActionOf(const QMenu& aMenu, const QString& aCaption);
 // Clicks the item of the open menu as the user does; false when there is no such item.
 bool ChooseItem(QMenu& aMenu, const QString& aCaption);
+
+// A modules frame as the editor holds it, editable, its messages appended to aMessages; not yet
+// shown, so that a test can set it up first.
+std::unique_ptr<TSVGModulesFrame> NewEditableFrame(QStringList& aMessages);
+// Hides the frame's menus: a popup left open would take the next test's clicks.
+void CloseMenus(TSVGModulesFrame& aFrame);
+// The module reference of slot aSlot's figure on the plate.
+QString SlotHref(TSVGModulesFrame& aFrame, int aSlot);
+// The texts the version symbol shows in these fields, in order.
+QStringList SymbolTexts(TSVGModulesFrame& aFrame, const QStringList& aFields);
 
 // Answers every modal window that opens while it lives, on the window's own event loop.
 class ModalAnswerer {

@@ -56,7 +56,7 @@ private slots:
                                                       Model().GetModulePromptOf(QStringLiteral("module.CPU.QCA-20K"))}));
         QVERIFY(ChooseItem(menu, Model().GetModulePromptOf(QStringLiteral("module.IO.QBI-40"))));
 
-        QCOMPARE(Href(215), QStringLiteral("module.IO.QBI-40.figure"));
+        QCOMPARE(SlotHref(*frame, 215), QStringLiteral("module.IO.QBI-40.figure"));
         QCOMPARE(TextOf(QStringLiteral("X215.text.IO.QBI-40.MN.1")), QStringLiteral("AD1"));
         QCOMPARE(TextOf(QStringLiteral("X215.text.IO.QBI-40.MN.2")), QStringLiteral("215-0000"));
         QCOMPARE(Model().Version().mid(14, 1), QStringLiteral("1"));
@@ -70,8 +70,8 @@ private slots:
         QVERIFY(Drag(Plate(), WithId(QStringLiteral("X202.figure")), WithId(QStringLiteral("X210.figure"))));
 
         QCOMPARE(answerer.Count(), 0);
-        QCOMPARE(Href(210), QStringLiteral("module.IO.QTO-40.figure"));
-        QCOMPARE(Href(202), QStringLiteral("module.X.X.figure"));
+        QCOMPARE(SlotHref(*frame, 210), QStringLiteral("module.IO.QTO-40.figure"));
+        QCOMPARE(SlotHref(*frame, 202), QStringLiteral("module.X.X.figure"));
         QCOMPARE(Model().ModuleName(210), QStringLiteral("YW1"));
         QCOMPARE(Model().ModuleAddr(210), 8);
         QCOMPARE(Model().ModuleID(202), QStringLiteral("module.X.X"));
@@ -195,7 +195,6 @@ private:
 
     TkVOR600Modules& Model() { return dynamic_cast<TkVOR600Modules&>(*frame->kVORModules()); }
     kvor::svg::SvgView& Plate() { return *frame->SVG2Control(); }
-    QString Href(int aSlot) { return frame->PlateDocument().findUse(QStringLiteral("X%1.figure").arg(aSlot))->reference(); }
     QString Level3Display() { return frame->PlateDocument().findById(QStringLiteral("kVOR600.view.level3"))->attribute(QStringLiteral("display")); }
     QString ViewBox() { return frame->PlateDocument().rootElement()->attribute(QStringLiteral("viewBox")); }
 

@@ -41,10 +41,7 @@ private slots:
     void init()
     {
         messages.clear();
-        frame = std::make_unique<TSVGModulesFrame>();
-        frame->resize(1000, 700);
-        frame->SetEditable(true);
-        frame->SetOnShowMessage([this](const QString& S) { messages << S; });
+        frame = NewEditableFrame(messages);
         frame->InitForFamily(QStringLiteral("kVOR100"), 0);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
@@ -52,16 +49,15 @@ private slots:
 
     void cleanup()
     {
-        frame->pmModules()->hide();
-        frame->pmValues()->hide();
+        CloseMenus(*frame);
         frame.reset();
     }
 
     void startsWithTheDefaultCodeOnPlateAndSymbol()
     {
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR100-S-I5-220"));
-        QCOMPARE(Href(1), QStringLiteral("module.IA.I5.figure"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.S.figure"));
+        QCOMPARE(SlotHref(*frame, 1), QStringLiteral("module.IA.I5.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.S.figure"));
         QCOMPARE(Shown(), (QStringList{"S", "I5", "220"}));
         QCOMPARE(frame->PlateDocument().findText(QStringLiteral("version.kVOR"))->text(), QStringLiteral("kVOR100-S-I5-220"));
     }
@@ -70,19 +66,19 @@ private slots:
     {
         ChooseModule(IAField, QStringLiteral("IA.V-Io - wersja specjalna Belkor"));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR100-V-Io-220"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.V-Io.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.V-Io.figure"));
         QCOMPARE(Shown(), (QStringList{"V", "Io", "220"}));
 
         ChooseModule(IAField, QStringLiteral("IA.I1 - I.3f - In = 1 A"));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR100-S-I1-220"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.S.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.S.figure"));
         QVERIFY(frame->PlateDocument().findText(QStringLiteral("X1.nom.text.IA.I1.IL1.1.1")));
 
         ChooseModule(IOField, QStringLiteral("IO.V-Io - wersja specjalna Belkor"));
         ChooseValue(QStringLiteral("012 - Upn=12 VDC"));
         ChooseModule(IOField, QStringLiteral("IO.4 - 4 wyjścia konfigurowalne"));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR100-4-Io-012"));
-        QCOMPARE(Href(1), QStringLiteral("module.IA.Io.figure"));
+        QCOMPARE(SlotHref(*frame, 1), QStringLiteral("module.IA.Io.figure"));
         QCOMPARE(Shown(), (QStringList{"4", "Io", "012"}));
         QCOMPARE(messages, QStringList());
     }
@@ -124,15 +120,7 @@ private slots:
     }
 
 private:
-    QString Href(int aSlot) { return frame->PlateDocument().findUse(QStringLiteral("X%1.figure").arg(aSlot))->reference(); }
-
-    QStringList Shown()
-    {
-        QStringList texts;
-        for (const QString& field : {IOField, IAField, SupplyField})
-            texts.append(frame->VersionDocument().findText(field)->text());
-        return texts;
-    }
+    QStringList Shown() { return SymbolTexts(*frame, {IOField, IAField, SupplyField}); }
 
     void ChooseModule(const QString& aField, const QString& aCaption)
     {

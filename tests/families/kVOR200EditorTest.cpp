@@ -21,18 +21,14 @@ private slots:
     void init()
     {
         messages.clear();
-        frame = std::make_unique<TSVGModulesFrame>();
-        frame->resize(1000, 700);
-        frame->SetEditable(true);
-        frame->SetOnShowMessage([this](const QString& aText) { messages << aText; });
+        frame = NewEditableFrame(messages);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     }
 
     void cleanup()
     {
-        frame->pmModules()->hide();
-        frame->pmValues()->hide();
+        CloseMenus(*frame);
         frame.reset();
     }
 
@@ -48,7 +44,7 @@ private slots:
                               "IA.H - U1.3f, Ia1 (4-20 mA)", "IA.T - Wersja specjalna S41", "IA.S - Automat SPZ"}));
         QVERIFY(ChooseItem(*frame->pmModules(), QStringLiteral("IA.T - Wersja specjalna S41")));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR200-T77-T-2"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.T.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.T.figure"));
         QCOMPARE(SymbolText("value.Current.9") + SymbolText("value.Voltage.10") + SymbolText("value.Ver.12"), QStringLiteral("77T"));
         QCOMPARE(TextOf("X2.text.IO.T.IN.10.10"), QStringLiteral("We10"));
         QCOMPARE(messages, QStringList());
@@ -67,7 +63,7 @@ private slots:
         QVERIFY(Click(Symbol(), ClickListener(QStringLiteral("X1.module.IA.8"))));
         QVERIFY(ChooseItem(*frame->pmModules(), QStringLiteral("IA.A - I1.3f, 3Io")));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR200-AXX-A-2"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.A.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.A.figure"));
         QCOMPARE(TextOf("X2.text.IO.A.OU.7.7"), QStringLiteral("Wy7"));
         QCOMPARE(TextOf("X2.text.IO.T.IN.10.10"), QStringLiteral("<none>"));
     }
@@ -80,7 +76,7 @@ private slots:
                  (QStringList{"Typ modułu wejść/wyjść binarnych", "S - Automat SPZ", "T - Wersja specjalna S41"}));
         QVERIFY(ChooseItem(*frame->pmValues(), QStringLiteral("B - 10 wejść, 3 wyjścia")));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR200-A5X-B-2"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.B.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.B.figure"));
         QCOMPARE(SymbolText("value.Ver.12"), QStringLiteral("B"));
         QCOMPARE(messages, QStringList());
     }
@@ -99,8 +95,6 @@ private slots:
 
 private:
     kvor::svg::SvgView& Symbol() { return *frame->SVG2ControlVersion(); }
-
-    QString Href(int aSlot) { return frame->PlateDocument().findUse(QStringLiteral("X%1.figure").arg(aSlot))->reference(); }
 
     QString TextOf(const char* aID)
     {

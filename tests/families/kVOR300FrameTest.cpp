@@ -38,10 +38,7 @@ private slots:
     void init()
     {
         messages.clear();
-        frame = std::make_unique<TSVGModulesFrame>();
-        frame->resize(1000, 700);
-        frame->SetEditable(true);
-        frame->SetOnShowMessage([this](const QString& S) { messages << S; });
+        frame = NewEditableFrame(messages);
         frame->InitForFamily(QStringLiteral("kVOR300"), 0);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
@@ -49,16 +46,15 @@ private slots:
 
     void cleanup()
     {
-        frame->pmModules()->hide();
-        frame->pmValues()->hide();
+        CloseMenus(*frame);
         frame.reset();
     }
 
     void startsWithTheDefaultCodeOnPlateAndSymbol()
     {
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR300-C51-220"));
-        QCOMPARE(Href(1), QStringLiteral("module.IA.A.figure"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.C.figure"));
+        QCOMPARE(SlotHref(*frame, 1), QStringLiteral("module.IA.A.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.C.figure"));
         QCOMPARE(Shown(), (QStringList{"C", "5", "1", "220"}));
         QCOMPARE(frame->PlateDocument().findText(QStringLiteral("version.kVOR"))->text(), QStringLiteral("kVOR300-C51-220"));
     }
@@ -70,15 +66,15 @@ private slots:
         QCOMPARE(DisabledCaptions(*frame->pmModules()), QStringList{ModuleHeading});
         QVERIFY(ChooseItem(*frame->pmModules(), IOCaptions.at(3)));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR300-D51-220"));
-        QCOMPARE(Href(1), QStringLiteral("module.IA.D.figure"));
-        QCOMPARE(Href(2), QStringLiteral("module.IO.D.figure"));
+        QCOMPARE(SlotHref(*frame, 1), QStringLiteral("module.IA.D.figure"));
+        QCOMPARE(SlotHref(*frame, 2), QStringLiteral("module.IO.D.figure"));
         QVERIFY(frame->PlateDocument().findText(QStringLiteral("X1.text.IA.D.UL12.7.7")));
         QVERIFY(!frame->PlateDocument().findText(QStringLiteral("X2.text.IO.C.IN.1.1")));
         QCOMPARE(Shown(), (QStringList{"D", "5", "1", "220"}));
 
         ChooseModule(IOCaptions.at(2));
         QCOMPARE(frame->kVORModules()->Version(), QStringLiteral("kVOR300-C51-220"));
-        QCOMPARE(Href(1), QStringLiteral("module.IA.A.figure"));
+        QCOMPARE(SlotHref(*frame, 1), QStringLiteral("module.IA.A.figure"));
         QVERIFY(frame->PlateDocument().findText(QStringLiteral("X2.text.IO.C.IN.9.9")));
         QCOMPARE(messages, QStringList());
     }
@@ -111,15 +107,7 @@ private slots:
     }
 
 private:
-    QString Href(int aSlot) { return frame->PlateDocument().findUse(QStringLiteral("X%1.figure").arg(aSlot))->reference(); }
-
-    QStringList Shown()
-    {
-        QStringList texts;
-        for (const QString& field : {IOField, CurrentField, VoltageField, SupplyField})
-            texts.append(frame->VersionDocument().findText(field)->text());
-        return texts;
-    }
+    QStringList Shown() { return SymbolTexts(*frame, {IOField, CurrentField, VoltageField, SupplyField}); }
 
     void ChooseModule(const QString& aCaption)
     {
