@@ -69,6 +69,19 @@ void CheckFamily(const QString& aValue, const QString& aFamily, TStrings* aError
     aResult = false;
 }
 
+QString UpperFields(const QString& aValue)
+{
+    return aValue.left(FamilyTable::NameLength) + aValue.mid(FamilyTable::NameLength).toUpper();
+}
+
+QString Canonical(const QString& aCode, const QStringList& aAllowed)
+{
+    for (const QString& allowed : aAllowed)
+        if (aCode.compare(allowed, Qt::CaseInsensitive) == 0)
+            return allowed;
+    return aCode.toUpper();
+}
+
 QStringList SplitKeepEmpty(const QString& aText, const QString& aSeparators)
 {
     QStringList parts;

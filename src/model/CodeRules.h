@@ -37,6 +37,14 @@ bool CheckLength(const QString& aValue, int aCapacity, TStrings* aErrors);
 // A code starts with its family's name; otherwise adds the wrong-family message and clears aResult.
 void CheckFamily(const QString& aValue, const QString& aFamily, TStrings* aErrors, bool& aResult);
 
+// A code as it is shown, stored and printed: the family name as it stands, every field after it
+// upper-cased (codes are compared without regard to case, so this changes no meaning).
+QString UpperFields(const QString& aValue);
+
+// The member of aAllowed that aCode equals without regard to case, spelled as aAllowed spells
+// it; aCode upper-cased when there is none.
+QString Canonical(const QString& aCode, const QStringList& aAllowed);
+
 // Splits a code at every character of aSeparators, keeping empty parts.
 QStringList SplitKeepEmpty(const QString& aText, const QString& aSeparators);
 

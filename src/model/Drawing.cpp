@@ -47,10 +47,13 @@ void Refresh(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol)
 void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, const QString& aModuleID)
 {
     aModel.SetModuleID(aSlot, aModuleID);
+    // The slot shows what the code now selects, which in a slot the code derives from other
+    // fields may be another module than the one chosen.
+    const QString placed = aModel.ModuleID(aSlot);
     if (const auto figure = aPlate.findUse(FormatMsg(QStringLiteral("X%d.figure"), {aSlot})))
-        TkVORModules::SVGSetHRef(*figure, aModuleID + QStringLiteral(".figure"));
-    aModel.SVGInsertModuleText(aPlate, aSlot, aModuleID);
-    aModel.SVGValidateCurrentModule(aPlate, aSlot, aModuleID);
+        TkVORModules::SVGSetHRef(*figure, placed + QStringLiteral(".figure"));
+    aModel.SVGInsertModuleText(aPlate, aSlot, placed);
+    aModel.SVGValidateCurrentModule(aPlate, aSlot, placed);
 }
 
 void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aValueID, const QString& aValue)

@@ -35,8 +35,8 @@ void Place(TkVORModules& aModel, SvgDocument& aPlate, const std::optional<TNumbe
 // Writes the version code on the plate and every field of the version symbol.
 void Refresh(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol);
 
-// A module chosen for a slot: the code changes, the slot shows the module with fresh texts and
-// dependent slots follow.
+// A module chosen for a slot: the code changes, the slot shows the module the code then selects
+// with fresh texts, and dependent slots follow.
 void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, const QString& aModuleID);
 
 // A value chosen for a field: the code changes and every slot that depends on the value is placed anew.
