@@ -11,20 +11,6 @@ namespace {
 
 const QString Family = QStringLiteral("kVOR100");
 
-// The combination rules of the special version compare "Io" exactly, letter case included.
-void CheckCombination(QChar aIO, const QString& aAnalog, TStrings* aErrors, bool& aResult)
-{
-    const bool analogIsIo = aAnalog == SpecialAnalog;
-    if (IsSpecialIO(aIO) && !analogIsIo) {
-        AddFieldError(aErrors, Msg100::WrongCombination(), aAnalog, {SpecialAnalog});
-        aResult = false;
-    }
-    if (aIO.toUpper() == QLatin1Char('A') && analogIsIo) {
-        AddFieldError(aErrors, Msg100::WrongCombination(), aAnalog, IACodes().mid(0, IACodes().size() - 1));
-        aResult = false;
-    }
-}
-
 } // namespace
 
 bool TkVOR100Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, int& /*aStyleVersion*/)
@@ -36,9 +22,27 @@ bool TkVOR100Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
     const TVersionBuffer work(Capacity, aValue);
     CheckField(work.Mid(IOPos, 1), IOCodes(), Msg100::WrongIOModule(), aErrors, result);
     CheckField(work.Mid(IAPos, 2), IACodes(), Msg100::WrongIAModule(), aErrors, result);
-    CheckCombination(work.At(IOPos), work.Mid(IAPos, 2), aErrors, result);
+    for (const QString& fault : CombinationFaults(work)) {
+        if (aErrors)
+            aErrors->Add(fault);
+        result = false;
+    }
     CheckField(work.Mid(SupplyPos, SupplyWidth), SupplyCodes(), Msg100::WrongUpn(), aErrors, result);
     return result;
+}
+
+QStringList TkVOR100Modules::CombinationFaults(const TVersionBuffer& aCode)
+{
+    // The analog code "Io" in any letter case: "IO" or "io" in a code names the same module.
+    const QChar io = aCode.At(IOPos);
+    const QString analog = aCode.Mid(IAPos, 2);
+    const bool analogIsIo = analog.compare(SpecialAnalog, Qt::CaseInsensitive) == 0;
+    TStrings faults;
+    if (IsSpecialIO(io) && !analogIsIo)
+        AddFieldError(&faults, Msg100::WrongCombination(), analog, {SpecialAnalog});
+    if (io.toUpper() == QLatin1Char('A') && analogIsIo)
+        AddFieldError(&faults, Msg100::WrongCombination(), analog, IACodes().mid(0, IACodes().size() - 1));
+    return faults.Texts();
 }
 
 QString TkVOR100Modules::ReconstructVersion(const QString& aValue)
@@ -53,7 +57,7 @@ QString TkVOR100Modules::ReconstructVersion(const QString& aValue)
         if (io.isEmpty() && part.size() == 1 && InSet(part, IOCodes()))
             io = part;
         else if (analog.isEmpty() && part.size() == 2 && InSet(part, IACodes()))
-            analog = part;
+            analog = Canonical(part, IACodes()); // the parts were upper-cased: "IO" is "Io"
         else if (supply.isEmpty() && part.size() == SupplyWidth && InSet(part, SupplyCodes()))
             supply = part;
     }

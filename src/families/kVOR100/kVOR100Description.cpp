@@ -4,6 +4,7 @@
 #include "families/kVOR100/kVOR100Messages.h"
 #include "families/kVOR100/kVOR100Modules.h"
 
+#include "model/Errors.h"
 #include "model/Format.h"
 #include "model/Identifiers.h"
 
@@ -28,6 +29,10 @@ constexpr const char* SupplyLineDC = QT_TRANSLATE_NOOP(
 
 void TkVOR100Modules::GetFigDescription(SvgDocument& /*aSVGRoot*/, TStrings& aValues)
 {
+    // A pair of modules the device cannot have is refused with the message validation gives it.
+    const QStringList faults = CombinationFaults(FVersion);
+    if (!faults.isEmpty())
+        throw EkVORError(faults.first());
     auto moduleLine = [this](const char* aGroup, int aSlot) {
         const QString type = GetModuleType(aSlot);
         return FormatMsg(Msg100::Tr(ModuleLine),

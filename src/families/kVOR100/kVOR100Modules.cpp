@@ -1,5 +1,6 @@
 #include "families/kVOR100/kVOR100Modules.h"
 
+#include "model/CodeRules.h"
 #include "model/Errors.h"
 #include "model/Format.h"
 #include "model/Messages.h"
@@ -56,8 +57,11 @@ QString TkVOR100Modules::Version() const
 void TkVOR100Modules::SetVersion(const QString& aValue)
 {
     int style = 0;
-    if (ValidateVersion(aValue, nullptr, style))
-        FVersion.Assign(aValue);
+    if (!ValidateVersion(aValue, nullptr, style))
+        return;
+    // Kept as the codes are defined: upper case, except the analog code "Io".
+    FVersion.Assign(CodeRules::UpperFields(aValue));
+    FVersion.Write(IAPos, CodeRules::Canonical(FVersion.Mid(IAPos, 2), IACodes()));
 }
 
 int TkVOR100Modules::SlotCount() const
@@ -111,9 +115,9 @@ void TkVOR100Modules::SetModuleID(int aSlot, const QString& aID)
         // Leaving the special version from the analog side falls back to the I/O module S.
         if (IsSpecialVersion())
             FVersion.Set(IOPos, QLatin1Char('S'));
-        FVersion.Write(IAPos, code.left(2));
+        FVersion.Write(IAPos, CodeRules::Canonical(code.left(2), IACodes()));
     } else if (aSlot == IOSlot && !code.isEmpty()) {
-        FVersion.Set(IOPos, code.at(0));
+        FVersion.Set(IOPos, code.at(0).toUpper());
         if (IsSpecialIO(code.at(0)))
             FVersion.Write(IAPos, SpecialAnalog);
     }
@@ -134,7 +138,7 @@ QString TkVOR100Modules::GetValueOf(const QString& aID) const
 void TkVOR100Modules::SetValueOf(const QString& aID, const QString& aValue)
 {
     CheckValueID(aID);
-    FVersion.Write(SupplyPos, aValue.left(SupplyWidth));
+    FVersion.Write(SupplyPos, aValue.left(SupplyWidth).toUpper());
 }
 
 QString TkVOR100Modules::GetVersionOf(const QString& aID) const

@@ -70,6 +70,9 @@ protected:
     QString GetVersionOf(const QString& aID) const override;
 
 private:
+    // The combinations of the two modules the device cannot have, as messages; validation
+    // reports them all, the description refuses the code with the first.
+    static QStringList CombinationFaults(const TVersionBuffer& aCode);
     bool IsSpecialVersion() const;
     // Raises the value-ID error unless aID names the supply field.
     void CheckValueID(const QString& aID) const;
