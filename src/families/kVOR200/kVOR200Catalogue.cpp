@@ -151,13 +151,29 @@ void TkVOR200Modules::GetValuesHintOf(const QString& aID, QString& aPrompt)
 bool TkVOR200Modules::CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled)
 {
     aEnabled = true;
+    // An entry the analog module does not admit would be undone by the next placement of the
+    // module (or make the code invalid), so it is greyed out.
+    const ModuleRule* rule = RuleOf(FVersion.At(ModulePos));
+    const QChar code = aValue.isEmpty() ? QChar() : aValue.at(0);
+    const QString name = Ids::DecomposeValueID(aValueID).name;
     if (aValueID.contains(QLatin1StringView("value.Ver.12"))) {
         // Only the two plain I/O versions can be picked; T and S come with their analog module.
-        const QString code = aValue.left(1).toUpper();
-        aEnabled = !IsSpecialModule(FVersion.Upper(ModulePos, 1))
-                   && (code == QLatin1StringView("A") || code == QLatin1StringView("B"));
+        aEnabled = !IsSpecialModule(FVersion.Upper(ModulePos, 1)) && Admits("AB", code);
+    } else if (rule && IsName(name, "Current")) {
+        aEnabled = Admits(rule->currents, code);
+    } else if (rule && IsName(name, "Voltage")) {
+        aEnabled = Admits(rule->voltages, code);
     }
     return true;
+}
+
+bool TkVOR200Modules::CanSelectModule(const QString& aType, const QString& aFilter, bool& aEnabled)
+{
+    const bool listed = TkVORModules::CanSelectModule(aType, aFilter, aEnabled);
+    // Slot 2's module follows from the code: only the one the code selects can be shown there.
+    if (aFilter.contains(QLatin1StringView("module.IO")))
+        aEnabled = aType == GetModuleID(2);
+    return listed;
 }
 
 void TkVOR200Modules::SelectModuleAssocToValue(const QString& aValueID, const TInsertModuleIn& aInsertModuleIn)

@@ -3,6 +3,8 @@
 #include "families/kVOR200/kVOR200Modules.h"
 
 #include "model/CodeRules.h"
+#include "model/Format.h"
+#include "model/Messages.h"
 
 using namespace Layout200;
 using namespace CodeRules;
@@ -35,7 +37,33 @@ bool TkVOR200Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
         aStyleVersion = sv1;
         CheckField(work.Mid(VersionPos, 3), SupplyCodes(sv1), Msg200::WrongUpn(), aErrors, result);
     }
+    if (!result)
+        return false;
+    for (const QString& fault : CombinationFaults(work, TkVOR200StyleVersion(aStyleVersion))) {
+        if (aErrors)
+            aErrors->Add(fault);
+        result = false;
+    }
     return result;
+}
+
+QStringList TkVOR200Modules::CombinationFaults(const TVersionBuffer& aCode, TkVOR200StyleVersion aStyle)
+{
+    QStringList faults;
+    const QChar module = aCode.At(ModulePos).toUpper();
+    const ModuleRule* rule = RuleOf(module);
+    if (!rule)
+        return faults;
+    const QString current = Shown(aCode.Upper(CurrentPos, 1));
+    const QString voltage = Shown(aCode.Upper(VoltagePos, 1));
+    if (!Admits(rule->voltages, aCode.At(VoltagePos)))
+        faults.append(FormatMsg(Msg200::WrongVoltageValue(), {voltage}));
+    if (!Admits(rule->currents, aCode.At(CurrentPos)))
+        faults.append(FormatMsg(Msg200::WrongCurrentCombination(), {QString(module), current}));
+    if (aStyle == sv2 && !Admits(rule->versions, aCode.At(VersionPos)))
+        faults.append(FormatMsg(Msg200::WrongIOVersion(), {Msg::LineBreak, Shown(aCode.Upper(VersionPos, 1)),
+                                                          Joined(CodeLayout::Chars(rule->versions))}));
+    return faults;
 }
 
 QString TkVOR200Modules::ReconstructVersion(const QString& aValue)
@@ -62,5 +90,15 @@ QString TkVOR200Modules::ReconstructVersion(const QString& aValue)
         ioVersion = QStringLiteral("A");
     if (supply.isEmpty())
         supply = module.startsWith(QLatin1Char('T')) ? QStringLiteral("4") : QStringLiteral("2");
+    // Channels and I/O version the analog module cannot have fall back as a new choice of the module
+    // would set them, so that an older stored code opens as the device its module names.
+    if (const ModuleRule* rule = RuleOf(module.at(0))) {
+        const auto admitted = [](QChar aCode, const char* aAdmitted) {
+            return Admits(aAdmitted, aCode) ? aCode : Fallback(aAdmitted);
+        };
+        module[1] = admitted(module.at(1), rule->currents);
+        module[2] = admitted(module.at(2), rule->voltages);
+        ioVersion = admitted(ioVersion.at(0), rule->versions);
+    }
     return QStringList{Family, module, ioVersion, supply}.join(QLatin1Char('-'));
 }

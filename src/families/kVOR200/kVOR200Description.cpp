@@ -139,20 +139,14 @@ QString TkVOR200Modules::AnalogLine() const
     if (!description)
         throw EkVORError(FormatMsg(Msg200::WrongIAType(), {module}));
 
-    QString currentText;
+    // The module's rule has admitted the current code (checked before any line is built), so
+    // modules B and H carry none here and the others one of their plain or coil codes.
+    QString currentText = Msg200::Tr(NoCurrent);
     const bool withFerranti = module == QLatin1StringView("A") || module == QLatin1StringView("C");
-    const bool plainCurrent = module.size() == 1 && QStringLiteral("DEFG").contains(module);
-    if (current == QLatin1StringView("X")) {
-        currentText = Msg200::Tr(NoCurrent);
-    } else if (withFerranti || plainCurrent) {
-        if (current == QLatin1StringView("1") || current == QLatin1StringView("5")) {
-            currentText = FormatMsg(Msg200::Tr(withFerranti ? RatedCurrentFerranti : RatedCurrent), {current.toInt()});
-        } else if (const auto coil = TextOfCode(CoilTexts, current)) {
-            currentText = FormatMsg(*coil, {Msg200::RogowskiCoil(),
-                                            withFerranti ? Msg200::Tr(CoilFerranti) : QString()});
-        }
-    } else {
-        throw EkVORError(FormatMsg(Msg200::WrongCurrentCombination(), {module, current}));
+    if (current == QLatin1StringView("1") || current == QLatin1StringView("5")) {
+        currentText = FormatMsg(Msg200::Tr(withFerranti ? RatedCurrentFerranti : RatedCurrent), {current.toInt()});
+    } else if (const auto coil = TextOfCode(CoilTexts, current)) {
+        currentText = FormatMsg(*coil, {Msg200::RogowskiCoil(), withFerranti ? Msg200::Tr(CoilFerranti) : QString()});
     }
     return FormatMsg(Msg200::Tr(AnalogFormat), {typu, module, current, voltage, *description, currentText, *voltageText});
 }
@@ -185,6 +179,10 @@ QString TkVOR200Modules::SupplyLine() const
 
 void TkVOR200Modules::GetFigDescription(SvgDocument& /*aSVGRoot*/, TStrings& aValues)
 {
+    // A combination the device cannot have is refused with the message validation gives it.
+    const QStringList faults = CombinationFaults(FVersion, FStyleVersion);
+    if (!faults.isEmpty())
+        throw EkVORError(faults.first());
     const QString module = FVersion.Upper(ModulePos, 1);
     // Every line is built before the list changes, so a code that cannot be phrased leaves it as it was.
     QStringList lines{FormatMsg(Msg200::Tr(Heading), {TextOfCode(SpecialVersions, module).value_or(QString())})};

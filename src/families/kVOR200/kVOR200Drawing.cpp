@@ -6,52 +6,20 @@
 
 using namespace Layout200;
 
-namespace {
-
-// What a new analog module leaves of the current, voltage and I/O-version codes.
-struct Adjustment {
-    const char* modules;
-    const char* currentKept; // nullptr: always the fixed code
-    char currentElse;
-    const char* voltageKept;
-    char voltageElse;
-    const char* versionKept;
-    char versionElse;
-};
-
-constexpr Adjustment Adjustments[] = {
-    {"T", nullptr, '7', nullptr, '7', nullptr, 'T'},
-    {"S", nullptr, 'P', nullptr, 'Z', nullptr, 'S'},
-    {"A", "15LMNOX", 'X', nullptr, 'X', "AB", 'A'},
-    {"BH", nullptr, 'X', "14X", 'X', "AB", 'A'},
-    {"E", "15X", 'X', "14X", 'X', "AB", 'A'},
-    {"CDFG", "15LMNOX", 'X', "14X", 'X', "AB", 'A'},
-};
-
-// aCode when aKept allows it, otherwise aElse.
-QChar Adjusted(QChar aCode, const char* aKept, char aElse)
-{
-    if (aKept && !aCode.isNull() && QByteArray(aKept).contains(char(aCode.toUpper().toLatin1())))
-        return aCode;
-    return QLatin1Char(aElse);
-}
-
-} // namespace
-
 void TkVOR200Modules::AdjustToAnalogModule(const QString& aModuleType)
 {
-    const QString code = Ids::DecomposeModuleID(aModuleType).code.toUpper();
-    if (code.size() != 1)
+    const QString code = Ids::DecomposeModuleID(aModuleType).code;
+    const ModuleRule* rule = code.size() == 1 ? RuleOf(code.at(0)) : nullptr;
+    if (!rule)
         return;
-    for (const Adjustment& rule : Adjustments) {
-        if (!QByteArray(rule.modules).contains(char(code.at(0).toLatin1())))
-            continue;
-        FVersion.Set(CurrentPos, Adjusted(FVersion.At(CurrentPos), rule.currentKept, rule.currentElse));
-        FVersion.Set(VoltagePos, Adjusted(FVersion.At(VoltagePos), rule.voltageKept, rule.voltageElse));
-        if (FStyleVersion == sv2)
-            FVersion.Set(VersionPos, Adjusted(FVersion.At(VersionPos), rule.versionKept, rule.versionElse));
-        return;
-    }
+    const auto adjust = [this](int aPos, const char* aAdmitted) {
+        if (!Admits(aAdmitted, FVersion.At(aPos)))
+            FVersion.Set(aPos, Fallback(aAdmitted));
+    };
+    adjust(CurrentPos, rule->currents);
+    adjust(VoltagePos, rule->voltages);
+    if (FStyleVersion == sv2)
+        adjust(VersionPos, rule->versions);
 }
 
 void TkVOR200Modules::SVGValidateCurrentModule(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType)

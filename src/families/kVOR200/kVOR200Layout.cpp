@@ -17,6 +17,17 @@ constexpr std::array<Field, 4> FieldsSv1{{
     {ModulePos, 1, false}, {CurrentPos, 1, true}, {VoltagePos, 1, true}, {VersionPos, 3, true},
 }};
 
+// Modules T and S fix every channel and their I/O module; the others take their channels from
+// the lists and one of the two plain I/O modules. The fallback comes first in each list.
+constexpr std::array<ModuleRule, 6> Rules{{
+    {"T", "7", "7", "T"},
+    {"S", "P", "Z", "S"},
+    {"A", "X15LMNO", "X", "AB"},
+    {"BH", "X", "X14", "AB"},
+    {"E", "X15", "X14", "AB"},
+    {"CDFG", "X15LMNO", "X14", "AB"},
+}};
+
 // The upper-cased character at aPos, or NUL past the end.
 QChar UpperAt(const QString& aVersion, int aPos)
 {
@@ -66,6 +77,19 @@ QString ShortSupplyOf(const QString& aLongCode)
 {
     const qsizetype index = SupplyCodes(sv1).indexOf(aLongCode);
     return index < 0 ? QString() : SupplyCodes(sv2).at(index);
+}
+
+const ModuleRule* RuleOf(QChar aModule)
+{
+    for (const ModuleRule& rule : Rules)
+        if (Admits(rule.modules, aModule))
+            return &rule;
+    return nullptr;
+}
+
+bool Admits(const char* aAdmitted, QChar aCode)
+{
+    return !aCode.isNull() && QByteArray(aAdmitted).contains(char(aCode.toUpper().toLatin1()));
 }
 
 Field FieldAt(Style aStyle, int aPos)

@@ -42,6 +42,27 @@ Field FieldAt(Style aStyle, int aPos);
 // The code of the binary I/O module that a version code of the style puts into slot 2.
 QString IOModuleCode(Style aStyle, const QString& aVersion);
 
+// What an analog module admits in the current, voltage and I/O-version fields, and the code
+// each field falls back to when a new analog module does not admit the code it holds.
+struct ModuleRule {
+    const char* modules;
+    const char* currents;
+    const char* voltages;
+    const char* versions; // sv2 only
+};
+
+// The rule of an analog module code (either letter case), or nullptr for a code outside the set.
+const ModuleRule* RuleOf(QChar aModule);
+
+// The code a field falls back to: the first one its rule admits.
+inline QChar Fallback(const char* aAdmitted)
+{
+    return QLatin1Char(aAdmitted[0]);
+}
+
+// aCode (either letter case) is one of aAdmitted.
+bool Admits(const char* aAdmitted, QChar aCode);
+
 // The I/O module whose drawing slot 2 shows; in sv2 it ignores a T or S I/O version that the
 // analog module does not confirm.
 QString IOModuleDrawn(Style aStyle, const QString& aVersion);

@@ -1,5 +1,6 @@
 #include "families/kVOR200/kVOR200Modules.h"
 
+#include "model/CodeRules.h"
 #include "model/Errors.h"
 #include "model/Format.h"
 #include "model/Messages.h"
@@ -25,7 +26,7 @@ void TkVOR200Modules::SetVersion(const QString& aValue)
 {
     int style = 0;
     if (ValidateVersion(aValue, nullptr, style))
-        FVersion.Assign(aValue);
+        FVersion.Assign(CodeRules::UpperFields(aValue));
 }
 
 int TkVOR200Modules::StyleVersion() const
@@ -93,7 +94,7 @@ void TkVOR200Modules::SetModuleID(int aSlot, const QString& aID)
 {
     // Slot 2's module follows from the other fields, so only slot 1 writes into the code.
     if (aSlot == 1)
-        FVersion.Write(ModulePos, Ids::DecomposeModuleID(aID).code.left(1));
+        FVersion.Write(ModulePos, Ids::DecomposeModuleID(aID).code.left(1).toUpper());
 }
 
 QString TkVOR200Modules::GetVersionOf(const QString& aID) const
@@ -121,7 +122,7 @@ QString TkVOR200Modules::GetValueOf(const QString& aID) const
 void TkVOR200Modules::SetValueOf(const QString& aID, const QString& aValue)
 {
     const Field field = ValueFieldOf(aID);
-    FVersion.Write(field.pos, aValue.left(field.width));
+    FVersion.Write(field.pos, aValue.left(field.width).toUpper());
 }
 
 bool TkVOR200Modules::SameInstance(const QString& aFamily, int aStyleVersion) const

@@ -38,6 +38,7 @@ public:
     void GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt) override;
     void GetValuesHintOf(const QString& aID, QString& aPrompt) override;
     bool CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled) override;
+    bool CanSelectModule(const QString& aType, const QString& aFilter, bool& aEnabled) override;
     void SelectModuleAssocToValue(const QString& aValueID, const TInsertModuleIn& aInsertModuleIn) override;
 
     // A new analog module adjusts the channel codes and the I/O version, and slot 2 follows.
@@ -63,6 +64,10 @@ protected:
     QString GetVersionOf(const QString& aID) const override;
 
 private:
+    // The faults of a code whose fields are each allowed but whose channels or I/O version the
+    // analog module cannot have, as messages; validation reports them all, the description
+    // refuses the code with the first.
+    static QStringList CombinationFaults(const TVersionBuffer& aCode, TkVOR200StyleVersion aStyle);
     // The value field of aID in the current style, or raises the value-ID error.
     Layout200::Field ValueFieldOf(const QString& aID) const;
     // Sets the channel codes and the I/O version that the analog module aModuleType allows.
