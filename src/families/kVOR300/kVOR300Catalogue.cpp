@@ -130,6 +130,18 @@ void TkVOR300Modules::GetValuesHintOf(const QString& aID, QString& aPrompt)
     }
 }
 
+bool TkVOR300Modules::CanSelectModule(const QString& aType, const QString& aFilter, bool& aEnabled)
+{
+    const bool listed = TkVORModules::CanSelectModule(aType, aFilter, aEnabled);
+    if (aFilter.contains(QLatin1StringView("module.IA")))
+        // The analog module follows the I/O module: only the one the code selects can be shown.
+        aEnabled = aType == GetModuleID(AnalogSlot);
+    else if (aType == QLatin1StringView("module.IO.D"))
+        // Module D brings the analog module D, which takes only some of the current codes.
+        aEnabled = CodeRules::InSet(FVersion.Mid(CurrentPos, 1), CurrentCodesOfAnalogD());
+    return listed;
+}
+
 bool TkVOR300Modules::CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled)
 {
     aEnabled = true;

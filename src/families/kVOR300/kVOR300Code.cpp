@@ -3,6 +3,7 @@
 #include "families/kVOR300/kVOR300Modules.h"
 
 #include "model/CodeRules.h"
+#include "model/Format.h"
 
 using namespace Layout300;
 using namespace CodeRules;
@@ -24,6 +25,15 @@ bool TkVOR300Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
     CheckField(work.Mid(CurrentPos, 1), CurrentCodes(), Msg300::WrongCurrent(), aErrors, result);
     CheckField(work.Mid(VoltagePos, 1), VoltageCodes(), Msg300::WrongVoltage(), aErrors, result);
     CheckField(work.Mid(SupplyPos, SupplyWidth), SupplyCodes(), Msg300::WrongUpn(), aErrors, result);
+    // The analog module D that I/O module D brings takes only some current codes; the description
+    // refuses the others with this message.
+    const QString analog = AnalogCodeOf(work.Upper(ModulePos, 1));
+    const QString current = work.Upper(CurrentPos, 1);
+    if (result && analog == QLatin1StringView("D") && !InSet(current, CurrentCodesOfAnalogD())) {
+        if (aErrors)
+            aErrors->Add(FormatMsg(Msg300::IllegalCombination(), {analog, current}));
+        result = false;
+    }
     return result;
 }
 
@@ -44,6 +54,9 @@ QString TkVOR300Modules::ReconstructVersion(const QString& aValue)
     }
     if (module.isEmpty())
         module = QStringLiteral("C51");
+    // An older code may pair I/O module D with a current code its analog module cannot take.
+    if (AnalogCodeOf(module.left(1)) == QLatin1StringView("D"))
+        module.replace(1, 1, CurrentCodeForAnalogD(module.mid(1, 1)));
     if (supply.isEmpty())
         supply = QStringLiteral("220");
     return QStringList{Family, module, supply}.join(QLatin1Char('-'));

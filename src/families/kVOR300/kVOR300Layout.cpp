@@ -1,5 +1,7 @@
 #include "families/kVOR300/kVOR300Layout.h"
 
+#include "model/CodeRules.h"
+
 #include <array>
 
 namespace Layout300 {
@@ -37,6 +39,16 @@ const QStringList& CurrentCodesOfAnalogD()
 {
     static const QStringList codes{"1", "5", "6", "7"};
     return codes;
+}
+
+QString CurrentCodeForAnalogD(const QString& aCurrent)
+{
+    if (CodeRules::InSet(aCurrent, CurrentCodesOfAnalogD()))
+        return aCurrent.toUpper();
+    // The codes that add a residual-current rating keep their phase rating: 4 and 9 are 5 A
+    // protection channels; 2, 3 and the coils fall back to 1 A protection channels.
+    return CodeRules::InSet(aCurrent, {QStringLiteral("4"), QStringLiteral("9")}) ? QStringLiteral("5")
+                                                                                   : QStringLiteral("1");
 }
 
 QString AnalogCodeOf(const QString& aIOCode)

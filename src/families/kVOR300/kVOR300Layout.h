@@ -29,6 +29,9 @@ const QStringList& VoltageCodes();
 const QStringList& SupplyCodes();
 // The current codes an analog module D can carry.
 const QStringList& CurrentCodesOfAnalogD();
+// The current code an analog module D carries in place of aCurrent: aCurrent when D takes it,
+// otherwise the code of D with the same phase rating (1 A protection for the coils).
+QString CurrentCodeForAnalogD(const QString& aCurrent);
 
 // The analog module's code that an I/O module code brings with it: "D" for D, "A" otherwise.
 QString AnalogCodeOf(const QString& aIOCode);

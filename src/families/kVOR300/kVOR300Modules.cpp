@@ -1,5 +1,6 @@
 #include "families/kVOR300/kVOR300Modules.h"
 
+#include "model/CodeRules.h"
 #include "model/Errors.h"
 #include "model/Format.h"
 #include "model/Messages.h"
@@ -22,7 +23,7 @@ void TkVOR300Modules::SetVersion(const QString& aValue)
 {
     int style = 0;
     if (ValidateVersion(aValue, nullptr, style))
-        FVersion.Assign(aValue);
+        FVersion.Assign(CodeRules::UpperFields(aValue));
 }
 
 int TkVOR300Modules::SlotCount() const
@@ -64,7 +65,7 @@ void TkVOR300Modules::SetModuleID(int aSlot, const QString& aID)
         return;
     const QString code = Ids::DecomposeModuleID(aID).code;
     if (!code.isEmpty())
-        FVersion.Write(ModulePos, code.left(1));
+        FVersion.Write(ModulePos, code.left(1).toUpper());
 }
 
 QString TkVOR300Modules::GetVersionOf(const QString& aID) const
@@ -92,7 +93,7 @@ QString TkVOR300Modules::GetValueOf(const QString& aID) const
 void TkVOR300Modules::SetValueOf(const QString& aID, const QString& aValue)
 {
     const Field field = ValueFieldOf(aID);
-    FVersion.Write(field.pos, aValue.left(field.width));
+    FVersion.Write(field.pos, aValue.left(field.width).toUpper());
 }
 
 bool TkVOR300Modules::StyleVersions(TStrings& aStrings) const

@@ -31,6 +31,7 @@ public:
     void GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt) override;
     void GetValuesHintOf(const QString& aID, QString& aPrompt) override;
     bool CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled) override;
+    bool CanSelectModule(const QString& aType, const QString& aFilter, bool& aEnabled) override;
 
     // Slot 1 follows slot 2, on the live drawing and on the XML copy alike.
     void SVGValidateCurrentModule(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType) override;
