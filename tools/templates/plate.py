@@ -64,11 +64,13 @@ def module_frame(module_id, left, width, blank):
     return d
 
 
-def header(d, name, type_letter, id_prefix=None):
-    """Module name (bold) and type letter above a rule; with ids they are the module's texts."""
+def header(d, name, type_letter, id_prefix=None, name_left=None):
+    """Module name (bold) and type letter above a rule; with ids they are the module's texts.
+    The name starts at the module's left edge unless `name_left` says otherwise."""
     group = d.texts if id_prefix else d.figure
     o = d.outline
-    d.text(group, o.left + 2.5, HEADER_BASELINE, name, st.SIZE_MODULE_NAME, bold=True,
+    left = o.left if name_left is None else name_left
+    d.text(group, left + 2.5, HEADER_BASELINE, name, st.SIZE_MODULE_NAME, bold=True,
            text_id=f"{id_prefix}.MN.0.const" if id_prefix else None,
            reserve=st.MODULE_NAME_RESERVE)
     d.text(group, o.right - 2.5, HEADER_BASELINE, type_letter, st.SIZE_TYPE_LETTER, anchor="end",
@@ -104,9 +106,11 @@ def spread_tops(counts):
 
 
 def connector(d, cols, top, count, name, name_id=None, caption=None):
-    """A named strip of `count` numbered terminals; returns the terminal centres and its bottom."""
-    d.text(d.texts if name_id else d.figure, cols.strip_left, top, name,
-           st.SIZE_CONNECTOR_NAME, text_id=name_id, reserve=st.CONNECTOR_NAME_RESERVE)
+    """A named strip of `count` numbered terminals; returns the terminal centres and its bottom.
+    Without a name the strip's name comes from elsewhere (the texts of another drawing)."""
+    if name is not None:
+        d.text(d.texts if name_id else d.figure, cols.strip_left, top, name,
+               st.SIZE_CONNECTOR_NAME, text_id=name_id, reserve=st.CONNECTOR_NAME_RESERVE)
     strip_top = top + 1.5
     if caption:
         d.text(d.figure, cols.strip_left, top + 4, caption, st.SIZE_IO_NAME)
@@ -133,7 +137,8 @@ def io_drawing(code):
     width = WIDTHS["IO"]
     spread = width + COLUMN_GAP if io_module.double_width else 0
     d = module_frame(f"module.IO.{code}", -spread, width + spread, blank=code == "X")
-    header(d, "IO1", f"-{code}", id_prefix=f"text.IO.{code}")
+    # The name stands in the module's own slot, where it stays when the module is crowded.
+    header(d, "IO1", f"-{code}", id_prefix=f"text.IO.{code}", name_left=0)
     tops = spread_tops([len(terminals) for terminals in io_module.connectors])
     for number, terminals in enumerate(io_module.connectors, 1):
         if io_module.double_width:
@@ -153,6 +158,33 @@ def io_drawing(code):
                 d.led_mark(f"state.{suffix}", cols.mark_x, cy, bezel_id=f"c.state.{suffix}")
     fixing_screw(d)
     return d
+
+
+def crowded_io_drawing(code):
+    """A double-width module whose left neighbour is taken: its own slot only, the first strip
+    (its names and marks come from the module's own texts), and a conflict mark where the
+    second strip would start."""
+    io_module = IO_MODULES[code]
+    width = WIDTHS["IO"]
+    d = module_frame(f"module.IO.{code}.single", 0, width, blank=False)
+    d.line(0, HEADER_RULE, width, HEADER_RULE)
+    centres, bottom = connector(d, IO_COLUMNS, FIRST_ROW, len(io_module.connectors[0]), None)
+    for terminal, cy in zip(io_module.connectors[0], centres):
+        if terminal is COMMON:
+            name_beside(d, d.figure, IO_COLUMNS, cy, "COM", reserve=0)
+    conflict_mark(d, width / 2, bottom + CONNECTOR_GAP + 10)
+    fixing_screw(d)
+    return d
+
+
+def conflict_mark(d, cx, top):
+    """A warning triangle with an exclamation mark: the module does not fit where it stands."""
+    half, height = 6, 10.5
+    d.figure.add(Element("path", {
+        "d": f"M{cx} {top}L{cx + half} {top + height}H{cx - half}Z",
+        **st.filled(st.LED_COLOURS["yellow"], st.BLACK, st.MODULE_STROKE)}))
+    d.text(d.figure, cx, top + height - 1.5, "!", st.SIZE_MODULE_NAME * 2, anchor="middle", bold=True)
+    d.obstacle("conflict mark", cx - half, top, cx + half, top + height)
 
 
 # ---------------------------------------------------------------- analog input modules
@@ -406,6 +438,12 @@ def build():
         defs.add(d.figure)
         defs.add(d.texts)
         defs.add(d.state)
+    # The crowded forms are not modules of their own: nested one level deeper than the module
+    # figures, they stay out of the list of offered modules.
+    crowded = defs.add(Element("g", {"id": "crowded.modules"}))
+    for code, io_module in IO_MODULES.items():
+        if io_module.double_width:
+            crowded.add(crowded_io_drawing(code).figure)
     slot_containers(defs, SLOT_GROUPS)
     slot_layers(root, FAMILY, PAINT_ORDER, lambda slot: translate(SLOT_X[slot], MODULE_TOP),
                 DEFAULT_MODULES, lambda slot: slot_events(slot, slot in MOVABLE_SLOTS))

@@ -6,5 +6,6 @@ target_sources(kvor_families PRIVATE
   kVOR400/kVOR400Catalogue.cpp
   kVOR400/kVOR400Naming.cpp
   kVOR400/kVOR400Drawing.cpp
+  kVOR400/kVOR400Crowding.cpp
   kVOR400/kVOR400Description.cpp
 )

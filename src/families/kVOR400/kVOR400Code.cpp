@@ -34,7 +34,7 @@ void CheckIOModules(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResul
     for (int pos = 10; pos <= 13; ++pos) {
         CheckField(aWork.Mid(pos, 1), IOCodes(), Msg400::WrongIOModule(), aErrors, aResult);
         // A K module is two positions wide: the slot to its left has to be empty.
-        if (aWork.At(pos) == QLatin1Char('K') && (pos == 10 || aWork.At(pos - 1) != QLatin1Char('X')))
+        if (aWork.At(pos).toUpper() == QLatin1Char('K') && (pos == 10 || aWork.At(pos - 1).toUpper() != QLatin1Char('X')))
             AddWarning(aErrors, FormatMsg(Msg400::KModuleTwoPositions(), {Msg::LineBreak}));
         if (pos >= 12 && InSet(aWork.Mid(pos, 1), AnalogIOCodes()))
             AddWarning(aErrors, FormatMsg(Msg400::AnalogModuleSlot(), {CodeRules::Joined(AnalogIOCodes())}));
@@ -98,6 +98,15 @@ bool TkVOR400Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
     } else {
         return false;
     }
+    // Each field is allowed; the IA module must also take the channels (the description says
+    // which combinations it cannot phrase).
+    if (result) {
+        if (const auto fault = IADescriptionFault(work, TkVOR400StyleVersion(aStyleVersion))) {
+            if (aErrors)
+                aErrors->Add(*fault);
+            result = false;
+        }
+    }
     return result;
 }
 
@@ -148,9 +157,16 @@ QString TkVOR400Modules::ReconstructVersion(const QString& aValue)
     auto orDefault = [](const QString& aGroup, const char* aDefault) {
         return aGroup.isEmpty() ? QString::fromLatin1(aDefault) : aGroup;
     };
-    return QStringList{Family, orDefault(panel, "P"), orDefault(io, "XXXX"), orDefault(cpu, "XP"),
-                       orDefault(ia, "XXX"), orDefault(upn, "220"), orDefault(usn, "220")}
-        .join(QLatin1Char('-'));
+    const auto joined = [&] {
+        return QStringList{Family, orDefault(panel, "P"), orDefault(io, "XXXX"), orDefault(cpu, "XP"),
+                           orDefault(ia, "XXX"), orDefault(upn, "220"), orDefault(usn, "220")}
+            .join(QLatin1Char('-'));
+    };
+    // An older code of the three-character style may pair its IA module with a current type the
+    // module cannot take; it opens without a current type rather than not at all.
+    if (ia.size() == 3 && IADescriptionFault(TVersionBuffer(ValidatedLength, joined()), sv1))
+        ia[1] = QLatin1Char('X');
+    return joined();
 }
 
 QString TkVOR400Modules::ModuleTypeSV2(const QString& aVersion, int aSlot)

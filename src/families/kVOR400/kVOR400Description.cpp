@@ -396,6 +396,17 @@ QString SupplyLine(const TVersionBuffer& aCode, Style aStyle)
 
 } // namespace
 
+std::optional<QString> TkVOR400Modules::IADescriptionFault(const TVersionBuffer& aCode, TkVOR400StyleVersion aStyle)
+{
+    try {
+        const Field field = ModuleField(aStyle, 1);
+        IALine(aCode, aStyle, aCode.Upper(field.pos, field.width));
+    } catch (const EkVORError& e) {
+        return e.Message();
+    }
+    return std::nullopt;
+}
+
 // The drawing adds nothing to this family's description: everything is read from the code.
 void TkVOR400Modules::GetFigDescription(SvgDocument& /*aSVGRoot*/, TStrings& aValues)
 {

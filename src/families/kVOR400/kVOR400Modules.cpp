@@ -27,7 +27,7 @@ void TkVOR400Modules::SetVersion(const QString& aValue)
 {
     int style = 0;
     if (ValidateVersion(aValue, nullptr, style))
-        FVersion.Assign(aValue);
+        FVersion.Assign(CodeRules::UpperFields(aValue));
 }
 
 int TkVOR400Modules::StyleVersion() const
@@ -89,7 +89,7 @@ void TkVOR400Modules::SetModuleID(int aSlot, const QString& aID)
     if (field.width == 0)
         return;
     const Ids::ModuleParts parts = Ids::DecomposeModuleID(aID);
-    FVersion.Write(field.pos, parts.code.left(field.width));
+    FVersion.Write(field.pos, parts.code.left(field.width).toUpper());
 }
 
 QString TkVOR400Modules::GetVersionOf(const QString& aID) const
@@ -117,7 +117,7 @@ QString TkVOR400Modules::GetValueOf(const QString& aID) const
 void TkVOR400Modules::SetValueOf(const QString& aID, const QString& aValue)
 {
     const Field field = ValueFieldOf(aID);
-    FVersion.Write(field.pos, aValue.left(field.width));
+    FVersion.Write(field.pos, aValue.left(field.width).toUpper());
 }
 
 bool TkVOR400Modules::SameInstance(const QString& aFamily, int aStyleVersion) const
@@ -145,8 +145,27 @@ bool TkVOR400Modules::CanSelectValue(const QString& aValueID, const QString& aVa
         const int pos = Ids::DecomposeValueID(aValueID).pos;
         if (pos >= 27 && pos <= 30 && FVersion.Upper(ModuleField(FStyleVersion, SlotOfUsnPosition(pos)).pos, 1) == QLatin1StringView("X"))
             aEnabled = code == QLatin1StringView("X");
+    } else if (aValueID.contains(QLatin1StringView("value.Current.")) || aValueID.contains(QLatin1StringView("value.Voltage."))) {
+        // A channel type the IA module cannot have is greyed out.
+        aEnabled = DescribableWith(Ids::DecomposeValueID(aValueID).pos, code);
     }
     return true;
+}
+
+bool TkVOR400Modules::CanSelectModule(const QString& aType, const QString& aFilter, bool& aEnabled)
+{
+    const bool listed = TkVORModules::CanSelectModule(aType, aFilter, aEnabled);
+    // An IA module that cannot take the chosen channel types is greyed out.
+    if (aFilter.contains(QLatin1StringView("module.IA")))
+        aEnabled = DescribableWith(ModuleField(FStyleVersion, 1).pos, Ids::DecomposeModuleID(aType).code);
+    return listed;
+}
+
+bool TkVOR400Modules::DescribableWith(int aPos, const QString& aText) const
+{
+    TVersionBuffer candidate(FVersion.Capacity(), FVersion.Text());
+    candidate.Write(aPos, aText.toUpper());
+    return !IADescriptionFault(candidate, FStyleVersion);
 }
 
 void TkVOR400Modules::SelectModuleAssocToValue(const QString& aValueID, const TInsertModuleIn& aInsertModuleIn)

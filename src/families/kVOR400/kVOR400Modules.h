@@ -41,6 +41,13 @@ public:
     void GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt) override;
     void GetValuesHintOf(const QString& aID, QString& aPrompt) override;
     bool CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled) override;
+    bool CanSelectModule(const QString& aType, const QString& aFilter, bool& aEnabled) override;
+
+    // A K module in aSlot whose left neighbour is taken (or is the supply): drawn in its own slot
+    // with its second strip left out and a conflict mark.
+    bool KModuleCrowded(int aSlot);
+    void SVGValidateCurrentModule(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType) override;
+    void SVGValidateCurrentModule(IToolsDocument& aDoc, int aSlot, const QString& aModuleType) override;
     void SelectModuleAssocToValue(const QString& aValueID, const TInsertModuleIn& aInsertModuleIn) override;
 
     // I/O numbering styles and start numbers.
@@ -89,6 +96,10 @@ protected:
     int GetStartIndexO(int aSlot) const override;
 
 private:
+    // The message with which the description refuses the IA part of a code of the style, if it does.
+    static std::optional<QString> IADescriptionFault(const TVersionBuffer& aCode, TkVOR400StyleVersion aStyle);
+    // Whether the code, with aText written at aPos, still has an IA part the description can phrase.
+    bool DescribableWith(int aPos, const QString& aText) const;
     // The value field of aID in the current style, or raises the value-ID error.
     Layout400::Field ValueFieldOf(const QString& aID) const;
     void ResetStartIndexes();
