@@ -30,7 +30,7 @@ void TkVOR600Modules::SetVersion(const QString& aValue)
 {
     int style = 0;
     if (ValidateVersion(aValue, nullptr, style))
-        FVersion.Assign(aValue.left(Rack600::CodeLength));
+        FVersion.Assign(CodeRules::UpperFields(aValue.left(Rack600::CodeLength)));
 }
 
 int TkVOR600Modules::ValuePositionOf(const QString& aID) const
@@ -50,7 +50,7 @@ void TkVOR600Modules::SetValueOf(const QString& aID, const QString& aValue)
 {
     const int pos = ValuePositionOf(aID);
     if (!aValue.isEmpty())
-        FVersion.Set(pos, aValue.at(0));
+        FVersion.Set(pos, aValue.at(0).toUpper());
 }
 
 QString TkVOR600Modules::GetVersionOf(const QString& aID) const

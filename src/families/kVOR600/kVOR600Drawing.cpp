@@ -189,7 +189,7 @@ void TkVOR600Modules::DeriveVersion(const std::function<QString(const QString&)>
 
     if (CountModules(QStringLiteral("QOP-50")) == 0)
         FVersion.Set(8, u'W');
-    else if (FVersion.At(8) == u'W')
+    else if (FVersion.At(8).toUpper() == u'W')
         FVersion.Set(8, u'P');
     FVersion.Set(10, CountChar(CountModules(QStringLiteral("QCO-40")), 15));
     FVersion.Set(11, CountChar(CountModules(QStringLiteral("QSO-40")), 15));
@@ -200,7 +200,7 @@ void TkVOR600Modules::DeriveVersion(const std::function<QString(const QString&)>
                                9));
     if (CountModules(QStringLiteral("QCM-70")) > 0)
         FVersion.Set(29, u'J');
-    else if (FVersion.At(29) == u'J')
+    else if (FVersion.At(29).toUpper() == u'J')
         FVersion.Set(29, u'X');
     const int singleSupplies = CountModules(QStringLiteral("QPS-20"));
     if (CountModules(QStringLiteral("QPD-20")) > 0)

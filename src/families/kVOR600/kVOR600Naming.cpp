@@ -137,22 +137,15 @@ int TkVOR600Modules::SmallestFreeAddress(int aSlot, const QStringList& aMembers,
 
 int TkVOR600Modules::AutomaticAddressOf(int aSlot) const
 {
-    const QStringList analog{QStringLiteral("QUV"), QStringLiteral("QRX"), QStringLiteral("QSX")};
     const Ids::ModuleParts module = Ids::DecomposeModuleID(ConfigModule(aSlot).ID);
     if (module.group == QLatin1StringView("IA")) {
-        if (!module.code.startsWith(QLatin1StringView("QIC")))
-            return SmallestFreeAddress(aSlot, analog, 0);
-        // The first current module starts behind the voltage modules; further ones take the next
-        // address no analog module uses, so that no two analog modules share channel numbers.
-        bool otherCurrentAddressed = false;
-        int slot = 0;
-        while (GetNextSlot(slot)) {
-            const TkVOR600ModuleConfig* config = Position(slot);
-            otherCurrentAddressed |= slot != aSlot && config->addr >= 0 && config->ID.contains(QLatin1StringView("QIC"));
-        }
-        if (!otherCurrentAddressed)
-            return FirstCurrentAddress;
-        return SmallestFreeAddress(aSlot, QStringList{QStringLiteral("QIC")} + analog, FirstCurrentAddress);
+        // Current, voltage and transducer modules share one channel numbering over their addresses,
+        // so each takes an address no other analog module uses: the voltage group from 0, the
+        // current modules from 4, behind the voltage modules.
+        const QStringList analog{QStringLiteral("QIC"), QStringLiteral("QUV"), QStringLiteral("QRX"),
+                                 QStringLiteral("QSX")};
+        const bool current = module.code.startsWith(QLatin1StringView("QIC"));
+        return SmallestFreeAddress(aSlot, analog, current ? FirstCurrentAddress : 0);
     }
     if (module.group == QLatin1StringView("IO")) {
         if (module.code.startsWith(QLatin1StringView("QBI")))
