@@ -146,12 +146,12 @@ TEST_F(EmptyRack, NamesAreUniquePerPrefixAndFreedNumbersComeBack)
 
 TEST_F(EmptyRack, AutomaticAddressesByGroup)
 {
-    // slot, module, address it gets; voltage modules count only their own group, current
-    // modules after the first skip every analog address
+    // slot, module, address it gets; the analog modules share one channel numbering, so every
+    // one skips the addresses of all of them: voltage modules from 0, current modules from 4
     const QList<std::tuple<int, QString, int>> steps{
         {101, "module.IA.QUV-40", 0},    {102, "module.IA.QIC-40", 4},   {103, "module.IA.QRX-40", 1},
         {104, "module.IA.QIC-40", 5},    {105, "module.IA.QSX-40", 2},   {106, "module.IA.QUV-40-S", 3},
-        {107, "module.IA.QUV-40", 4},    {108, "module.IA.QIC-40", 6},   {109, "module.IO.QBI-40", 0},
+        {107, "module.IA.QUV-40", 6},    {108, "module.IA.QIC-40", 7},   {109, "module.IO.QBI-40", 0},
         {110, "module.IO.QBI-40", 1},    {111, "module.IO.QTC-40", 0},   {112, "module.IO.QSO-40-A", 1},
         {113, "module.IO.QCO-40-B", 2},  {114, "module.IO.QTO-40", 0},   {115, "module.CPU.QCX-50", 0},
         {116, "module.X.Z1", 0},
@@ -169,15 +169,28 @@ TEST_F(EmptyRack, AutomaticAddressesByGroup)
     EXPECT_EQ(model.ModuleAddr(202), 2);
 }
 
-TEST_F(EmptyRack, FirstCurrentModuleTakesFourEvenWhenAVoltageModuleHasIt)
+TEST_F(EmptyRack, CurrentModuleSkipsTheAddressOfAVoltageModule)
 {
     Place(101, QStringLiteral("module.IA.QUV-40"));
     model.SetModuleAddr(101, 4);
     Place(102, QStringLiteral("module.IA.QIC-40"));
-    EXPECT_EQ(model.ModuleAddr(102), 4);
-    // The second one skips every address an analog module uses.
+    EXPECT_EQ(model.ModuleAddr(102), 5);
     Place(103, QStringLiteral("module.IA.QIC-40"));
-    EXPECT_EQ(model.ModuleAddr(103), 5);
+    EXPECT_EQ(model.ModuleAddr(103), 6);
+}
+
+TEST_F(EmptyRack, VoltageModulesSkipTheAddressesOfCurrentModules)
+{
+    // Four voltage modules fill 0 to 3; the fifth must not take the current module's 4, whose
+    // channels 17 to 20 it would share.
+    Place(106, QStringLiteral("module.IA.QIC-40"));
+    for (int slot = 101; slot <= 105; ++slot)
+        Place(slot, QStringLiteral("module.IA.QUV-40"));
+    const QList<int> expected{0, 1, 2, 3, 5};
+    for (int slot = 101; slot <= 105; ++slot)
+        EXPECT_EQ(model.ModuleAddr(slot), expected.at(slot - 101)) << slot;
+    EXPECT_EQ(model.ModuleName(105), QStringLiteral("AU5"));
+    EXPECT_EQ(model.ModuleAddr(106), 4);
 }
 
 TEST_F(EmptyRack, AddressTextsWhileEditingOnly)
