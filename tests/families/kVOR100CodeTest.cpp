@@ -52,9 +52,9 @@ TEST(kVOR100Validation, ReportsEveryFaultInRuleOrder)
          {QStringLiteral("Nieprawidłowa kombinacja modułu IO oraz IA!%1(jest I5, wymagany [Io])").arg(CRLF)}},
         {"kVOR100-A-Io-220",
          {QStringLiteral("Nieprawidłowa kombinacja modułu IO oraz IA!%1(jest Io, wymagany [I1|I5|IS|U1|U2])").arg(CRLF)}},
-        // Upper-cased "IO" is in the analog set, but the special version wants "Io" exactly.
-        {"kVOR100-V-IO-012",
-         {QStringLiteral("Nieprawidłowa kombinacja modułu IO oraz IA!%1(jest IO, wymagany [Io])").arg(CRLF)}},
+        // "IO" is the analog code Io in other letters: the I/O module A excludes it all the same.
+        {"kVOR100-A-IO-220",
+         {QStringLiteral("Nieprawidłowa kombinacja modułu IO oraz IA!%1(jest IO, wymagany [I1|I5|IS|U1|U2])").arg(CRLF)}},
         {"kVOR200-X-I7-230",
          {QStringLiteral("Nieprawidłowy kod kVOR!%1(jest kVOR200, wymagany kVOR100)").arg(CRLF),
           QStringLiteral("Nieprawidłowy kod modułu IO!%1(jest X, wymagany [4|A|S|V])").arg(CRLF),
@@ -96,7 +96,7 @@ TEST(kVOR100Reconstruction, RepairsReorderedLowerCaseAndIncompleteCodes)
         {"kVOR100-220-i1-4", "kVOR100-4-I1-220"},
         {"kVOR100-x", "kVOR100-S-I5-220"},
         {"kVOR100", "kVOR100"},
-        {"kVOR100-v-io", "kVOR100-V-IO-012"},  // still invalid: "Io" needs its lower-case o
+        {"kVOR100-v-io", "kVOR100-V-Io-012"},  // the analog code Io gets its lower-case o back
         {"kVOR100-V", "kVOR100-V-I5-012"},     // the supply default follows the I/O field
         {"kVOR100-u2-048-a-s-110", "kVOR100-A-U2-048"},  // a second part for a filled field is dropped
         {"kvor100-S-I5-220", "kvor100-S-I5-220"},        // the family name is compared exactly
@@ -129,11 +129,14 @@ TEST(kVOR100Family, ReachedThroughTheClassLevelDispatch)
     EXPECT_EQ(TkVORFamilies::ReconstructVersion(QStringLiteral("kVOR100"), QStringLiteral("kVOR100-220-i1-4")),
               QLatin1StringView("kVOR100-4-I1-220"));
 
-    // A stored code is repaired once; the lower-case special version cannot be.
+    // A stored code is repaired once, the lower-case special version too.
     const auto repaired = TkVORFamilies::CheckStoredCode(QStringLiteral("kVOR100-048-u1"), 0);
     ASSERT_TRUE(repaired);
     EXPECT_EQ(repaired->code, QLatin1StringView("kVOR100-S-U1-048"));
-    EXPECT_FALSE(TkVORFamilies::CheckStoredCode(QStringLiteral("kVOR100-v-io"), 0));
+    const auto special = TkVORFamilies::CheckStoredCode(QStringLiteral("kVOR100-v-io"), 0);
+    ASSERT_TRUE(special);
+    EXPECT_EQ(special->code, QLatin1StringView("kVOR100-V-Io-012"));
+    EXPECT_FALSE(TkVORFamilies::CheckStoredCode(QStringLiteral("kVOR100-v-i5-x"), 0));
 }
 
 TEST(kVOR100Family, VersionKeepsItsCodeWhenGivenAnInvalidOne)
@@ -145,9 +148,9 @@ TEST(kVOR100Family, VersionKeepsItsCodeWhenGivenAnInvalidOne)
         model.SetVersion(QString::fromLatin1(bad));
         EXPECT_EQ(model.Version(), QLatin1StringView("kVOR100-4-Io-060")) << bad;
     }
-    // A shorter valid code leaves no trace of the longer one.
+    // A shorter valid code leaves no trace of the longer one; it is kept upper-cased.
     model.SetVersion(QStringLiteral("kVOR100-S-i5-220"));
-    EXPECT_EQ(model.Version(), QLatin1StringView("kVOR100-S-i5-220"));
+    EXPECT_EQ(model.Version(), QLatin1StringView("kVOR100-S-I5-220"));
 }
 
 } // namespace

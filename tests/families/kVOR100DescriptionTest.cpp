@@ -10,7 +10,7 @@ QStringList Describe(const QString& aCode)
 {
     TkVOR100Modules model;
     model.SetVersion(aCode);
-    EXPECT_EQ(model.Version(), aCode);
+    EXPECT_EQ(model.Version().compare(aCode, Qt::CaseInsensitive), 0);
     SvgDocument unread;
     TStrings lines;
     lines.Add(QStringLiteral("replaced"));
@@ -66,8 +66,8 @@ TEST(kVOR100Description, EveryModuleOfTheCatalogueHasItsText)
         {"kVOR100-S-Io-220", "typu Io, wejścia składowej zerowej: prądowe 3Io i napięciowe 3Uo, U<sub>n</sub>=100\u00A0V,", nullptr},
         {"kVOR100-S-U1-220", "typu U1, trzy wejścia napięciowe U<sub>L1</sub>, U<sub>L2</sub>, U<sub>L3</sub> o napięciu znamionowym U<sub>n</sub>=100\u00A0V,", nullptr},
         {"kVOR100-S-U2-220", "typu U2, trzy wejścia napięciowe U<sub>L1</sub>, U<sub>L2</sub>, U<sub>L3</sub> o napięciu znamionowym U<sub>n</sub>=230\u00A0V,", nullptr},
-        // Codes are compared exactly: the lower-case module has no text, the line keeps its commas.
-        {"kVOR100-S-i5-220", "typu i5, ,", nullptr},
+        // A code in lower case names the same module.
+        {"kVOR100-S-i5-220", "typu I5, trzy wejścia prądowe I<sub>L1</sub>, I<sub>L2</sub>, I<sub>L3</sub> o prądzie znamionowym I<sub>n</sub>=5\u00A0A,", nullptr},
     };
     for (const auto& c : cases) {
         const QStringList lines = Describe(QString::fromLatin1(c.code));

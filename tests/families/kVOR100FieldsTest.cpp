@@ -8,10 +8,11 @@
 
 namespace {
 
+// Sets a valid code, which the model keeps in the letter case its codes are defined in.
 void SetCode(TkVOR100Modules& aModel, const char* aCode)
 {
     aModel.SetVersion(QString::fromLatin1(aCode));
-    ASSERT_EQ(aModel.Version(), QLatin1StringView(aCode));
+    ASSERT_EQ(aModel.Version().compare(QLatin1StringView(aCode), Qt::CaseInsensitive), 0) << aCode;
 }
 
 TEST(kVOR100Modules, SlotsReadTheirModulesFromTheCode)
@@ -25,8 +26,9 @@ TEST(kVOR100Modules, SlotsReadTheirModulesFromTheCode)
         {"kVOR100-4-Io-220", "module.IA.Io", "module.IO.4"},
         {"kVOR100-V-Io-012", "module.IA.V-Io", "module.IO.V-Io"},
         {"kVOR100-v-Io-012", "module.IA.V-Io", "module.IO.V-Io"},
-        {"kVOR100-a-u2-110", "module.IA.u2", "module.IO.A"},  // analog code as written, I/O upper-cased
-        {"kVOR100-S-i5-220", "module.IA.i5", "module.IO.S"},
+        {"kVOR100-a-u2-110", "module.IA.U2", "module.IO.A"},  // codes in any letter case name the same modules
+        {"kVOR100-S-i5-220", "module.IA.I5", "module.IO.S"},
+        {"kVOR100-4-IO-220", "module.IA.Io", "module.IO.4"},
     };
     for (const auto& c : cases) {
         TkVOR100Modules model;
@@ -110,7 +112,8 @@ TEST(kVOR100Fields, VersionSymbolShowsEachFieldAsTheCodeHoldsIt)
     } cases[] = {
         {"kVOR100-S-I5-220", "S", "I5", "220"},
         {"kVOR100-v-Io-012", "V", "Io", "012"},  // "Io" keeps its lower-case o
-        {"kVOR100-a-is-110", "A", "Is", "110"},  // only the first analog letter is upper-cased
+        {"kVOR100-a-is-110", "A", "IS", "110"},  // codes are kept upper-cased, save "Io"
+        {"kVOR100-4-io-110", "4", "Io", "110"},
     };
     for (const auto& c : cases) {
         TkVOR100Modules model;

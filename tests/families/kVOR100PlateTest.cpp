@@ -52,7 +52,7 @@ protected:
     void Compose(const QString& aCode, const TStrings* aTextChanges = nullptr)
     {
         model.SetVersion(aCode);
-        ASSERT_EQ(model.Version(), aCode);
+        ASSERT_EQ(model.Version().compare(aCode, Qt::CaseInsensitive), 0);
         Drawing::Compose(model, plate, symbol, &offered, std::nullopt, aTextChanges);
     }
 
@@ -168,14 +168,15 @@ TEST_F(kVOR100Plate, ReplacingTheOtherSlotStartsItsTextsAfresh)
     EXPECT_TRUE(plate.findText(nominal)->changed());
 }
 
-TEST_F(kVOR100Plate, AnAnalogCodeTheTemplateLacksLeavesSlotOneEmpty)
+TEST_F(kVOR100Plate, ALowerCaseAnalogCodeDrawsItsModule)
 {
     Compose(QStringLiteral("kVOR100-S-i5-220"));
-    EXPECT_EQ(FigureOf(plate, 1), QLatin1StringView("module.IA.i5.figure"));
-    EXPECT_FALSE(plate.findById(FigureOf(plate, 1)));
-    EXPECT_EQ(plate.findGroup(QStringLiteral("def.X1.text"))->childCount(), 0);
+    EXPECT_EQ(FigureOf(plate, 1), QLatin1StringView("module.IA.I5.figure"));
+    EXPECT_TRUE(plate.findById(FigureOf(plate, 1)));
+    EXPECT_TRUE(plate.findText(QStringLiteral("X1.nom.text.IA.I5.IL1.1.1")));
     EXPECT_EQ(FigureOf(plate, 2), QLatin1StringView("module.IO.S.figure"));
     EXPECT_EQ(TextOf(symbol, QStringLiteral("X1.module.IA.10")), QLatin1StringView("I5"));
+    EXPECT_EQ(TextOf(plate, QStringLiteral("version.kVOR")), QLatin1StringView("kVOR100-S-I5-220"));
 }
 
 TEST_F(kVOR100Plate, HostNamesFillOnlyTheNominalValuesOfSlotOne)
