@@ -26,7 +26,7 @@ TEST(kVOR200Validate, ValidCodesTellTheirStyle)
         int style;
     } cases[] = {
         {"kVOR200-A5X-A-2", sv2}, {"kVOR200-A5X-220", sv1}, {"kVOR200-T77-T-4", sv2},
-        {"kVOR200-SPZ-S-6", sv2}, {"kVOR200-h1x-b-1", sv2}, {"kVOR200-C14-024", sv1},
+        {"kVOR200-SPZ-S-6", sv2}, {"kVOR200-hx1-b-1", sv2}, {"kVOR200-C14-024", sv1},
         {"kVOR200-GO4-048", sv1}, {"kVOR200-D51-B-5", sv2},
     };
     for (const auto& c : cases) {
@@ -103,7 +103,7 @@ TEST(kVOR200Validate, DispatchedByTheFamilyName)
     EXPECT_EQ(model->kVORFamily(), QStringLiteral("kVOR200"));
     EXPECT_EQ(model->StyleVersion(), sv1);
     EXPECT_EQ(model->Version(), QStringLiteral("kVOR200-A5X-220"));
-    EXPECT_EQ(TkVORFamilies::ReconstructVersion(family, QStringLiteral("kVOR200-220-a51")), QStringLiteral("kVOR200-A51-A-2"));
+    EXPECT_EQ(TkVORFamilies::ReconstructVersion(family, QStringLiteral("kVOR200-220-a51")), QStringLiteral("kVOR200-A5X-A-2"));
 }
 
 TEST(kVOR200Reconstruct, RepairsIntoTheNewStyle)
@@ -112,11 +112,14 @@ TEST(kVOR200Reconstruct, RepairsIntoTheNewStyle)
         const char* input;
         const char* expected;
     } cases[] = {
-        {"kVOR200-220-a51", "kVOR200-A51-A-2"},
-        {"kVOR200-T77", "kVOR200-T77-A-4"},
-        {"kVOR200-t77-060", "kVOR200-T77-A-6"},
+        // Channels and I/O version the analog module cannot have fall back as choosing the
+        // module would set them: A has no voltage channels, T its fixed ones and I/O version T.
+        {"kVOR200-220-a51", "kVOR200-A5X-A-2"},
+        {"kVOR200-T77", "kVOR200-T77-T-4"},
+        {"kVOR200-t77-060", "kVOR200-T77-T-6"},
+        {"kVOR200-t15-a-1", "kVOR200-T77-T-1"},
         {"kVOR200-048-b-C14", "kVOR200-C14-B-5"},
-        {"kVOR200-5-s", "kVOR200-A51-S-5"},
+        {"kVOR200-5-s", "kVOR200-A5X-A-5"},
         // Only the first fitting part of a kind counts; parts that fit nowhere are dropped.
         {"kVOR200-E1X-QQ-1-2-B-110", "kVOR200-E1X-B-1"},
         {"kVOR200-A5X-A-2", "kVOR200-A5X-A-2"},

@@ -72,8 +72,8 @@ TEST(kVOR200Description, AnalogLineByModuleAndChannels)
     } cases[] = {
         {"kVOR200-C14-B-2", "C14, moduł wejść analogowych w wykonaniu I2<sub>2f</sub>, 3Uo, 3Io; kanały prądowe o prądzie znamionowym "
                             "I<sub>n</sub>=1~A; 3Io<sub>n</sub>=100~mA (Ferranti), kanały napięciowe o~napięciu znamionowym U<sub>n</sub>=400~V,"},
-        {"kVOR200-AL1-A-2", "AL1, moduł wejść analogowych w wykonaniu I1<sub>3f</sub>, 3Io; kanały prądowe - cewka Rogowskiego (÷1.5 V), "
-                            "3Io<sub>n</sub>=100~mA (Ferranti), kanały napięciowe o~napięciu znamionowym U<sub>n</sub>=100~V,"},
+        {"kVOR200-ALX-A-2", "ALX, moduł wejść analogowych w wykonaniu I1<sub>3f</sub>, 3Io; kanały prądowe - cewka Rogowskiego (÷1.5 V), "
+                            "3Io<sub>n</sub>=100~mA (Ferranti), brak kanałów napięciowych,"},
         {"kVOR200-FO1-A-2", "FO1, moduł wejść analogowych w wykonaniu I1<sub>3f</sub>, 3Uo; kanały prądowe - cewka Rogowskiego (÷30 V), "
                             "kanały napięciowe o~napięciu znamionowym U<sub>n</sub>=100~V,"},
         {"kVOR200-D54-A-2", "D54, moduł wejść analogowych w wykonaniu U2<sub>2f</sub>, I2<sub>2f</sub>; kanały prądowe o prądzie znamionowym "
@@ -81,10 +81,8 @@ TEST(kVOR200Description, AnalogLineByModuleAndChannels)
         {"kVOR200-EXX-A-2", "EXX, moduł wejść analogowych w wykonaniu 3Io<sub>WN</sub>, 3Uo; brak kanałów prądowych, brak kanałów napięciowych,"},
         {"kVOR200-HX1-A-2", "HX1, moduł wejść analogowych w wykonaniu U1<sub>3f</sub>, I<sub>a1</sub>; brak kanałów prądowych, "
                             "kanały napięciowe o~napięciu znamionowym U<sub>n</sub>=100~V,"},
-        // Codes 7 and P belong to the special versions: the current text stays empty.
-        {"kVOR200-A7X-A-2", "A7X, moduł wejść analogowych w wykonaniu I1<sub>3f</sub>, 3Io; , brak kanałów napięciowych,"},
-        // The special version prints its fixed channels, whatever the code holds.
-        {"kVOR200-T1X-T-2", "T77, moduł wejść analogowych w wykonaniu I1<sub>3f</sub>, 3Io, U1<sub>3f</sub>, U2<sub>3f</sub>,"},
+        // The special version prints its fixed channels.
+        {"kVOR200-T77-T-2", "T77, moduł wejść analogowych w wykonaniu I1<sub>3f</sub>, 3Io, U1<sub>3f</sub>, U2<sub>3f</sub>,"},
     };
     for (const auto& c : cases) {
         const QStringList lines = Describe(sv2, c.code);
@@ -108,16 +106,17 @@ TEST(kVOR200Description, IOAndSupplyLinesOfBothStyles)
     } cases[] = {
         {sv2, "kVOR200-A5X-B-1", QStringLiteral("IO<tab>typu B") + tail10.arg(QStringLiteral("110 VDC")), supply.arg(Nb("110~VDC"))},
         {sv2, "kVOR200-A5X-A-5", QStringLiteral("IO<tab>typu A") + tail2.arg(QStringLiteral("48 VDC")), supply.arg(Nb("48~VDC"))},
-        {sv2, "kVOR200-A5X-S-6", QStringLiteral("IO<tab>typu S") + tail10.arg(QStringLiteral("60 VDC")), supply.arg(Nb("60~VDC"))},
+        {sv2, "kVOR200-SPZ-S-6", QStringLiteral("IO<tab>typu S") + tail10.arg(QStringLiteral("60 VDC")), supply.arg(Nb("60~VDC"))},
         {sv1, "kVOR200-A5X-220", QStringLiteral("IO<tab>typu A") + tail2.arg(Nb(Full)), supply.arg(Nb(Full))},
         {sv1, "kVOR200-A5X-024", QStringLiteral("IO<tab>typu A") + tail2.arg(Nb("24~VDC")), supply.arg(Nb("24~VDC"))},
         {sv1, "kVOR200-A5X-110", QStringLiteral("IO<tab>typu A") + tail2.arg(Nb("110~VDC")), supply.arg(Nb("110~VDC"))},
     };
     for (const auto& c : cases) {
+        // The automation device S has no analog line: its I/O line comes second.
         const QStringList lines = Describe(c.style, c.code);
-        ASSERT_EQ(lines.size(), 4) << c.code;
-        EXPECT_EQ(lines.at(2), c.io) << c.code;
-        EXPECT_EQ(lines.at(3), c.supplyLine) << c.code;
+        ASSERT_EQ(lines.size(), QByteArray(c.code).contains("SPZ") ? 3 : 4) << c.code;
+        EXPECT_EQ(lines.at(lines.size() - 2), c.io) << c.code;
+        EXPECT_EQ(lines.last(), c.supplyLine) << c.code;
     }
 }
 
@@ -148,13 +147,22 @@ TEST(kVOR200Description, CodesThatCannotBePhrasedRaiseAndKeepTheList)
         {"kVOR200-BXZ-A-2", "Niedozwolona wartość napięcia modułu IA: Z"},
         {"kVOR200-B1X-A-2", "Niedozwolona kombinacja konfiguracji i typu kanałów prądowych B1"},
         {"kVOR200-HLX-A-2", "Niedozwolona kombinacja konfiguracji i typu kanałów prądowych HL"},
-        // The voltage text is built first.
+        // The voltage comes first.
         {"kVOR200-B17-A-2", "Niedozwolona wartość napięcia modułu IA: 7"},
+        // Codes 7 and P belong to the special versions, which take nothing else.
+        {"kVOR200-A7X-A-2", "Niedozwolona kombinacja konfiguracji i typu kanałów prądowych A7"},
+        {"kVOR200-T1X-T-2", "Niedozwolona wartość napięcia modułu IA: X"},
+        {"kVOR200-A5X-T-2", "Nieprawidłowy kod wersji IO!\r\n(jest T, wymagany [A|B])"},
     };
     for (const auto& c : cases) {
+        // Written field by field, as validation would not let the code in whole.
         TkVOR200Modules model(sv2);
-        model.SetVersion(QString::fromLatin1(c.code));
-        ASSERT_EQ(model.Version(), QLatin1StringView(c.code));
+        const QString code = QString::fromLatin1(c.code);
+        model.SetModuleID(1, QStringLiteral("module.IA.") + code.mid(8, 1));
+        for (const auto& [field, pos] : {std::pair{"value.Current.9", 9}, std::pair{"value.Voltage.10", 10},
+                                         std::pair{"value.Ver.12", 12}, std::pair{"value.Upn.14", 14}})
+            model.SetValueOf(QString::fromLatin1(field), code.mid(pos, 1));
+        ASSERT_EQ(model.Version(), code);
         SvgDocument unused;
         TStrings lines;
         lines.Add(QStringLiteral("kept"));

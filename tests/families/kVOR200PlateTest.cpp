@@ -204,13 +204,13 @@ TEST_F(kVOR200Plate, NewAnalogModuleKeepsOnlyTheCodesItAllows)
         const char* module;
         const char* to;
     } cases[] = {
-        {sv2, "kVOR200-AL4-B-2", "S", "kVOR200-SPZ-S-2"},
-        {sv2, "kVOR200-AL4-B-2", "A", "kVOR200-ALX-B-2"},
-        {sv2, "kVOR200-AL4-B-2", "B", "kVOR200-BX4-B-2"},
-        {sv2, "kVOR200-A11-A-2", "H", "kVOR200-HX1-A-2"},
-        {sv2, "kVOR200-AL4-B-2", "E", "kVOR200-EX4-B-2"},
+        {sv2, "kVOR200-CL4-B-2", "S", "kVOR200-SPZ-S-2"},
+        {sv2, "kVOR200-CL4-B-2", "A", "kVOR200-ALX-B-2"},
+        {sv2, "kVOR200-CL4-B-2", "B", "kVOR200-BX4-B-2"},
+        {sv2, "kVOR200-C11-A-2", "H", "kVOR200-HX1-A-2"},
+        {sv2, "kVOR200-CL4-B-2", "E", "kVOR200-EX4-B-2"},
         {sv2, "kVOR200-A5X-B-2", "E", "kVOR200-E5X-B-2"},
-        {sv2, "kVOR200-AO1-A-2", "C", "kVOR200-CO1-A-2"},
+        {sv2, "kVOR200-GO1-A-2", "C", "kVOR200-CO1-A-2"},
         {sv2, "kVOR200-T77-T-4", "G", "kVOR200-GXX-A-4"},
         {sv2, "kVOR200-SPZ-S-2", "D", "kVOR200-DXX-A-2"},
         // Without an I/O version, the old style keeps its supply.
@@ -272,17 +272,25 @@ TEST_F(kVOR200Plate, VersionSymbolsShowEveryFieldOfTheirStyle)
     }
 }
 
-// The description error a raw code must raise, or nothing; read from the device's rules, not
-// from the model.
-QString ExpectedDescriptionError(QChar aModule, QChar aCurrent, QChar aVoltage)
+// Whether a device with these codes exists, read from the device's rules, not from the model:
+// modules T and S come with fixed channels and their own I/O module; A has current channels
+// only, B and H voltage channels only, E no coil; every other module takes its I/O module A or B.
+bool DeviceExists(QChar aModule, QChar aCurrent, QChar aVoltage, const QString& aVersion)
 {
-    if (aModule == QLatin1Char('T') || aModule == QLatin1Char('S'))
-        return {};
-    if (!QStringLiteral("X14").contains(aVoltage))
-        return QStringLiteral("Niedozwolona wartość napięcia modułu IA: ") + aVoltage;
-    if ((aModule == QLatin1Char('B') || aModule == QLatin1Char('H')) && aCurrent != QLatin1Char('X'))
-        return QStringLiteral("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych ") + aModule + aCurrent;
-    return {};
+    const auto in = [](const char* aCodes, QChar aCode) { return QLatin1StringView(aCodes).contains(aCode); };
+    if (aModule == QLatin1Char('T') || aModule == QLatin1Char('S')) {
+        const QString fixed = aModule == QLatin1Char('T') ? QStringLiteral("77T") : QStringLiteral("PZS");
+        return aCurrent == fixed.at(0) && aVoltage == fixed.at(1) && (aVersion.isEmpty() || aVersion == fixed.at(2));
+    }
+    if (!aVersion.isEmpty() && aVersion != QLatin1StringView("A") && aVersion != QLatin1StringView("B"))
+        return false;
+    if (aModule == QLatin1Char('A'))
+        return in("X15LMNO", aCurrent) && aVoltage == QLatin1Char('X');
+    if (aModule == QLatin1Char('B') || aModule == QLatin1Char('H'))
+        return aCurrent == QLatin1Char('X') && in("X14", aVoltage);
+    if (aModule == QLatin1Char('E'))
+        return in("X15", aCurrent) && in("X14", aVoltage);
+    return in("X15LMNO", aCurrent) && in("X14", aVoltage);
 }
 
 TEST_F(kVOR200Plate, EveryValidCodeComposesAndDescribes)
@@ -302,35 +310,36 @@ TEST_F(kVOR200Plate, EveryValidCodeComposesAndDescribes)
                         for (const QString& supply : supplies) {
                             const QString code = QStringLiteral("kVOR200-") + module + current + voltage + QLatin1Char('-')
                                                  + (version.isEmpty() ? supply : version + QLatin1Char('-') + supply);
+                            const std::string where = code.toStdString();
+                            int codeStyle = -1;
+                            const bool valid = TkVOR200Modules::ValidateVersion(code, nullptr, codeStyle);
+                            ASSERT_EQ(valid, DeviceExists(module, current, voltage, version)) << where;
+                            if (!valid)
+                                continue;
                             model.SetVersion(code);
                             ASSERT_EQ(model.Version(), code);
-                            const std::string where = code.toStdString();
 
                             SvgDocument unused;
                             TStrings lines;
-                            const QString expected = ExpectedDescriptionError(module, current, voltage);
-                            try {
-                                model.GetFigDescription(unused, lines);
-                                EXPECT_TRUE(expected.isEmpty()) << where << " should raise " << expected.toStdString();
-                                EXPECT_EQ(lines.Count(), module == QLatin1Char('S') ? 3 : 4) << where;
-                            } catch (const EkVORError& e) {
-                                EXPECT_EQ(e.Message(), expected) << where;
-                            }
+                            EXPECT_NO_THROW(model.GetFigDescription(unused, lines)) << where;
+                            EXPECT_EQ(lines.Count(), module == QLatin1Char('S') ? 3 : 4) << where;
 
-                            // Composing adjusts the code to what the analog module allows; the result describes.
+                            // A valid code is what choosing its analog module gives: composing keeps it.
                             model.SVGInsertCurrentModules(plate);
                             model.SVGValidateCurrentModules(plate);
+                            EXPECT_EQ(model.Version(), code);
                             const QHash<QString, int> counts = IdCounts(plate);
                             for (auto it = counts.cbegin(); it != counts.cend(); ++it)
                                 if (it.value() != 1)
                                     ADD_FAILURE() << it.key().toStdString() << " " << it.value() << " times in " << where;
                             EXPECT_EQ(FigureOf(1), model.ModuleID(1) + QStringLiteral(".figure")) << where;
                             EXPECT_EQ(FigureOf(2), model.ModuleID(2) + QStringLiteral(".figure")) << where;
-                            EXPECT_NO_THROW(model.GetFigDescription(unused, lines)) << where << " -> " << model.Version().toStdString();
                             ++composed;
                         }
     }
-    EXPECT_EQ(composed, 10 * 9 * 5 * (4 * 5 + 5));
+    // sv2: T and S once per supply, A 7 x 1, B and H 1 x 3, E 3 x 3, C D F G 7 x 3 channel pairs,
+    // each with the I/O modules A and B; sv1 the same without the I/O module.
+    EXPECT_EQ(composed, 5 * (2 + 2 * (7 + 2 * 3 + 9 + 4 * 21)) + 5 * (2 + 7 + 2 * 3 + 9 + 4 * 21));
 }
 
 // The SVG file is composed on an XML copy of the template; slot 2 follows there too.
@@ -376,8 +385,13 @@ TEST_F(kVOR200Xml, ValidatingTheAnalogSlotRepointsSlotTwo)
 
 TEST_F(kVOR200Xml, ReducedFileKeepsTheUsersTextsAndDropsTheStateLayer)
 {
+    // Module B with a current code it cannot take, as writing the fields one by one leaves it:
+    // the dependency step on the XML copy adjusts it as on the live drawing.
     TkVOR200Modules model(sv1);
-    model.SetVersion(QStringLiteral("kVOR200-B1X-110"));
+    model.SetModuleID(1, QStringLiteral("module.IA.B"));
+    model.SetValueOf(QStringLiteral("value.Current.9"), QStringLiteral("1"));
+    model.SetValueOf(QStringLiteral("value.Upn.12"), QStringLiteral("110"));
+    ASSERT_EQ(model.Version(), QStringLiteral("kVOR200-B1X-110"));
     Load(model);
     model.XMLInsertCurrentModules(*doc);
     model.SVGValidateCurrentModules(*doc);
