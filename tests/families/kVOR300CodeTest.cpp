@@ -41,7 +41,7 @@ const char* const Supplies = "024|048|060|110|220";
 TEST(kVOR300Validation, ValidCodes)
 {
     for (const char* code : {"kVOR300-C51-220", "kVOR300-A14-024", "kVOR300-B94-048", "kVOR300-D71-060",
-                             "kVOR300-CO1-110", "kVOR300-d64-220", "kVOR300-cl4-220", "kVOR300-DL4-220"}) {
+                             "kVOR300-CO1-110", "kVOR300-d64-220", "kVOR300-cl4-220", "kVOR300-d54-220"}) {
         const Validation v = Validate(QString::fromLatin1(code));
         EXPECT_TRUE(v.valid) << code;
         EXPECT_TRUE(v.messages.isEmpty()) << code;
@@ -143,10 +143,10 @@ TEST(kVOR300Family, WritingTheCodeKeepsOnlyValidCodes)
 {
     TkVOR300Modules model;
     model.SetVersion(QStringLiteral("kVOR300-d71-110"));
-    EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-d71-110"));
+    EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-D71-110")) << "kept upper-cased";
     for (const char* rejected : {"kVOR300-E71-110", "kVOR400-P-XXXX-XP-XXXXX-22-XXXX", "", "kVOR300-D71-1100"}) {
         model.SetVersion(QString::fromLatin1(rejected));
-        EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-d71-110")) << rejected;
+        EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-D71-110")) << rejected;
     }
 }
 

@@ -65,7 +65,7 @@ TEST(kVOR300Description, LinesOfTypicalCodes)
     for (const auto& c : cases) {
         TkVOR300Modules model;
         model.SetVersion(QString::fromLatin1(c.code));
-        ASSERT_EQ(model.Version(), QString::fromLatin1(c.code));
+        ASSERT_EQ(model.Version(), QString::fromLatin1(c.code).toUpper().replace(0, 7, QStringLiteral("kVOR300")));
         EXPECT_EQ(Describe(model), c.lines) << c.code;
     }
 }
@@ -100,8 +100,10 @@ TEST(kVOR300Description, CurrentTextsOfEveryCode)
     };
     for (const auto& c : cases) {
         for (const char io : {'C', 'D'}) {
+            // The current code is written as a field: validation refuses the codes D cannot have.
             TkVOR300Modules model;
-            model.SetVersion(QStringLiteral("kVOR300-") + QLatin1Char(io) + QLatin1Char(c.current) + QStringLiteral("1-220"));
+            model.SetVersion(QStringLiteral("kVOR300-") + QLatin1Char(io) + QStringLiteral("11-220"));
+            model.SetValueOf(QStringLiteral("value.Current.9"), QString(QLatin1Char(c.current)));
             ASSERT_EQ(model.ValueOf(QStringLiteral("value.Current.9")), QString(QLatin1Char(c.current)));
             const QString expected = io == 'C' ? c.ofA : c.ofD;
             const QString module = io == 'C' ? ModuleA : ModuleD;
@@ -120,8 +122,9 @@ TEST(kVOR300Description, CurrentTextsOfEveryCode)
     }
 }
 
-// Every valid code composes; it is described in four lines or refused with the combination
-// message, exactly when the analog module D meets a current code it does not have.
+// Every code whose fields are allowed is valid, composes and is described in four lines, unless
+// the analog module D meets a current code it does not have: then validation and the description
+// both refuse it with the combination message.
 TEST(kVOR300Description, EveryValidCodeComposesAndIsDescribedOrRefused)
 {
     int described = 0;
@@ -131,14 +134,24 @@ TEST(kVOR300Description, EveryValidCodeComposesAndIsDescribedOrRefused)
             for (const QChar voltage : QStringLiteral("14")) {
                 for (const char* supply : {"024", "048", "060", "110", "220"}) {
                     const QString code = QStringLiteral("kVOR300-%1%2%3-%4").arg(io).arg(current).arg(voltage).arg(QLatin1StringView(supply));
+                    const bool exists = io != QLatin1Char('D') || QStringLiteral("1567").contains(current);
+                    int style = 0;
+                    TStrings messages;
+                    EXPECT_EQ(TkVOR300Modules::ValidateVersion(code, &messages, style), exists) << code.toStdString();
                     TkVOR300Modules model;
                     model.SetVersion(code);
+                    if (!exists) {
+                        model.SetModuleID(2, QStringLiteral("module.IO.") + io);
+                        model.SetValueOf(QStringLiteral("value.Current.9"), QString(current));
+                        model.SetValueOf(QStringLiteral("value.Voltage.10"), QString(voltage));
+                        model.SetValueOf(QStringLiteral("value.Upn.12"), QString::fromLatin1(supply));
+                        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych D") + current});
+                    }
                     ASSERT_EQ(model.Version(), code);
                     SvgDocument plate, symbol;
                     Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
                     ASSERT_TRUE(plate.findText(QStringLiteral("version.kVOR")));
                     EXPECT_EQ(plate.findText(QStringLiteral("version.kVOR"))->text(), code);
-                    const bool exists = io != QLatin1Char('D') || QStringLiteral("1567").contains(current);
                     try {
                         TStrings lines;
                         model.GetFigDescription(plate, lines);
@@ -152,7 +165,7 @@ TEST(kVOR300Description, EveryValidCodeComposesAndIsDescribedOrRefused)
                         ++described;
                     } catch (const EkVORError& e) {
                         EXPECT_FALSE(exists) << code.toStdString();
-                        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Niedozwolona kombinacja"))) << code.toStdString();
+                        EXPECT_EQ(QStringList{e.Message()}, messages.Texts()) << code.toStdString();
                         ++refused;
                     }
                 }
@@ -168,7 +181,8 @@ TEST(kVOR300Description, RefusalNamesTheFirstFaultOfTheAnalogLine)
     // A code the validator rejects can still sit in the model through its fields: the voltage is
     // phrased before the current, so a bad voltage is named first.
     TkVOR300Modules model;
-    model.SetVersion(QStringLiteral("kVOR300-D21-220"));
+    model.SetVersion(QStringLiteral("kVOR300-D11-220"));
+    model.SetValueOf(QStringLiteral("value.Current.9"), QStringLiteral("2"));
     model.SetValueOf(QStringLiteral("value.Voltage.10"), QStringLiteral("3"));
     try {
         Describe(model);

@@ -69,17 +69,17 @@ TEST(kVOR300Modules, SlotsAreOneAndTwo)
 TEST(kVOR300Fields, ValuesAndVersionCharacters)
 {
     TkVOR300Modules model;
-    model.SetVersion(QStringLiteral("kVOR300-dl4-048"));
+    model.SetVersion(QStringLiteral("kVOR300-cl4-048"));
     EXPECT_EQ(model.ValueOf(QStringLiteral("value.Current.9")), QStringLiteral("L"));
     EXPECT_EQ(model.ValueOf(QStringLiteral("value.Voltage.10")), QStringLiteral("4"));
     EXPECT_EQ(model.ValueOf(QStringLiteral("value.Upn.12")), QStringLiteral("048"));
-    EXPECT_EQ(model.VersionOf(QStringLiteral("X2.module.IO.8")), QStringLiteral("D"));
+    EXPECT_EQ(model.VersionOf(QStringLiteral("X2.module.IO.8")), QStringLiteral("C"));
     EXPECT_EQ(model.VersionOf(QStringLiteral("value.Upn.12")), QStringLiteral("048"));
 
     model.SetValueOf(QStringLiteral("value.Current.9"), QStringLiteral("7 - In=5 A(m)"));
     model.SetValueOf(QStringLiteral("value.Voltage.10"), QStringLiteral("1 - Un=100 V"));
     model.SetValueOf(QStringLiteral("value.Upn.12"), QStringLiteral("220 - Upn=220 VDC / 230 VAC"));
-    EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-d71-220"));
+    EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-C71-220"));
 
     for (const char* id : {"X2.module.IO.8", "value.Upn.13", "value.Current", "value.Voltage.11"}) {
         EXPECT_THROW(model.ValueOf(QString::fromLatin1(id)), EkVORError) << id;
@@ -91,7 +91,7 @@ TEST(kVOR300Fields, ValuesAndVersionCharacters)
     } catch (const EkVORError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Nieprawidłowe ID znaku wersji: value.Upn.13"));
     }
-    EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-d71-220"));
+    EXPECT_EQ(model.Version(), QStringLiteral("kVOR300-C71-220"));
 }
 
 TEST(kVOR300Catalogue, MenuCaptions)
