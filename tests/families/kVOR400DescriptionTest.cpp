@@ -349,18 +349,29 @@ TEST(kVOR400Description, IACurrentTextsOfSv1DependOnTheModule)
 
 TEST(kVOR400Description, ErrorsAbortTheDescriptionAndKeepTheList)
 {
-    // Codes that validate but that the description cannot put into words.
+    // Codes the description cannot put into words: validation refuses them with the same message,
+    // so a model holds them only through fields written one by one.
     const struct {
         const char* code;
         const char* error;
-    } valid[] = {
+    } refused[] = {
         {"kVOR400-P-XXXX-XP-A4X-220-220", "Niedozwolona kombinacja konfiguracji i typu kanałów prądowych A4"},
         {"kVOR400-P-XXXX-XP-C6X-220-220", "Niedozwolona kombinacja konfiguracji i typu kanałów prądowych C6"},
         {"kVOR400-P-XXXX-XP-D9X-220-220", "Niedozwolona kombinacja konfiguracji i typu kanałów prądowych D9"},
         {"kVOR400-P-XXXX-XP-X4X-220-220", "Niedozwolona kombinacja konfiguracji i typu kanałów prądowych X4"},
     };
-    for (const auto& c : valid)
-        EXPECT_EQ(ErrorOf(*ModelOf(QString::fromLatin1(c.code))), QString::fromUtf8(c.error)) << c.code;
+    for (const auto& c : refused) {
+        const QString code = QString::fromLatin1(c.code);
+        int style = -1;
+        TStrings messages;
+        EXPECT_FALSE(TkVOR400Modules::ValidateVersion(code, &messages, style)) << c.code;
+        EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8(c.error)}) << c.code;
+        TkVOR400Modules model(Layout400::sv1);
+        model.SetModuleID(1, QStringLiteral("module.IA.") + code.mid(18, 1));
+        model.SetValueOf(QStringLiteral("value.Current.19"), code.mid(19, 1));
+        ASSERT_EQ(model.Version(), code);
+        EXPECT_EQ(ErrorOf(model), QString::fromUtf8(c.error)) << c.code;
+    }
 
     // Fields written without validation, as the editor's value choices do.
     const struct {
@@ -373,7 +384,7 @@ TEST(kVOR400Description, ErrorsAbortTheDescriptionAndKeepTheList)
         {"kVOR400-P-XXXX-XP-XXX-220-220", "value.Voltage.20", "2", "Niedozwolona wartość napięcia modułu IA: 2"},
         {"kVOR400-P-XXXX-XP-XXX-220-220", "value.Voltage.20", "7", "Niedozwolona wartość napięcia modułu IA: 7"},
         // The voltage is looked at before the current, the current before the module.
-        {"kVOR400-P-XXXX-XP-A4X-220-220", "value.Voltage.20", "5", "Niedozwolona wartość napięcia modułu IA: 5"},
+        {"kVOR400-P-XXXX-XP-B4X-220-220", "value.Voltage.20", "5", "Niedozwolona wartość napięcia modułu IA: 5"},
     };
     for (const auto& c : written) {
         const auto model = ModelOf(QString::fromLatin1(c.code));
@@ -386,7 +397,7 @@ TEST(kVOR400Description, ErrorsAbortTheDescriptionAndKeepTheList)
         model->SetModuleID(1, QStringLiteral("module.IA.Q"));
         EXPECT_EQ(ErrorOf(*model), QStringLiteral("Niedozwolony typ modułu IA: Q")) << code;
     }
-    const auto model = ModelOf(QStringLiteral("kVOR400-P-XXXX-XP-X4X-220-220"));
+    const auto model = ModelOf(QStringLiteral("kVOR400-P-XXXX-XP-B4X-220-220"));
     model->SetModuleID(1, QStringLiteral("module.IA.Q"));
     EXPECT_EQ(ErrorOf(*model), QStringLiteral("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych Q4"));
 }

@@ -105,7 +105,7 @@ TEST(kVOR400Model, SetModuleIDWritesTheCodeUnchecked)
     modern.SetModuleID(7, QStringLiteral("module.2xPWR.14"));
     modern.SetModuleID(8, QStringLiteral("module.IO.A"));
     modern.SetModuleID(4, QStringLiteral("module.IO"));
-    EXPECT_EQ(modern.Version(), QStringLiteral("kVOR400-P-KXXA-jx-BXXXX-14-XXXX"));
+    EXPECT_EQ(modern.Version(), QStringLiteral("kVOR400-P-KXXA-JX-BXXXX-14-XXXX")) << "codes are written upper-cased";
 
     TkVOR400Modules old(sv1);
     old.SetModuleID(7, QStringLiteral("module.PWR.024"));
@@ -149,7 +149,7 @@ TEST(kVOR400Model, ValueOfReadsAndWritesValueFieldsOnly)
     EXPECT_EQ(modern.ValueOf(QStringLiteral("value.Upn.24")), QStringLiteral("2"));
     modern.SetValueOf(QStringLiteral("value.Upn.25"), QStringLiteral("X - brak zasilacza"));
     modern.SetValueOf(QStringLiteral("value.Current.19"), QStringLiteral("l - %s (÷1.5 V)"));
-    EXPECT_EQ(modern.Version(), QStringLiteral("kVOR400-P-XXXX-XP-XlXXX-2X-XXXX"));
+    EXPECT_EQ(modern.Version(), QStringLiteral("kVOR400-P-XXXX-XP-XLXXX-2X-XXXX"));
     EXPECT_EQ(modern.ValueOf(QStringLiteral("value.Current.19")), QStringLiteral("L"));
     for (const char* id : {"value.Usn.26", "X2.module.CPU.15", "value.IA.18", "value.Upn"}) {
         const QString expected = QStringLiteral("Nieprawidłowe ID wartości: %1").arg(QLatin1StringView(id));

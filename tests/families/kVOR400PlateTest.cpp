@@ -214,7 +214,7 @@ TEST_F(kVOR400Plate, FullyEquippedCodesComposeWithUniqueIds)
         {sv2, "kVOR400-P-GFEP-JX-S1577-12-1214"},
         {sv2, "kVOR400-X-DCBU-IF-FLMN7-4X-4444"},
         {sv1, "kVOR400-P-WRSA-XZ-K13-110-024"},
-        {sv1, "kVOR400-S-XKKX-FP-Z9S-024-110"},
+        {sv1, "kVOR400-S-XKKX-FP-G9S-024-110"},
     };
     for (const auto& c : codes) {
         TkVOR400Modules model(c.style);
@@ -228,8 +228,10 @@ TEST_F(kVOR400Plate, FullyEquippedCodesComposeWithUniqueIds)
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             EXPECT_EQ(it.value(), 1) << it.key().toStdString() << " in " << c.code;
         EXPECT_EQ(plate.findText(QStringLiteral("version.kVOR"))->text(), QLatin1StringView(c.code));
+        // A K module whose left neighbour is taken is drawn in its single-slot form.
         for (int slot = 1; slot <= 7; ++slot)
-            EXPECT_EQ(plate.findUse(QStringLiteral("X%1.figure").arg(slot))->reference(), model.ModuleID(slot) + QStringLiteral(".figure"));
+            EXPECT_EQ(plate.findUse(QStringLiteral("X%1.figure").arg(slot))->reference(),
+                      model.ModuleID(slot) + (model.KModuleCrowded(slot) ? QStringLiteral(".single.figure") : QStringLiteral(".figure")));
     }
 }
 

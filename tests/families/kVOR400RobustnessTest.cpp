@@ -69,7 +69,8 @@ TEST(kVOR400Robustness, RandomCodesValidateReconstructAndLoadConsistently)
             ASSERT_TRUE(style == 0 || style == 1) << code.toStdString();
             TkVOR400Modules model{TkVOR400StyleVersion(style)};
             model.SetVersion(code);
-            ASSERT_EQ(model.Version(), code.left(31)) << code.toStdString();
+            // Kept upper-cased after the family name.
+            ASSERT_EQ(model.Version(), code.left(7) + code.mid(7, 24).toUpper()) << code.toStdString();
             for (int slot = 1; slot <= 7; ++slot)
                 EXPECT_TRUE(model.ModuleID(slot).startsWith(QLatin1StringView("module."))) << code.toStdString();
         }

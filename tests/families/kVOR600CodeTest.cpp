@@ -143,7 +143,7 @@ TEST(kVOR600Code, ValueAndVersionCharactersAtFieldPositionsOnly)
     // A menu caption is passed whole; its first character is the code.
     model.SetValueOf(QStringLiteral("value.QIC.22"), QStringLiteral("5 - In=5 A(z)"));
     model.SetValueOf(QStringLiteral("value.Upn.32"), QStringLiteral("3 - Upn1=220 VDC / 230 VAC, Upn2=110 VDC"));
-    EXPECT_EQ(model.Version(), QStringLiteral("kVOR600-s-002-02-15xXX5XXXXX-y-23"));
+    EXPECT_EQ(model.Version(), QStringLiteral("kVOR600-S-002-02-15XXX5XXXXX-Y-23")) << "kept upper-cased";
 }
 
 TEST(kVOR600Code, SlotsAndTheirWalk)
