@@ -122,9 +122,13 @@ struct Plate {
         for (qsizetype i = 0; i < placed.size(); ++i)
             for (qsizetype j = i + 1; j < placed.size(); ++j) {
                 const QRectF common = placed.at(i).second & placed.at(j).second;
-                // Neighbours may share the line between them, never more.
-                ASSERT_FALSE(common.width() > 1 && common.height() > 1)
-                    << aCode.toStdString() << ": slots " << placed.at(i).first << " and " << placed.at(j).first << " overlap";
+                // Neighbours share the outline strokes between them (the drawn bounds allow for
+                // mitred corners), never more: a module over another covers many units.
+                ASSERT_FALSE(common.width() > 3 && common.height() > 3)
+                    << aCode.toStdString() << ": slots " << placed.at(i).first << " (" << model.ModuleID(placed.at(i).first).toStdString()
+                    << ") and " << placed.at(j).first << " (" << model.ModuleID(placed.at(j).first).toStdString() << ") overlap: "
+                    << common.width() << " x " << common.height() << " at x " << placed.at(i).second.left() << ".." << placed.at(i).second.right() << " and "
+                    << placed.at(j).second.left() << ".." << placed.at(j).second.right();
             }
     }
 
@@ -179,7 +183,8 @@ void CheckCode(Plate& aPlate, const Family& aFamily, ModuleAreas& aAreas, const 
                                         << " | description: " << refusal.toStdString();
     if (!valid) {
         // The description refuses it with one of validation's own messages.
-        EXPECT_TRUE(messages.Texts().contains(refusal)) << aCode.toStdString() << ": " << refusal.toStdString();
+        // (The found characters stand as typed in the message, as the model holds them in the other.)
+        EXPECT_TRUE(messages.Texts().contains(refusal, Qt::CaseInsensitive)) << aCode.toStdString() << ": " << refusal.toStdString();
         return;
     }
     ++aCounts.valid;
@@ -362,8 +367,9 @@ void CheckLines400(TkVORModules& aModel, const QStringList& aLines, const QStrin
         named(aLines.at(slot), QStringLiteral("IO%1").arg(slot - 2), slot);
     // Two supplies are described exactly when the drawn supply module has a second one.
     const QString supply = CodeOf(aModel, 7);
-    if (aModel.StyleVersion() == Layout400::sv2)
+    if (aModel.StyleVersion() == Layout400::sv2) {
         EXPECT_EQ(aLines.at(7).contains(QStringLiteral("dwa zasilacze")), !supply.endsWith(QLatin1Char('X'))) << aCode.toStdString();
+    }
 }
 
 TEST(OneDevice, SampleOfkVOR400Codes)
