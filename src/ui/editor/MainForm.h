@@ -4,7 +4,10 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+
 class IToolsDocument;
+using IToolsDocumentPtr = std::shared_ptr<IToolsDocument>;
 class TToolsNode;
 class QAction;
 class QCheckBox;
@@ -93,6 +96,10 @@ private:
     int SelectedStyleVersion() const;
     void ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement);
     void StoreProfile(IToolsDocument& aDoc, TToolsNode aNode);
+    void StoreWindowPlacement(IToolsDocument& aDoc, TToolsNode aNode);
+    // Writes the settings file at closing; a stored drawing that could not be loaded is written
+    // back as it was, with only the window placement renewed and no backup rotated.
+    void SaveSettingsFile();
     // Shows the model's family, styles and numbering in the three combo boxes.
     void ShowModelChoices();
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
@@ -113,4 +120,6 @@ private:
     QCheckBox* FPDFA1 = nullptr;
     QAction* FActNew = nullptr;
     bool FShown = false;
+    // The settings document while its drawing is not shown (it failed to load).
+    IToolsDocumentPtr FUnloadedSettings;
 };
