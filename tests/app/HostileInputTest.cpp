@@ -114,7 +114,7 @@ TEST_F(HostileInputTest, HugeOrDeepInputsEndInTimeWithTheRightAnswer)
     WriteFile(File("attributes.xml"), "<Kolvex><Profile><Version>" + Code.toUtf8() + "</Version>" + ManyAttributes("Title", 100000)
                                           + "</Profile></Kolvex>");
     WriteFile(File("deep.svg"), Nested(300));
-    WriteFile(File("flat.svg"), "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 0 10'><rect width='5' height='5'/></svg>");
+    WriteFile(File("flat.svg"), "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100000 1'><rect width='5' height='5'/></svg>");
     const struct {
         QStringList args;
         int exit;
@@ -123,15 +123,16 @@ TEST_F(HostileInputTest, HugeOrDeepInputsEndInTimeWithTheRightAnswer)
         {{QStringLiteral("render"), File("attributes.svg"), QStringLiteral("-o"), File("a.png"), QStringLiteral("--size"), QStringLiteral("100")}, 0, ""},
         {{QStringLiteral("describe"), QStringLiteral("--doc"), File("attributes.xml")}, 0, ""},
         {{QStringLiteral("render"), File("deep.svg"), QStringLiteral("-o"), File("deep.png")}, 2, "elementy zagnieżdżone głębiej niż 200 poziomów"},
-        {{QStringLiteral("render"), File("flat.svg"), QStringLiteral("-o"), File("flat.png")}, 2, "rysunek nie ma powierzchni (viewBox 0 × 10)"},
+        {{QStringLiteral("render"), File("flat.svg"), QStringLiteral("-o"), File("flat.png")}, 2, "rysunek nie ma powierzchni (viewBox 100000 × 1)"},
     };
     for (const auto& c : cases) {
         const CliProcess::Result r = CliProcess::Run(c.args, 20);
         EXPECT_EQ(r.exit, c.exit) << c.args.join(QLatin1Char(' ')).toStdString() << ": " << r.err.toStdString();
-        if (*c.message)
+        if (*c.message) {
             EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-        else
+        } else {
             EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(File("deep.png")));
 }
@@ -156,10 +157,12 @@ TEST_F(HostileInputTest, AbsurdNumbersAndCodesGetAnswersNotOverflow)
     for (const auto& c : cases) {
         const CliProcess::Result r = CliProcess::Run(c.args);
         EXPECT_EQ(r.exit, c.exit) << c.args.join(QLatin1Char(' ')).toStdString();
-        if (c.out)
+        if (c.out) {
             EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.args.join(QLatin1Char(' ')).toStdString();
-        if (*c.message)
+        }
+        if (*c.message) {
             EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        }
         // No control character but line breaks reaches the terminal.
         for (const QChar ch : r.out + r.err)
             EXPECT_TRUE(ch.unicode() >= 0x20 || ch == QLatin1Char('\n')) << "raw control character " << int(ch.unicode());
@@ -190,8 +193,9 @@ TEST_F(HostileInputTest, OutOfRangeNumbersInADocumentGiveDefaultsWithAMessage)
         const CliProcess::Result r = CliProcess::Run({QStringLiteral("export"), QStringLiteral("--doc"), File(c.document), QStringLiteral("-o"), svg});
         EXPECT_EQ(r.exit, 0) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-        if (c.absent)
+        if (c.absent) {
             EXPECT_FALSE(ReadFile(svg).contains(c.absent)) << c.document << " shows " << c.absent;
+        }
     }
 }
 

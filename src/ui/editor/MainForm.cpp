@@ -308,11 +308,15 @@ void TMainForm::showEvent(QShowEvent* aEvent)
 void TMainForm::InitData()
 {
     const QString settings = SettingsFileName();
-    if (!QFileInfo::exists(settings) && !QFileInfo::exists(BackupFileName(settings))) {
+    if (QFileInfo::exists(settings) || QFileInfo::exists(BackupFileName(settings)))
+        LoadSettingsFile();
+    else
         QueueDefaultFamily();
-        return;
-    }
-    const IToolsDocumentPtr document = LoadProfileDocument(settings);
+}
+
+void TMainForm::LoadSettingsFile()
+{
+    const IToolsDocumentPtr document = LoadProfileDocument(SettingsFileName());
     // Until its drawing is shown, closing writes the stored one back: a drawing this version
     // cannot load is never replaced by an empty one.
     FUnloadedSettings = document;
