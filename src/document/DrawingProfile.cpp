@@ -27,7 +27,7 @@ QString Tr(const char* aText)
 }
 
 // The children of a list element in document order, whatever their names. An address outside
-// its range becomes 0, with a message.
+// its range (or NoAddress) becomes 0, with a message.
 TStrings ListOf(const IToolsDocument& aDoc, TToolsNode aList, bool aWithAddress, QStringList& aMessages)
 {
     TStrings list;
@@ -37,7 +37,7 @@ TStrings ListOf(const IToolsDocument& aDoc, TToolsNode aList, bool aWithAddress,
         if (aWithAddress) {
             const QString text = aDoc.GetAttribute(child, Addr);
             const std::optional<int> value = text.isEmpty() ? std::optional<int>(0) : ToolsText::ToInteger(text);
-            if (value && *value >= 0 && *value <= MaxAddress)
+            if (value && *value >= NoAddress && *value <= MaxAddress)
                 address = *value;
             else
                 aMessages.append(FormatMsg(Tr("Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0."),

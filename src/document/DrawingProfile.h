@@ -27,6 +27,7 @@ struct TStoredDrawing {
 // The ranges of the numbers a document stores; anything outside is replaced by the default.
 inline constexpr int MaxStartNumber = 9999;
 inline constexpr int MaxAddress = 255;
+inline constexpr int NoAddress = -1; // a module without address (a power supply)
 
 // Writes the model's drawing under aProfile: the "Version" element with its attributes, the
 // "Modules" and "Texts" lists (emptied first; a missing list leaves them empty), "Title" and
