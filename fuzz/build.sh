@@ -9,4 +9,4 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DKVOR_FUZZ=ON -DKVOR_BUILD_TESTS=OFF "${launcher[@]}"
 cmake --build "$out" -j"${JOBS:-2}" --target fuzzers
-ls "$out"/fuzz/fuzz_*
+find "$out/fuzz" -maxdepth 1 -type f -executable -name "fuzz_*"
