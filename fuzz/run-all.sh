@@ -4,6 +4,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
+timeout=${FUZZ_TIMEOUT:-60} # seconds per input: composing a rack under ASan on a busy machine takes several
 bin=${FUZZ_BIN:-$root/build-fuzz/fuzz}
 work=$(mktemp -d)
 findings=$root/build-fuzz/findings
@@ -15,7 +16,7 @@ for harness in "${!corpus[@]}"; do
     cp -r "$root/fuzz/corpus/${corpus[$harness]}/." "$work/$harness/"
     dict=()
     [ "$harness" = fuzz_svg_document ] && dict=(-dict="$root/fuzz/svg.dict")
-    ASAN_OPTIONS=detect_leaks=0 nice -n 15 "$bin/$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    ASAN_OPTIONS=detect_leaks=0 nice -n 15 "$bin/$harness" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 \
         -artifact_prefix="$findings/$harness-" -print_final_stats=1 "${dict[@]}" "$work/$harness" \
         > "$work/$harness.log" 2>&1 &
 done

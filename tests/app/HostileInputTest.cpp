@@ -34,6 +34,19 @@ QByteArray Nested(int aDepth)
          + "<rect width='5' height='5'/>" + QByteArray("</g>").repeated(aDepth) + "</svg>";
 }
 
+// Strokes of 300 segments each reaching 20 times the drawing's width to either side.
+QByteArray ZigZags()
+{
+    QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'>";
+    for (const char* style : {"stroke='black' stroke-width='0.6'", "stroke='blue' stroke-width='0.4' stroke-dasharray='7 3'"}) {
+        svg += QByteArray("<polyline fill='none' ") + style + " points='";
+        for (int i = 0; i < 300; ++i)
+            svg += QByteArray::number(i % 2 ? 21000 : -20000) + ',' + QByteArray::number(10 + i * 3) + ' ';
+        svg += "'/>";
+    }
+    return svg + "</svg>";
+}
+
 class HostileInputTest : public ::testing::Test {
 protected:
     QString File(const char* aName) const { return FFolder.filePath(QLatin1String(aName)); }
@@ -114,6 +127,7 @@ TEST_F(HostileInputTest, HugeOrDeepInputsEndInTimeWithTheRightAnswer)
     WriteFile(File("attributes.xml"), "<Kolvex><Profile><Version>" + Code.toUtf8() + "</Version>" + ManyAttributes("Title", 100000)
                                           + "</Profile></Kolvex>");
     WriteFile(File("deep.svg"), Nested(300));
+    WriteFile(File("zigzag.svg"), ZigZags());
     WriteFile(File("flat.svg"), "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100000 1'><rect width='5' height='5'/></svg>");
     const struct {
         QStringList args;
@@ -122,6 +136,7 @@ TEST_F(HostileInputTest, HugeOrDeepInputsEndInTimeWithTheRightAnswer)
     } cases[] = {
         {{QStringLiteral("render"), File("attributes.svg"), QStringLiteral("-o"), File("a.png"), QStringLiteral("--size"), QStringLiteral("100")}, 0, ""},
         {{QStringLiteral("describe"), QStringLiteral("--doc"), File("attributes.xml")}, 0, ""},
+        {{QStringLiteral("render"), File("zigzag.svg"), QStringLiteral("-o"), File("z.png"), QStringLiteral("--size"), QStringLiteral("3000")}, 0, ""},
         {{QStringLiteral("render"), File("deep.svg"), QStringLiteral("-o"), File("deep.png")}, 2, "elementy zagnieżdżone głębiej niż 200 poziomów"},
         {{QStringLiteral("render"), File("flat.svg"), QStringLiteral("-o"), File("flat.png")}, 2, "rysunek nie ma powierzchni (viewBox 100000 × 1)"},
     };
