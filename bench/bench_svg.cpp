@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     std::printf("plate: %d elements, %d bytes\n", countElements(*drawing.rootElement()), static_cast<int>(plate.size()));
     auto renderOnce = [&](bool savePng) {
         if (savePng) {
-            renderSvgFileToPng(platePath, scratch.filePath(QStringLiteral("ours.png")), 4800);
+            renderSvgFile(platePath, 4800).save(scratch.filePath(QStringLiteral("ours.png")), "PNG");
             return;
         }
         SvgDocument document;

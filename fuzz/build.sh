@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang, AddressSanitizer and UBSan into build-fuzz/.
+# Builds every libFuzzer harness of fuzz/ with clang, AddressSanitizer and UBSan (stopping on
+# the first fault) into build-fuzz/fuzz/ (or DIR/fuzz/ given as the argument).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-fuzz}
-mkdir -p "$out"
-flags=(-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer
-       -I"$root/src/svg" $(pkg-config --cflags Qt6Core Qt6Gui pugixml))
-libs=($(pkg-config --libs Qt6Core Qt6Gui pugixml))
-engine=("$root"/src/svg/*.cpp)
-clang++ "${flags[@]}" "$root/fuzz/fuzz_svg_document.cpp" "${engine[@]}" "${libs[@]}" -o "$out/fuzz_svg_document"
-clang++ "${flags[@]}" "$root/fuzz/fuzz_path_data.cpp" "$root/src/svg/SvgPathData.cpp" "$root/src/svg/SvgValues.cpp" \
-        "${libs[@]}" -o "$out/fuzz_path_data"
-echo "built $out/fuzz_svg_document and $out/fuzz_path_data"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DKVOR_FUZZ=ON -DKVOR_BUILD_TESTS=OFF "${launcher[@]}"
+cmake --build "$out" -j"${JOBS:-2}" --target fuzzers
+find "$out/fuzz" -maxdepth 1 -type f -executable -name "fuzz_*"

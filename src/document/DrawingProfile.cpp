@@ -1,5 +1,9 @@
 #include "document/DrawingProfile.h"
 
+#include "document/ToolsTextForms.h"
+#include "model/Format.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace DrawingProfile {
@@ -17,14 +21,42 @@ const QString StartI = QStringLiteral("startI");
 const QString StartO = QStringLiteral("startO");
 const QString Addr = QStringLiteral("addr");
 
-// The children of a list element in document order, whatever their names.
-TStrings ListOf(const IToolsDocument& aDoc, TToolsNode aList, bool aWithAddress)
+QString Tr(const char* aText)
+{
+    return QCoreApplication::translate("DrawingProfile", aText);
+}
+
+// The children of a list element in document order, whatever their names. An address outside
+// its range (or NoAddress) becomes 0, with a message.
+TStrings ListOf(const IToolsDocument& aDoc, TToolsNode aList, bool aWithAddress, QStringList& aMessages)
 {
     TStrings list;
     TToolsNode child;
-    while (aDoc.GetNextChild(aList, child))
-        list.Add(aDoc.GetValue(child), aWithAddress ? aDoc.GetAttribute(child, Addr, 0) : 0);
+    while (aDoc.GetNextChild(aList, child)) {
+        int address = 0;
+        if (aWithAddress) {
+            const QString text = aDoc.GetAttribute(child, Addr);
+            const std::optional<int> value = text.isEmpty() ? std::optional<int>(0) : ToolsText::ToInteger(text);
+            if (value && *value >= NoAddress && *value <= MaxAddress)
+                address = *value;
+            else
+                aMessages.append(FormatMsg(Tr("Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0."),
+                                           {text, QString::number(MaxAddress)}));
+        }
+        list.Add(aDoc.GetValue(child), address);
+    }
     return list;
+}
+
+// Start numbers of a document; a list with an item that is no number in range is dropped with
+// a message, so that the drawing gets its default numbers.
+QList<int> CheckedStartNumbers(const QString& aCommaText, QStringList& aMessages)
+{
+    const QList<int> numbers = StartNumbers(aCommaText);
+    if (numbers.isEmpty() && !aCommaText.trimmed().isEmpty())
+        aMessages.append(FormatMsg(Tr("Numery początkowe \"%s\" spoza zakresu 0–%s zastąpiono domyślnymi."),
+                                   {aCommaText, QString::number(MaxStartNumber)}));
+    return numbers;
 }
 
 } // namespace
@@ -35,9 +67,10 @@ QList<int> StartNumbers(const QString& aCommaText)
     QList<int> numbers;
     for (const QString& item : aCommaText.split(separators, Qt::SkipEmptyParts)) {
         bool ok = false;
-        numbers.append(item.toInt(&ok));
-        if (!ok)
+        const int number = item.toInt(&ok);
+        if (!ok || number < 0 || number > MaxStartNumber)
             return {};
+        numbers.append(number);
     }
     return numbers;
 }
@@ -79,13 +112,13 @@ TStoredDrawing Read(const IToolsDocument& aDoc, TToolsNode aProfile)
         stored.version = aDoc.GetValue(version);
         stored.styleVersion = aDoc.GetAttribute(version, StyleVer, 0);
         stored.styleIO = aDoc.GetAttribute(version, StyleIO, 0);
-        stored.startIndexI = StartNumbers(aDoc.GetAttribute(version, StartI));
-        stored.startIndexO = StartNumbers(aDoc.GetAttribute(version, StartO));
+        stored.startIndexI = CheckedStartNumbers(aDoc.GetAttribute(version, StartI), stored.messages);
+        stored.startIndexO = CheckedStartNumbers(aDoc.GetAttribute(version, StartO), stored.messages);
     }
     if (const TToolsNode modules = aDoc.FindNode(aProfile, Modules))
-        stored.modules = ListOf(aDoc, modules, true);
+        stored.modules = ListOf(aDoc, modules, true, stored.messages);
     if (const TToolsNode texts = aDoc.FindNode(aProfile, Texts))
-        stored.textChanges = ListOf(aDoc, texts, false);
+        stored.textChanges = ListOf(aDoc, texts, false, stored.messages);
     stored.title = aDoc.GetChildValue(aProfile, Title);
     stored.comment = aDoc.GetChildValue(aProfile, Comment);
     return stored;

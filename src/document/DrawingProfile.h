@@ -20,7 +20,14 @@ struct TStoredDrawing {
     std::optional<TStrings> textChanges;
     QString title;
     QString comment;
+    // What was out of range and replaced by its default, one message each.
+    QStringList messages;
 };
+
+// The ranges of the numbers a document stores; anything outside is replaced by the default.
+inline constexpr int MaxStartNumber = 9999;
+inline constexpr int MaxAddress = 255;
+inline constexpr int NoAddress = -1; // a module without address (a power supply)
 
 // Writes the model's drawing under aProfile: the "Version" element with its attributes, the
 // "Modules" and "Texts" lists (emptied first; a missing list leaves them empty), "Title" and
@@ -32,7 +39,7 @@ void Write(IToolsDocument& aDoc, TToolsNode aProfile, TkVORModules& aModel, cons
 TStoredDrawing Read(const IToolsDocument& aDoc, TToolsNode aProfile);
 
 // Start numbers stored as comma text: items separated by commas or blanks; when any item is
-// not an integer the whole list is empty.
+// not an integer from 0 to MaxStartNumber the whole list is empty.
 QList<int> StartNumbers(const QString& aCommaText);
 
 } // namespace DrawingProfile

@@ -5,9 +5,13 @@
 #include "env/gxTimeConvert.h"
 #include "model/Format.h"
 
+#include "InputFile.h"
+
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <cstring>
@@ -159,6 +163,35 @@ void MergeSort(std::vector<TToolsNode>& aItems, const TToolsDocumentNodeCompare&
     throw EAssertionFailed("IToolsDocument.SetValue: the node cannot carry text");
 }
 
+// A character reference to U+0000 ("&#0;", "&#x00;") is decoded into a NUL, which ends the
+// text it stands in and cuts off the rest. NUL is no character of XML: it is dropped. (Our own
+// writer never writes CDATA, so a literal "&#0;" there is not worth telling apart.)
+QByteArray WithoutNulReferences(const QByteArray& aData)
+{
+    if (!aData.contains("&#"))
+        return aData;
+    QByteArray result;
+    result.reserve(aData.size());
+    qsizetype pos = 0;
+    while (pos < aData.size()) {
+        const qsizetype start = aData.indexOf("&#", pos);
+        if (start < 0)
+            break;
+        qsizetype end = start + 2;
+        const bool hex = end < aData.size() && (aData.at(end) == 'x' || aData.at(end) == 'X');
+        if (hex)
+            ++end;
+        const qsizetype digits = end;
+        while (end < aData.size() && aData.at(end) == '0')
+            ++end;
+        const bool nul = end > digits && end < aData.size() && aData.at(end) == ';';
+        result.append(aData.constData() + pos, (nul ? start : end) - pos);
+        pos = nul ? end + 1 : end;
+    }
+    result.append(aData.constData() + pos, aData.size() - pos);
+    return result;
+}
+
 } // namespace
 
 TOXmlToolsDocument::TOXmlToolsDocument()
@@ -184,8 +217,12 @@ std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateNew(const QString&
 std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateFromFile(const QString& aFileName, const QString& aRootNodeName)
 {
     std::shared_ptr<TOXmlToolsDocument> document(new TOXmlToolsDocument());
-    if (!document->LoadFile(aFileName) && !document->LoadFile(BackupFileName(aFileName)))
-        throw EkVORToolsDocumentError(FormatMsg(Tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {aFileName}));
+    QString refusal;
+    QString backupRefusal;
+    if (!document->LoadFile(aFileName, refusal) && !document->LoadFile(BackupFileName(aFileName), backupRefusal)) {
+        const QString message = FormatMsg(Tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {aFileName});
+        throw EkVORToolsDocumentError(refusal.isEmpty() ? message : message + QStringLiteral("\r\n") + refusal);
+    }
     document->CheckRoot(aFileName, aRootNodeName);
     document->ReadHeader();
     return document;
@@ -215,19 +252,21 @@ std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateFromXML(const QStr
 
 bool TOXmlToolsDocument::LoadBuffer(const QByteArray& aData, pugi::xml_encoding aEncoding)
 {
-    const pugi::xml_parse_result result = XML.load_buffer(aData.constData(), std::size_t(aData.size()), kParseOptions, aEncoding);
+    const QByteArray data = WithoutNulReferences(aData);
+    const pugi::xml_parse_result result = XML.load_buffer(data.constData(), std::size_t(data.size()), kParseOptions, aEncoding);
     if (result && XML.document_element() && NestingWithin(XML, kMaxNestingDepth))
         return true;
     XML.reset();
     return false;
 }
 
-bool TOXmlToolsDocument::LoadFile(const QString& aFileName)
+bool TOXmlToolsDocument::LoadFile(const QString& aFileName, QString& aRefusal)
 {
-    QFile file(aFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(aFileName))
         return false;
-    return LoadBuffer(file.readAll(), pugi::encoding_auto);
+    const kvor::svg::InputFile file = kvor::svg::readInputFile(aFileName);
+    aRefusal = file.error;
+    return file.error.isEmpty() && LoadBuffer(file.data, pugi::encoding_auto);
 }
 
 void TOXmlToolsDocument::CheckRoot(const QString& aSourceName, const QString& aRootNodeName)

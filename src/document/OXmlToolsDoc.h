@@ -171,7 +171,9 @@ private:
 
     void InitWriterSettings();
     bool LoadBuffer(const QByteArray& aData, pugi::xml_encoding aEncoding);
-    bool LoadFile(const QString& aFileName);
+    // False when the file is missing or not a document; aRefusal then says why an existing
+    // file was not read (too large, not a regular file).
+    bool LoadFile(const QString& aFileName, QString& aRefusal);
     void CheckRoot(const QString& aSourceName, const QString& aRootNodeName);
     void ReadHeader();
     QByteArray Written();

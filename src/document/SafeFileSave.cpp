@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
+#include <QRandomGenerator>
 
 #include <filesystem>
 #include <system_error>
@@ -20,6 +20,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every temporary file of a save starts so: no other program's files are taken for ours.
+const QString TemporaryMark = QStringLiteral(".vemra-tmp-");
 
 fs::path PathOf(const QString& aFileName)
 {
@@ -38,8 +41,21 @@ QString Tr(const char* aText)
 
 QString NewTemporaryName(const QString& aFileName)
 {
-    const QString name = QUuid::createUuid().toString(QUuid::Id128).toUpper();
-    return QFileInfo(aFileName).dir().filePath(name);
+    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
+    return TemporaryFilePrefix(aFileName) + suffix;
+}
+
+// What killed saves of aFileName left behind: their names are ours alone.
+void RemoveLeftovers(const QString& aFileName)
+{
+    const QString prefix = QFileInfo(TemporaryFilePrefix(aFileName)).fileName();
+    const QDir folder = QFileInfo(aFileName).dir();
+    // The target's own name may hold wildcard characters: the pattern is only a first sieve.
+    const QStringList candidates = folder.entryList({TemporaryMark + QLatin1Char('*')},
+                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& candidate : candidates)
+        if (candidate.startsWith(prefix))
+            QFile::remove(folder.filePath(candidate));
 }
 
 // Removes the file it names when it goes out of scope, unless it was renamed away.
@@ -59,6 +75,37 @@ private:
     QString FFileName;
 };
 
+// Passes every write straight to the file and remembers the first one that did not take all
+// its bytes, so that a short write on a full disk can never pass for success.
+class TCheckedWriter : public QIODevice {
+public:
+    explicit TCheckedWriter(QFile& aFile) : FFile(aFile) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool Failed() const { return FFailed; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* aData, qint64 aSize) override
+    {
+        qint64 done = 0;
+        while (!FFailed && done < aSize) {
+            const qint64 written = FFile.write(aData + done, aSize - done);
+            if (written <= 0)
+                FFailed = true;
+            else
+                done += written;
+        }
+        if (FFailed) {
+            setErrorString(FFile.errorString());
+            return -1;
+        }
+        return done;
+    }
+
+private:
+    QFile& FFile;
+    bool FFailed = false;
+};
+
 // Data reach the disk before the file is renamed into place.
 bool SyncToDisk(QFile& aFile)
 {
@@ -75,12 +122,15 @@ bool SyncToDisk(QFile& aFile)
 void WriteTemporary(const QString& aTemporary, const QString& aFileName, const std::function<void(QIODevice&)>& aWrite)
 {
     QFile file(aTemporary);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         Fail("Nie można utworzyć pliku %s.\r\n%s", aFileName, file.errorString());
-    aWrite(file);
-    if (file.error() != QFileDevice::NoError || !SyncToDisk(file))
+    TCheckedWriter writer(file);
+    aWrite(writer);
+    if (writer.Failed() || file.error() != QFileDevice::NoError || !SyncToDisk(file))
         Fail("Błąd zapisu pliku %s.\r\n%s", aFileName, file.errorString());
     file.close();
+    if (file.error() != QFileDevice::NoError)
+        Fail("Błąd zapisu pliku %s.\r\n%s", aFileName, file.errorString());
 }
 
 // Keeps the present file under the backup name, replacing an older backup in one step.
@@ -110,8 +160,15 @@ QString BackupFileName(const QString& aFileName)
     return aFileName.left(aFileName.size() - name.size()) + backup;
 }
 
+QString TemporaryFilePrefix(const QString& aFileName)
+{
+    const QString name = QFileInfo(aFileName).fileName();
+    return aFileName.left(aFileName.size() - name.size()) + TemporaryMark + name + QLatin1Char('-');
+}
+
 void SaveFileSafely(const QString& aFileName, bool aWithBackup, const std::function<void(QIODevice&)>& aWrite)
 {
+    RemoveLeftovers(aFileName);
     const TTemporaryFile temporary(NewTemporaryName(aFileName));
     WriteTemporary(temporary.FileName(), aFileName, aWrite);
     std::error_code error;
@@ -120,6 +177,16 @@ void SaveFileSafely(const QString& aFileName, bool aWithBackup, const std::funct
     fs::rename(PathOf(temporary.FileName()), PathOf(aFileName), error);
     if (error)
         Fail("Nie można zapisać pliku %s.\r\n%s", aFileName, QString::fromStdString(error.message()));
-    if (!aWithBackup)
-        fs::remove(PathOf(BackupFileName(aFileName)), error);
+}
+
+void SaveBytesSafely(const QString& aFileName, const QByteArray& aData)
+{
+    SaveFileSafely(aFileName, false, [&aData](QIODevice& aFile) { aFile.write(aData); });
+}
+
+bool IsSameFile(const QString& aFileName, const QString& aOtherFileName)
+{
+    std::error_code error;
+    const bool same = fs::equivalent(PathOf(aFileName), PathOf(aOtherFileName), error);
+    return !error && same;
 }

@@ -2,7 +2,7 @@
 
 #include "output/ExportMode.h"
 
-#include "model/Errors.h"
+#include "document/SafeFileSave.h"
 #include "model/Format.h"
 
 #include "SvgRenderer.h"
@@ -27,12 +27,19 @@ QString WriteImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& a
     image.fill(aBackground);
     DoRenderToBitmap(aModel, aDrawing, image);
     const QString name = WithExtension(aFileName, aExtension);
-    if (!image.save(name, aEncoder))
-        throw EkVORError(FormatMsg(CannotWrite(), {name}));
+    SaveImage(image, name, aEncoder);
     return name;
 }
 
 } // namespace
+
+void SaveImage(const QImage& aImage, const QString& aFileName, const char* aFormat)
+{
+    SaveFileSafely(aFileName, false, [&](QIODevice& aFile) {
+        if (!aImage.save(&aFile, aFormat))
+            throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}) + QLatin1String("\r\n") + aFile.errorString());
+    });
+}
 
 QString WithExtension(const QString& aFileName, const QString& aExtension)
 {

@@ -13,6 +13,10 @@ inline constexpr int DefaultImageSize = 4800;
 // aFileName with its extension replaced by aExtension (".png"); a name without one gets it appended.
 QString WithExtension(const QString& aFileName, const QString& aExtension);
 
+// Encodes aImage as aFormat ("PNG", "JPEG") into aFileName through the safe writer: the file
+// is the old one or the new one, whole. Raises EkVORFileError when it cannot be written.
+void SaveImage(const QImage& aImage, const QString& aFileName, const char* aFormat);
+
 // Renders aDrawing into aImage, cut down to the drawing's aspect and painted over what the image
 // holds. The project view is hidden meanwhile and shown again afterwards, also after a failure.
 void DoRenderToBitmap(TkVORModules& aModel, SvgDocument& aDrawing, QImage& aImage);

@@ -1,9 +1,9 @@
 #include "output/PdfFormatDocument.h"
 
+#include "document/SafeFileSave.h"
 #include "model/Errors.h"
 #include "output/PdfUnits.h"
 
-#include <QSaveFile>
 
 using PdfUnits::RoundHalfEven;
 
@@ -90,14 +90,12 @@ QByteArray TPdfFormatDocumentGDI::Finish()
 bool TPdfFormatDocumentGDI::SaveToFile(const QString& aFileName)
 {
     const QByteArray pdf = Finish();
-    QSaveFile file(aFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(pdf) != pdf.size()) {
-        file.cancelWriting();
+    try {
+        SaveBytesSafely(aFileName, pdf);
+    } catch (const EkVORFileError&) {
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 int TPdfFormatDocumentGDI::mmToPixel(double aValue) const

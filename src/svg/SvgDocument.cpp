@@ -1,5 +1,6 @@
 #include "SvgDocument.h"
 
+#include "InputFile.h"
 #include "SvgError.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ namespace kvor::svg {
 
 namespace {
 
-// Deeper nesting than this is skipped: no drawing needs it, and it keeps every
+// Deeper nesting than this is refused: no drawing needs it, and it keeps every
 // recursive walk of the tree within a small stack.
 constexpr int kMaxDepth = 200;
 
@@ -31,6 +32,15 @@ bool isTextContentElement(const QString& tagName) {
     return tagName == QLatin1String("text") || tagName == QLatin1String("tspan");
 }
 
+// The element's attributes as the file lists them, in one step: an element with very many
+// attributes loads in time linear in their number.
+void copyAttributes(const pugi::xml_node& source, SvgElement& target) {
+    std::vector<SvgAttribute> attributes;
+    for (pugi::xml_attribute attribute = source.first_attribute(); attribute; attribute = attribute.next_attribute())
+        attributes.push_back({fromUtf8(attribute.name()), fromUtf8(attribute.value())});
+    target.setAttributes(attributes);
+}
+
 bool isBlank(const char* text) {
     for (; *text; ++text) {
         if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
@@ -41,16 +51,15 @@ bool isBlank(const char* text) {
 
 // Copies the pugixml element into our nodes. Blank character data counts only inside
 // text content, where it separates words; elsewhere it is layout of the file.
-void copyChildren(const pugi::xml_node& source, SvgElement& target, bool insideText, int depth) {
-    if (depth > kMaxDepth)
-        return;
+void copyChildren(const pugi::xml_node& source, SvgElement& target, bool insideText, int depth, const QString& name) {
+    if (depth > kMaxDepth && source.first_child())
+        throw SvgError(tr("%1: elementy zagnieżdżone głębiej niż %2 poziomów").arg(name).arg(kMaxDepth));
     for (pugi::xml_node node = source.first_child(); node; node = node.next_sibling()) {
         switch (node.type()) {
         case pugi::node_element: {
             SvgElementPtr element = SvgElement::create(fromUtf8(node.name()));
-            for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
-                element->setAttribute(fromUtf8(attribute.name()), fromUtf8(attribute.value()));
-            copyChildren(node, *element, insideText || isTextContentElement(element->tagName()), depth + 1);
+            copyAttributes(node, *element);
+            copyChildren(node, *element, insideText || isTextContentElement(element->tagName()), depth + 1, name);
             target.appendChild(element);
             break;
         }
@@ -159,17 +168,16 @@ void SvgDocument::loadFromData(const QByteArray& xml, const QString& sourceName)
         throw SvgError(tr("%1: to nie jest rysunek SVG (element główny <%2>)").arg(name, fromUtf8(rootNode.name())));
 
     auto root = std::make_shared<SvgSvgElement>();
-    for (pugi::xml_attribute attribute = rootNode.first_attribute(); attribute; attribute = attribute.next_attribute())
-        root->setAttribute(fromUtf8(attribute.name()), fromUtf8(attribute.value()));
-    copyChildren(rootNode, *root, false, 1);
+    copyAttributes(rootNode, *root);
+    copyChildren(rootNode, *root, false, 1, name);
     setRootElement(root);
 }
 
 void SvgDocument::loadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw SvgError(tr("%1: nie można odczytać pliku (%2)").arg(path, file.errorString()));
-    loadFromData(file.readAll(), path);
+    const InputFile file = readInputFile(path);
+    if (!file.error.isEmpty())
+        throw SvgError(file.error);
+    loadFromData(file.data, path);
 }
 
 void SvgDocument::loadFromResource(const QString& resourceName) {

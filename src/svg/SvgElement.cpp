@@ -2,6 +2,8 @@
 
 #include "SvgDocument.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -79,6 +81,27 @@ void SvgElement::setAttribute(const QString& name, const QString& value) {
     }
     if (isId && document_)
         document_->registerId(value, this);
+    noteChanged();
+}
+
+void SvgElement::setAttributes(const std::vector<SvgAttribute>& attributes) {
+    if (document_ && hasAttribute(kIdAttribute))
+        document_->unregisterId(attribute(kIdAttribute), this);
+    attributes_.clear();
+    attributes_.reserve(attributes.size());
+    QHash<QString, size_t> positions;
+    positions.reserve(static_cast<qsizetype>(attributes.size()));
+    for (const SvgAttribute& attribute : attributes) {
+        const auto found = positions.constFind(attribute.name);
+        if (found != positions.constEnd()) {
+            attributes_[*found].value = attribute.value;
+        } else {
+            positions.insert(attribute.name, attributes_.size());
+            attributes_.push_back(attribute);
+        }
+    }
+    if (document_ && hasAttribute(kIdAttribute))
+        document_->registerId(attribute(kIdAttribute), this);
     noteChanged();
 }
 

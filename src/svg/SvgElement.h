@@ -53,6 +53,9 @@ public:
     bool hasAttribute(const QString& name) const;
     void setAttribute(const QString& name, const QString& value);
     void removeAttribute(const QString& name);
+    // Replaces every attribute at once, in time linear in their number: a name given twice
+    // keeps its last value at its first place, as setAttribute one by one would.
+    void setAttributes(const std::vector<SvgAttribute>& attributes);
     const std::vector<SvgAttribute>& attributes() const { return attributes_; }
 
     // Character data of a text or comment node.

@@ -5,25 +5,33 @@
 #include "SvgRenderer.h"
 
 #include <QCoreApplication>
-#include <QImage>
+
+#include <cmath>
 
 namespace kvor::svg {
 
-QSize renderSvgFileToPng(const QString& inputPath, const QString& outputPath, int longerSide) {
+QImage renderSvgFile(const QString& inputPath, int longerSide) {
     if (longerSide <= 0)
         throw SvgError(QCoreApplication::translate("kvor::svg", "Nieprawidłowy rozmiar obrazu: %1").arg(longerSide));
     SvgDocument document;
     document.loadFromFile(inputPath);
+    // A drawing without area (a view box or size of zero, or too thin to reach one pixel at
+    // this size) has no picture to make.
+    const QRectF drawing = SvgRenderer::documentRect(document);
+    const QSize fitted = SvgRenderer::fittedImageSize(document, QSize(longerSide, longerSide));
+    if (!(drawing.width() > 0.0 && drawing.height() > 0.0) || !std::isfinite(drawing.width() / drawing.height())
+        || fitted.isEmpty())
+        throw SvgError(QCoreApplication::translate("kvor::svg", "%1: rysunek nie ma powierzchni (viewBox %2 × %3)")
+                           .arg(inputPath)
+                           .arg(drawing.width())
+                           .arg(drawing.height()));
     // Made at the drawing's aspect at once, so that no cut copies the image.
-    QImage image(SvgRenderer::fittedImageSize(document, QSize(longerSide, longerSide)),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         throw SvgError(QCoreApplication::translate("kvor::svg", "Za mało pamięci na obraz %1 × %1").arg(longerSide));
     image.fill(Qt::transparent);
     SvgRenderer::renderToImage(document, image);
-    if (!image.save(outputPath, "PNG"))
-        throw SvgError(QCoreApplication::translate("kvor::svg", "%1: nie można zapisać obrazu").arg(outputPath));
-    return image.size();
+    return image;
 }
 
 } // namespace kvor::svg

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QSize>
+#include <QImage>
 #include <QString>
 
 namespace kvor::svg {
 
 constexpr int kDefaultImageSize = 4800;
 
-// Renders an SVG file into a PNG on a transparent background; the image's longer side
+// Renders an SVG file into an image on a transparent background; the image's longer side
 // is longerSide pixels and its aspect that of the drawing. Raises SvgError when the
-// input is not an SVG document or the image cannot be written. Returns the image size.
-QSize renderSvgFileToPng(const QString& inputPath, const QString& outputPath, int longerSide = kDefaultImageSize);
+// input is not an SVG document or the image does not fit in memory.
+QImage renderSvgFile(const QString& inputPath, int longerSide = kDefaultImageSize);
 
 } // namespace kvor::svg

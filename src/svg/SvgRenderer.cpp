@@ -1,6 +1,7 @@
 #include "SvgRenderer.h"
 
 #include "SvgScene.h"
+#include "SvgStrokeClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,8 +155,43 @@ private:
         }
         if (strokes) {
             painter.setTransform(userToDevice, false);
-            painter.strokePath(item.path, item.pen);
+            strokeShape(painter, item, userToDevice);
         }
+    }
+
+    // What the painter's device shows of the image being painted, in its own coordinates.
+    QRectF visibleRect() const {
+        if (!layers_.empty())
+            return QRectF(layers_.back()->image.rect());
+        return exposed_.isEmpty() ? deviceRect_ : deviceRect_.intersected(exposed_);
+    }
+
+    // A stroke that runs far beyond what is painted is cut to the visible area first, so that
+    // its cost follows the visible part and not the whole length (the dash pattern keeps its
+    // phase). Strokes that stay near the image are painted as they are.
+    void strokeShape(QPainter& painter, const SvgSceneItem& item, const QTransform& userToDevice) {
+        const QRectF visible = visibleRect();
+        const double stretch = std::hypot(userToDevice.m11(), userToDevice.m12()) + std::hypot(userToDevice.m21(), userToDevice.m22());
+        const double reach = item.pen.widthF() / 2.0 * std::max(1.5, item.pen.miterLimit()) * stretch + 2.0;
+        const QRectF widened = visible.adjusted(-reach, -reach, reach, reach);
+        const double near = std::max(visible.width(), visible.height());
+        if (widened.adjusted(-near, -near, near, near).contains(userToDevice.mapRect(item.path.controlPointRect()))) {
+            painter.strokePath(item.path, item.pen);
+            return;
+        }
+        const std::vector<SvgStrokePiece> pieces = visibleStrokePieces(item.path, userToDevice, widened);
+        if (item.pen.style() == Qt::CustomDashLine) {
+            QPen pen = item.pen;
+            for (const SvgStrokePiece& piece : pieces) {
+                pen.setDashOffset(item.pen.dashOffset() + piece.startLength / item.pen.widthF());
+                painter.strokePath(piece.path, pen);
+            }
+            return;
+        }
+        QPainterPath visiblePath;
+        for (const SvgStrokePiece& piece : pieces)
+            visiblePath.addPath(piece.path);
+        painter.strokePath(visiblePath, item.pen);
     }
 
     // Text takes the pen's colour; render() gives the painter its own pen back at the end.

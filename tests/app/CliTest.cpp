@@ -67,6 +67,7 @@ TEST(CliReconstruct, UsesTheFirstSevenCharactersAsFamily)
     EXPECT_EQ(r.Json().value(QStringLiteral("result")).toString(), QStringLiteral("kVOR400-S-XXAB-YP-A55XX-2X-XX44"));
     r = RunCli({QStringLiteral("reconstruct"), QStringLiteral("abc")});
     EXPECT_EQ(r.out, QStringLiteral("abc\n"));
+    EXPECT_EQ(r.exit, 1) << "a result that does not validate is a negative answer";
 }
 
 TEST(CliValues, ListsEntriesWithTheirEnabledState)
@@ -196,11 +197,14 @@ TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
          "vemra-cli: export: --size takes a whole number from 1 to 20000"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")),
           QStringLiteral("--start-i"), QStringLiteral("1,x")},
-         "vemra-cli: export: --start-i takes whole numbers separated by commas"},
+         "vemra-cli: export: --start-i takes whole numbers from 0 to 9999 separated by commas"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")),
+          QStringLiteral("--start-o"), QStringLiteral("1,2147483647")},
+         "vemra-cli: export: --start-o takes whole numbers from 0 to 9999 separated by commas"},
         {{QStringLiteral("export"), QStringLiteral("kVOR400-Q"), QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png"))},
          "vemra-cli: invalid version code 'kVOR400-Q'"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), QStringLiteral("/nonexistent/dir/a.png")},
-         "vemra-cli: Nie można zapisać obrazu do pliku /nonexistent/dir/a.png"},
+         "vemra-cli: Nie można utworzyć pliku /nonexistent/dir/a.png. No such file or directory"},
     };
     for (const auto& c : cases) {
         const Result r = RunCli(c.args);

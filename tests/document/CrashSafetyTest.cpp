@@ -70,10 +70,10 @@ TEST(CrashSafetyTest, KillingASaveNeverLeavesTheFileMissingOrBroken)
                 << "backup broken after kill " << attempt << " (seed " << seed << ")";
         }
         newestRound = std::max(newestRound, round);
-        // A killed save leaves its temporary file behind; nothing else is in the folder.
-        const QStringList leftovers = QDir(folder.path()).entryList({QStringLiteral("????????????????????????????????")}, QDir::Files);
-        for (const QString& leftover : leftovers)
-            QFile::remove(folder.filePath(leftover));
+        // A killed save may leave its temporary files behind (the new file and the backup's
+        // link), but the next save removes them: they never pile up.
+        const QStringList leftovers = QDir(folder.path()).entryList({QStringLiteral(".vemra-tmp-draw.xml-*")}, QDir::Files | QDir::Hidden);
+        ASSERT_LE(leftovers.size(), 2) << "temporary files pile up (seed " << seed << ")";
     }
     EXPECT_EQ(kills, 60);
     EXPECT_GT(newestRound, 0) << "no save finished between kills; the test proved nothing";

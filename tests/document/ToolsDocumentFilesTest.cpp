@@ -251,13 +251,15 @@ TEST_F(ToolsFilesTest, BackupNames)
     EXPECT_EQ(BackupFileName(QStringLiteral("x.tar.gz")), QStringLiteral("x.tar.~gz"));
 }
 
-TEST_F(ToolsFilesTest, SavingWithoutBackupLeavesOnlyTheFile)
+TEST_F(ToolsFilesTest, SavingWithoutBackupLeavesAFileOfThatNameAlone)
 {
+    // Without a backup wanted, a file under the backup name is the user's own: it stays.
     WriteFile(File("draw.xml"), "old");
     WriteFile(File("draw.~xml"), "older");
     NewProfileDocument()->SaveToFile(File("draw.xml"));
-    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("draw.xml")});
+    EXPECT_EQ(FolderEntries(), (QStringList{QStringLiteral("draw.xml"), QStringLiteral("draw.~xml")}));
     EXPECT_TRUE(ReadFile(File("draw.xml")).contains("<Kolvex>"));
+    EXPECT_EQ(ReadFile(File("draw.~xml")), QByteArray("older"));
 }
 
 TEST_F(ToolsFilesTest, SavingWithBackupKeepsThePreviousContent)

@@ -2,6 +2,7 @@
 // and the settings file beside the program.
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
+#include "document/SafeFileSave.h"
 #include "ui/editor/MainForm.h"
 #include "ui/editor/ModulesFrame.h"
 #include "ui/kvDataModule.h"
@@ -126,6 +127,58 @@ private Q_SLOTS:
     void settingsFileLivesBesideTheProgram()
     {
         QCOMPARE(TMainForm::SettingsFileName(), QCoreApplication::applicationDirPath() + QStringLiteral("/draw.xml"));
+    }
+
+    // A drawing the editor cannot show is written back as it was at closing, only the window
+    // placement renewed, and the backup stays; a drawing it shows is saved with a fresh backup.
+    void settingsFileKeepsADrawingItCouldNotLoad_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("unknown family") << QStringLiteral("kVOR900-A-XXXX") << false;
+        QTest::newRow("invalid code") << QStringLiteral("kVOR400-Q") << false;
+        QTest::newRow("valid code") << QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122") << true;
+    }
+    void settingsFileKeepsADrawingItCouldNotLoad()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, loads);
+        const QString settings = TMainForm::SettingsFileName();
+        const QString backup = BackupFileName(settings);
+        const QByteArray stored = QByteArray(StoredDrawing)
+                                      .replace("kVOR400-S-XKAT-YF-B1577-24-2122", version.toUtf8())
+                                      .replace("%BOUNDS%", "10,20,700,500");
+        const QByteArray olderBackup = "<Kolvex><Profile><Title>older</Title></Profile></Kolvex>";
+        const auto write = [](const QString& aName, const QByteArray& aData) {
+            QFile file(aName);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(aData);
+        };
+        write(settings, stored);
+        write(backup, olderBackup);
+        {
+            TMainForm form;
+            form.SVGModulesFrame()->SetOnShowMessage([](const QString&) {});
+            try {
+                form.LoadSettingsFile();
+            } catch (const EkVORError&) {
+                // The application shows it in a message box; the drawing is not loaded.
+            }
+            QCOMPARE(form.SVGModulesFrame()->kVORModules() != nullptr, loads);
+            form.resize(640, 480);
+            form.SaveSettingsFile();
+        }
+        const auto after = ReadDrawing(settings);
+        QCOMPARE(after.version, version);
+        QCOMPARE(after.title, QStringLiteral("Stacja GPZ\r\nPole 7\r\n"));
+        const IToolsDocumentPtr document = LoadProfileDocument(settings);
+        QVERIFY(document->GetChildValue(document->FindNode(TToolsNode(), QStringLiteral("Profile")), QStringLiteral("Bounds"))
+                    .endsWith(QStringLiteral(",640,480")));
+        QFile backupFile(backup);
+        QVERIFY(backupFile.open(QIODevice::ReadOnly));
+        QCOMPARE(backupFile.readAll(), loads ? stored : olderBackup);
+        QFile::remove(settings);
+        QFile::remove(backup);
     }
 
 private:

@@ -216,18 +216,25 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SvgDocumentBadInput,
                                            BadInput{"NotSvg", "<html><body/></html>", "<html>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SvgDocumentRobustness, UnknownPartsAndDeepNestingAreKeptOrSkippedWithoutFailing) {
-    QByteArray deep = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
-    for (int i = 0; i < 5000; ++i)
-        deep += "<g>";
-    deep += "<rect id=\"bottom\"/>";
-    for (int i = 0; i < 5000; ++i)
-        deep += "</g>";
-    deep += "<rect id=\"top\"/></svg>";
+TEST(SvgDocumentRobustness, NestingPastTheLimitIsAnErrorNotABlankPicture) {
+    const auto nested = [](int depth) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\">" + QByteArray("<g>").repeated(depth) + "<rect id=\"bottom\"/>"
+             + QByteArray("</g>").repeated(depth) + "<rect id=\"top\"/></svg>";
+    };
     SvgDocument document;
-    ASSERT_NO_THROW(document.loadFromData(deep));
-    EXPECT_NE(document.findById(QStringLiteral("top")), nullptr);
-    EXPECT_EQ(document.findById(QStringLiteral("bottom")), nullptr);  // beyond the depth that is kept
+    for (int depth : {198, 199}) {
+        ASSERT_NO_THROW(document.loadFromData(nested(depth))) << depth;
+        EXPECT_NE(document.findById(QStringLiteral("bottom")), nullptr) << depth;
+    }
+    for (int depth : {200, 5000}) {
+        try {
+            document.loadFromData(nested(depth), QStringLiteral("deep.svg"));
+            ADD_FAILURE() << depth << ": no error raised";
+        } catch (const SvgError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("deep.svg: elementy zagnieżdżone głębiej niż 200 poziomów"));
+        }
+        EXPECT_EQ(document.rootElement(), nullptr) << depth;
+    }
 }
 
 TEST(SvgTemplateResources, AreFoundWithoutRegardToCase) {

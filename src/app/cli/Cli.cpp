@@ -1,5 +1,6 @@
 #include "app/cli/Cli.h"
 
+#include "document/SafeFileSave.h"
 #include "model/Errors.h"
 
 #include <QGuiApplication>
@@ -45,6 +46,27 @@ void PrintHelp(QTextStream& aOut)
          << "2 usage or input error (message on stderr).\n";
 }
 
+int RunCommand(QStringList aArgs, bool aJson, QString& aOut, QString& aErr)
+{
+    QTextStream out(&aOut);
+    QTextStream err(&aErr);
+    const QString name = aArgs.takeFirst();
+    Output output{out, aJson, err};
+    try {
+        for (const Command& command : Commands)
+            if (name == QLatin1StringView(command.name))
+                return command.run(aArgs, output);
+        throw UsageError(QStringLiteral("unknown command '%1'; see vemra-cli --help").arg(name));
+    } catch (const UsageError& error) {
+        err << "vemra-cli: " << error.Message() << '\n';
+    } catch (const EkVORError& error) {
+        err << "vemra-cli: " << PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+    } catch (const std::exception& error) {
+        err << "vemra-cli: " << error.what() << '\n';
+    }
+    return ExitUsage;
+}
+
 } // namespace
 
 UsageError::UsageError(const QString& aMessage)
@@ -65,6 +87,12 @@ void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const
             throw UsageError(QStringLiteral("usage: vemra-cli %1").arg(QString::fromLatin1(command.usage)));
 }
 
+void RequireDistinctOutput(const QString& aInput, const QString& aOutput, const char* aCommand)
+{
+    if (aInput == aOutput || IsSameFile(aInput, aOutput))
+        throw UsageError(QStringLiteral("%1: the output %2 is the input file; choose another name").arg(QLatin1StringView(aCommand), aOutput));
+}
+
 void RequireGuiApplication(const char* aCommand)
 {
     // Text needs the font database, which only a GUI application (offscreen will do) has.
@@ -81,21 +109,29 @@ int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)
         PrintHelp(aOut);
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
-    const QString name = args.takeFirst();
-    Output output{aOut, json, aErr};
-    try {
-        for (const Command& command : Commands)
-            if (name == QLatin1StringView(command.name))
-                return command.run(args, output);
-        throw UsageError(QStringLiteral("unknown command '%1'; see vemra-cli --help").arg(name));
-    } catch (const UsageError& error) {
-        aErr << "vemra-cli: " << error.Message() << '\n';
-    } catch (const EkVORError& error) {
-        aErr << "vemra-cli: " << PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
-    } catch (const std::exception& error) {
-        aErr << "vemra-cli: " << error.what() << '\n';
+    // Texts echo the arguments: they reach the terminal only after their control characters
+    // are made visible, so that no argument can send the terminal escape sequences.
+    QString out;
+    QString err;
+    const int exit = RunCommand(args, json, out, err);
+    aOut << Printable(out);
+    aErr << Printable(err);
+    return exit;
+}
+
+QString Printable(const QString& aText)
+{
+    QString printable;
+    printable.reserve(aText.size());
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        const char16_t c = aText.at(i).unicode();
+        const bool lineBreak = c == u'\n' || c == u'\t' || (c == u'\r' && i + 1 < aText.size() && aText.at(i + 1) == u'\n');
+        if ((c < 0x20 && !lineBreak) || (c >= 0x7F && c <= 0x9F))
+            printable += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        else
+            printable += QChar(c);
     }
-    return ExitUsage;
+    return printable;
 }
 
 } // namespace Cli

@@ -33,6 +33,9 @@ struct Output {
 // A message as plain output shows it: its CR LF line breaks become line breaks.
 QString PlainText(const QString& aMessage);
 
+// aText with every control character other than line breaks and tabs shown as "\xNN".
+QString Printable(const QString& aText);
+
 // Runs the command named by aArgs[0] with the rest; returns the exit code.
 int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr);
 
@@ -50,6 +53,10 @@ int Describe(const QStringList& aArgs, Output& aOutput);
 
 // Raises a usage error when the program has no GUI application, which text layout needs.
 void RequireGuiApplication(const char* aCommand);
+
+// Raises a usage error when aOutput names the file aInput (by path or as the same file on disk):
+// no command writes over what it reads.
+void RequireDistinctOutput(const QString& aInput, const QString& aOutput, const char* aCommand);
 
 // Raises a usage error unless aArgs has between aMin and aMax entries.
 void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const char* aCommand);

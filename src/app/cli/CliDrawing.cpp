@@ -44,7 +44,14 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
                      stored.textChanges ? &*stored.textChanges : nullptr);
     model.SetTitle(stored.title);
     model.SetComment(stored.comment);
+    drawing->messages = stored.messages;
     return drawing;
+}
+
+void ReportMessages(const TCliDrawing& aDrawing, Output& aOutput)
+{
+    for (const QString& message : aDrawing.messages)
+        aOutput.err << "vemra-cli: " << PlainText(message) << '\n';
 }
 
 } // namespace Cli

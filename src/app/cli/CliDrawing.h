@@ -14,7 +14,11 @@ struct TCliDrawing {
     SvgDocument symbol;
     // The module IDs the family's plate offers, in its order: what the module menus list.
     QStringList available;
+    // What the document held out of range and was replaced by defaults.
+    QStringList messages;
 };
+
+struct Output;
 
 // The numbering asked for on the command line; what is not given keeps the family's default.
 struct TNumberingOptions {
@@ -33,5 +37,8 @@ std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberin
 // is repaired when its family can repair it), in its stored style version unless another is
 // asked for. A code that cannot be repaired is an input error.
 std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::optional<int> aStyleVersion = std::nullopt);
+
+// Prints the drawing's messages on stderr, one line each.
+void ReportMessages(const TCliDrawing& aDrawing, Output& aOutput);
 
 } // namespace Cli

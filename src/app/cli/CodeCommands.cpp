@@ -3,8 +3,26 @@
 #include "app/cli/Json.h"
 #include "families/kVORFamilies.h"
 #include "model/FamilyTable.h"
+#include "model/Format.h"
+#include "model/Messages.h"
 
 namespace Cli {
+
+namespace {
+
+// The families' own check passes a code of a family it does not know; to the user such a code
+// is simply invalid.
+bool ValidCode(const QString& aCode, TStrings* aErrors, QString& aFamily, int& aStyle)
+{
+    const bool valid = TkVORFamilies::ValidateVersion(aCode, aErrors, aFamily, aStyle);
+    if (!valid || FamilyTable::IndexOf(aFamily) >= 0)
+        return valid;
+    if (aErrors)
+        aErrors->Add(FormatMsg(Msg::UnknownFamily(), {aFamily}));
+    return false;
+}
+
+} // namespace
 
 int Validate(const QStringList& aArgs, Output& aOutput)
 {
@@ -12,7 +30,7 @@ int Validate(const QStringList& aArgs, Output& aOutput)
     TStrings errors;
     QString family;
     int style = 0;
-    const bool valid = TkVORFamilies::ValidateVersion(aArgs.first(), &errors, family, style);
+    const bool valid = ValidCode(aArgs.first(), &errors, family, style);
     if (aOutput.json) {
         aOutput.out << Json::Object()
                            .Add(QStringLiteral("valid"), Json::Bool(valid))
@@ -46,7 +64,9 @@ int Reconstruct(const QStringList& aArgs, Output& aOutput)
                     << '\n';
     else
         aOutput.out << result << '\n';
-    return ExitOk;
+    QString resultFamily;
+    int style = 0;
+    return ValidCode(result, nullptr, resultFamily, style) ? ExitOk : ExitNegative;
 }
 
 } // namespace Cli

@@ -37,6 +37,7 @@ int Describe(const QStringList& aArgs, Output& aOutput)
 {
     // A family may read its description from the drawing, so the drawing is composed first.
     const auto drawing = DrawingToDescribe(aArgs);
+    ReportMessages(*drawing, aOutput);
 
     TStrings lines;
     try {

@@ -33,9 +33,12 @@ QList<int> NumberList(const QString& aText, const char* aOption)
     QList<int> numbers;
     for (const QString& item : aText.split(QLatin1Char(','))) {
         bool ok = false;
-        numbers.append(item.trimmed().toInt(&ok));
-        if (!ok)
-            throw UsageError(QStringLiteral("export: %1 takes whole numbers separated by commas").arg(QLatin1StringView(aOption)));
+        const int number = item.trimmed().toInt(&ok);
+        if (!ok || number < 0 || number > DrawingProfile::MaxStartNumber)
+            throw UsageError(QStringLiteral("export: %1 takes whole numbers from 0 to %2 separated by commas")
+                                 .arg(QLatin1StringView(aOption))
+                                 .arg(DrawingProfile::MaxStartNumber));
+        numbers.append(number);
     }
     return numbers;
 }
@@ -91,8 +94,7 @@ QString WriteSymbolImage(const SvgDocument& aSymbol, const QString& aFileName, i
     image.fill(aPng ? QColor(Qt::transparent) : QColor(Qt::white));
     kvor::svg::SvgRenderer::renderToImage(aSymbol, image);
     const QString name = ImageExport::WithExtension(aFileName, aPng ? QStringLiteral(".png") : QStringLiteral(".jpg"));
-    if (!image.save(name, aPng ? "PNG" : "JPEG"))
-        throw UsageError(QStringLiteral("export: %1 cannot be written").arg(name));
+    ImageExport::SaveImage(image, name, aPng ? "PNG" : "JPEG");
     return name;
 }
 
@@ -109,6 +111,8 @@ int Export(const QStringList& aArgs, Output& aOutput)
     if ((svg || pdf) && options.versionSymbol)
         throw UsageError(QStringLiteral("export: the version symbol is written as .png or .jpg"));
     RequireGuiApplication("export");
+    if (!options.document.isEmpty())
+        RequireDistinctOutput(options.document, options.file, "export");
 
     std::unique_ptr<TCliDrawing> drawing;
     if (options.document.isEmpty()) {
@@ -116,6 +120,7 @@ int Export(const QStringList& aArgs, Output& aOutput)
     } else {
         drawing = DrawingOfDocument(options.document, options.styleVersion);
     }
+    ReportMessages(*drawing, aOutput);
     TkVORModules& model = *drawing->model;
     QString written = options.file;
     QSize size;

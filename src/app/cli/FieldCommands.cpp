@@ -3,6 +3,7 @@
 #include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
+#include "model/Identifiers.h"
 
 namespace Cli {
 
@@ -37,6 +38,19 @@ private:
     QStringList FPlain;
 };
 
+// A value field names a position of the code; one past its end names nothing.
+void RequirePositionInCode(const TkVORModules& aModel, const QString& aField, const char* aCommand)
+{
+    if (!aField.startsWith(QLatin1StringView("value.")))
+        return;
+    const int position = Ids::DecomposeValueID(aField).pos;
+    const qsizetype length = aModel.Version().size();
+    if (position < 1 || position > length)
+        throw UsageError(QStringLiteral("%1: the position of %2 is outside the code (1 to %3)")
+                             .arg(QLatin1StringView(aCommand), aField)
+                             .arg(length));
+}
+
 } // namespace
 
 int Values(const QStringList& aArgs, Output& aOutput)
@@ -47,6 +61,7 @@ int Values(const QStringList& aArgs, Output& aOutput)
     const auto drawing = DrawingOfCode(aArgs.at(0));
     TkVORModules* model = drawing->model.get();
     const QString& field = aArgs.at(1);
+    RequirePositionInCode(*model, field, "values");
     TStrings values;
     QString prompt;
     model->GetValuesOf(field, values, prompt);
@@ -63,6 +78,7 @@ int Hint(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 2, 2, "hint");
     const auto model = ModelOfCode(aArgs.at(0));
+    RequirePositionInCode(*model, aArgs.at(1), "hint");
     QString prompt;
     model->GetValuesHintOf(aArgs.at(1), prompt);
     if (aOutput.json)

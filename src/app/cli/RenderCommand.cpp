@@ -1,5 +1,6 @@
 // render: any SVG file through our engine into a PNG, to compare with other renderers.
 #include "app/cli/Cli.h"
+#include "output/ImageExport.h"
 
 #include "SvgError.h"
 #include "SvgRenderFile.h"
@@ -31,14 +32,19 @@ int Render(const QStringList& aArgs, Output& aOutput)
     }
     if (input.isEmpty() || output.isEmpty())
         throw UsageError(QStringLiteral("usage: vemra-cli render IN.svg -o OUT.png [--size N]"));
+    // The command writes PNG only; any other name would hold PNG bytes under a false extension.
+    if (!output.endsWith(QLatin1StringView(".png"), Qt::CaseInsensitive))
+        throw UsageError(QStringLiteral("render: the output file name must end in .png"));
+    RequireDistinctOutput(input, output, "render");
     RequireGuiApplication("render");
-    QSize written;
+    QImage image;
     try {
-        written = kvor::svg::renderSvgFileToPng(input, output, size);
+        image = kvor::svg::renderSvgFile(input, size);
     } catch (const kvor::svg::SvgError& error) {
         throw UsageError(error.message());
     }
-    aOutput.out << output << ' ' << written.width() << 'x' << written.height() << '\n';
+    ImageExport::SaveImage(image, output, "PNG");
+    aOutput.out << output << ' ' << image.width() << 'x' << image.height() << '\n';
     return ExitOk;
 }
 

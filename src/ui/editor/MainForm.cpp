@@ -309,9 +309,21 @@ void TMainForm::InitData()
 {
     const QString settings = SettingsFileName();
     if (QFileInfo::exists(settings) || QFileInfo::exists(BackupFileName(settings)))
-        LoadDocumentFile(settings, true);
+        LoadSettingsFile();
     else
         QueueDefaultFamily();
+}
+
+void TMainForm::LoadSettingsFile()
+{
+    const IToolsDocumentPtr document = LoadProfileDocument(SettingsFileName());
+    // Until its drawing is shown, closing writes the stored one back: a drawing this version
+    // cannot load is never replaced by an empty one.
+    FUnloadedSettings = document;
+    if (const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile")))
+        ApplyProfile(*document, profile, true);
+    if (FFrame->kVORModules())
+        FUnloadedSettings.reset();
 }
 
 QString TMainForm::SettingsFileName()
@@ -391,6 +403,11 @@ void TMainForm::StoreProfile(IToolsDocument& aDoc, TToolsNode aNode)
     }
     FFrame->SetDataToProfile(&aDoc, aNode);
     aDoc.SetAttribute(aNode, QStringLiteral("PDFA1"), FPDFA1->isChecked());
+    StoreWindowPlacement(aDoc, aNode);
+}
+
+void TMainForm::StoreWindowPlacement(IToolsDocument& aDoc, TToolsNode aNode)
+{
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         const QRect bounds = geometry();
         aDoc.SetChildValue(aNode, QStringLiteral("Bounds"),
@@ -401,8 +418,19 @@ void TMainForm::StoreProfile(IToolsDocument& aDoc, TToolsNode aNode)
 
 void TMainForm::closeEvent(QCloseEvent* aEvent)
 {
-    SaveDocumentFile(SettingsFileName(), true);
+    SaveSettingsFile();
     TCustomMainForm::closeEvent(aEvent);
+}
+
+void TMainForm::SaveSettingsFile()
+{
+    if (!FUnloadedSettings || FFrame->kVORModules()) {
+        SaveDocumentFile(SettingsFileName(), true);
+        return;
+    }
+    const TToolsNode profile = FUnloadedSettings->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    StoreWindowPlacement(*FUnloadedSettings, profile);
+    FUnloadedSettings->SaveToFile(SettingsFileName(), false);
 }
 
 void TMainForm::actOpenExecute()

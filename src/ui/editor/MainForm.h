@@ -4,7 +4,10 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+
 class IToolsDocument;
+using IToolsDocumentPtr = std::shared_ptr<IToolsDocument>;
 class TToolsNode;
 class QAction;
 class QCheckBox;
@@ -82,6 +85,12 @@ public:
     // Opens a drawing document; with placement the window takes the stored size and place too.
     void LoadDocumentFile(const QString& aFileName, bool aWithPlacement);
     void SaveDocumentFile(const QString& aFileName, bool aWithBackup);
+    // The settings file at start-up, with the window placement; a drawing that fails to load
+    // (an error is raised or shown) is remembered for SaveSettingsFile.
+    void LoadSettingsFile();
+    // Writes the settings file at closing; a stored drawing that could not be loaded is written
+    // back as it was, with only the window placement renewed and no backup rotated.
+    void SaveSettingsFile();
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
@@ -93,6 +102,7 @@ private:
     int SelectedStyleVersion() const;
     void ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement);
     void StoreProfile(IToolsDocument& aDoc, TToolsNode aNode);
+    void StoreWindowPlacement(IToolsDocument& aDoc, TToolsNode aNode);
     // Shows the model's family, styles and numbering in the three combo boxes.
     void ShowModelChoices();
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
@@ -113,4 +123,6 @@ private:
     QCheckBox* FPDFA1 = nullptr;
     QAction* FActNew = nullptr;
     bool FShown = false;
+    // The settings document while its drawing is not shown (it failed to load).
+    IToolsDocumentPtr FUnloadedSettings;
 };

@@ -1,0 +1,35 @@
+#include "InputFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kvor::svg {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("kvor::svg::InputFile", text);
+}
+
+} // namespace
+
+InputFile readInputFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {{}, tr("%1: to nie jest zwykły plik").arg(path)};
+    if (info.size() > kMaxInputFileSize)
+        return {{}, tr("%1: plik jest za duży (ponad %2 MB)").arg(path).arg(kMaxInputFileSize / (1024 * 1024))};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, tr("%1: nie można odczytać pliku (%2)").arg(path, file.errorString())};
+    // A file that grows while it is read is still cut off at the limit.
+    QByteArray data = file.read(kMaxInputFileSize + 1);
+    if (data.size() > kMaxInputFileSize)
+        return {{}, tr("%1: plik jest za duży (ponad %2 MB)").arg(path).arg(kMaxInputFileSize / (1024 * 1024))};
+    if (file.error() != QFileDevice::NoError)
+        return {{}, tr("%1: nie można odczytać pliku (%2)").arg(path, file.errorString())};
+    return {std::move(data), {}};
+}
+
+} // namespace kvor::svg

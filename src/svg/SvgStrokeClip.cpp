@@ -1,0 +1,106 @@
+#include "SvgStrokeClip.h"
+
+#include <QLineF>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace kvor::svg {
+
+namespace {
+
+// The parameter range [t0, t1] of the segment from a to b that lies within the rectangle
+// (Liang and Barsky), or none.
+std::optional<std::pair<double, double>> clipSegment(const QPointF& a, const QPointF& b, const QRectF& rect) {
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(), rect.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return std::nullopt;
+    }
+    return std::make_pair(t0, t1);
+}
+
+QPointF along(const QPointF& a, const QPointF& b, double t) {
+    return a + (b - a) * t;
+}
+
+} // namespace
+
+std::vector<SvgStrokePiece> visibleStrokePieces(const QPainterPath& path, const QTransform& userToDevice,
+                                                const QRectF& visible) {
+    std::vector<SvgStrokePiece> pieces;
+    bool invertible = false;
+    const QTransform deviceToUser = userToDevice.inverted(&invertible);
+    if (!invertible || visible.isEmpty())
+        return pieces;
+    // Curves are flattened at a quarter of a device pixel: the stroker would follow them as closely.
+    const QTransform fine = QTransform::fromScale(0.25, 0.25);
+    for (QPolygonF device : path.toSubpathPolygons(userToDevice * QTransform::fromScale(4.0, 4.0))) {
+        device = fine.map(device);
+        if (device.size() < 2)
+            continue;
+        if (visible.contains(device.boundingRect())) {
+            const QPolygonF user = deviceToUser.map(device);
+            QPainterPath whole;
+            whole.addPolygon(user);
+            if (device.isClosed())
+                whole.closeSubpath();
+            pieces.push_back({whole, 0.0});
+            continue;
+        }
+        // A closed subpath is walked from a corner outside, so that no visible corner loses its
+        // join to a cut. (Its dashes then start there.)
+        if (device.isClosed()) {
+            const auto outside = std::find_if(device.cbegin(), device.cend(), [&](const QPointF& p) { return !visible.contains(p); });
+            QPolygonF turned(device.cbegin() + (outside - device.cbegin()), device.cend() - 1);
+            turned += QPolygonF(device.cbegin(), device.cbegin() + (outside - device.cbegin()) + 1);
+            device = turned;
+        }
+        const QPolygonF user = deviceToUser.map(device);
+        double length = 0.0; // of the subpath up to the present segment, in user units
+        std::optional<SvgStrokePiece> open;
+        for (qsizetype i = 0; i + 1 < device.size(); ++i) {
+            const double segmentLength = QLineF(user.at(i), user.at(i + 1)).length();
+            const auto range = clipSegment(device.at(i), device.at(i + 1), visible);
+            if (range && std::isfinite(segmentLength)) {
+                const auto [t0, t1] = *range;
+                if (!open || t0 > 0.0) {
+                    if (open)
+                        pieces.push_back(std::move(*open));
+                    open = SvgStrokePiece{QPainterPath(along(user.at(i), user.at(i + 1), t0)), length + segmentLength * t0};
+                }
+                open->path.lineTo(along(user.at(i), user.at(i + 1), t1));
+                if (t1 < 1.0) {
+                    pieces.push_back(std::move(*open));
+                    open.reset();
+                }
+            } else if (open) {
+                pieces.push_back(std::move(*open));
+                open.reset();
+            }
+            length += segmentLength;
+        }
+        if (open)
+            pieces.push_back(std::move(*open));
+    }
+    return pieces;
+}
+
+} // namespace kvor::svg
