@@ -41,10 +41,10 @@
 
 namespace {
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("TMainForm", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TMainForm)
+};
 
 // Design widths of the combo boxes, scaled with the screen resolution.
 constexpr int FamilyWidth = 80;
@@ -186,7 +186,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FBalloonHint->SetDelay(2000);
     FBalloonHint->SetHideAfter(1500);
 
-    auto* toolBar = addToolBar(Tr("Narzędzia"));
+    auto* toolBar = addToolBar(Texts::tr("Narzędzia"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto addAction = [this, toolBar](const QString& aCaption, const QString& aHint, TIconImage aIcon,
@@ -198,25 +198,25 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         connect(action, &QAction::triggered, this, aExecute);
         return action;
     };
-    FActNew = addAction(Tr("Nowy"), Tr("Rozpocznij tworzenie nowego dokumentu"), iiNew, &TMainForm::actNewExecute);
-    addAction(Tr("Otwórz..."), Tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
-    addAction(Tr("Zapisz..."), Tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
+    FActNew = addAction(Texts::tr("Nowy"), Texts::tr("Rozpocznij tworzenie nowego dokumentu"), iiNew, &TMainForm::actNewExecute);
+    addAction(Texts::tr("Otwórz..."), Texts::tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
+    addAction(Texts::tr("Zapisz..."), Texts::tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
               &TMainForm::actExportToPdfExecute);
-    addAction(Tr("Eksport obrazu..."), Tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
+    addAction(Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
     toolBar->addSeparator();
-    toolBar->addWidget(new QLabel(Tr("Typ:") + QLatin1Char(' '), toolBar));
+    toolBar->addWidget(new QLabel(Texts::tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
-    FFamily->setToolTip(Tr("Wybierz typ kVOR"));
+    FFamily->setToolTip(Texts::tr("Wybierz typ kVOR"));
     FFamily->setMinimumWidth(FamilyWidth);
     toolBar->addWidget(FFamily);
     FStyleVersion = new QComboBox(toolBar);
-    FStyleVersion->setToolTip(Tr("Wybierz wariant symbolu wersji"));
+    FStyleVersion->setToolTip(Texts::tr("Wybierz wariant symbolu wersji"));
     FStyleVersion->setMinimumWidth(StyleVersionWidth);
     toolBar->addWidget(FStyleVersion);
     toolBar->addSeparator();
-    toolBar->addWidget(new QLabel(Tr("Styl numeracji:") + QLatin1Char(' '), toolBar));
+    toolBar->addWidget(new QLabel(Texts::tr("Styl numeracji:") + QLatin1Char(' '), toolBar));
     FStyleIO = new QComboBox(toolBar);
-    FStyleIO->setToolTip(Tr("Wybierz styl numeracji wejść/wyjść"));
+    FStyleIO->setToolTip(Texts::tr("Wybierz styl numeracji wejść/wyjść"));
     FStyleIO->setMinimumWidth(StyleIOWidth);
     // Room for the longest entries: a family name, a style pattern, a numbering style.
     for (auto [combo, characters] : {std::pair{FFamily, 8}, std::pair{FStyleVersion, 15}, std::pair{FStyleIO, 20}}) {
@@ -225,7 +225,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     }
     toolBar->addWidget(FStyleIO);
     toolBar->addSeparator();
-    addAction(Tr("Dokumentacja..."), Tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
+    addAction(Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
@@ -236,9 +236,9 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(4, 4, 4, 4);
     FTitle = new TFormatMemo(QWIDGETSIZE_MAX, top);
-    FPDFA1 = new QCheckBox(Tr("PDF/A-1"), top);
+    FPDFA1 = new QCheckBox(Texts::tr("PDF/A-1"), top);
     FPDFA1->setChecked(true);
-    topLayout->addWidget(MemoLabel(Tr("Dotyczy:"), top), 0, Qt::AlignTop);
+    topLayout->addWidget(MemoLabel(Texts::tr("Dotyczy:"), top), 0, Qt::AlignTop);
     topLayout->addWidget(FTitle, 1, Qt::AlignTop);
     topLayout->addWidget(FPDFA1, 0, Qt::AlignTop | Qt::AlignRight);
     mainLayout->addWidget(top);
@@ -250,7 +250,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(4, 4, 4, 4);
     FComment = new TFormatMemo(CommentMaxHeight, bottom);
-    bottomLayout->addWidget(MemoLabel(Tr("Uwagi:"), bottom), 0, Qt::AlignTop);
+    bottomLayout->addWidget(MemoLabel(Texts::tr("Uwagi:"), bottom), 0, Qt::AlignTop);
     bottomLayout->addWidget(FComment, 1, Qt::AlignTop);
     mainLayout->addWidget(bottom);
     setCentralWidget(main);
@@ -259,7 +259,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
 
     QString title, major, minor, build;
     gxVerInfo::AppVersionStrings(title, major, minor, build);
-    statusBar()->showMessage(FormatMsg(Tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
+    statusBar()->showMessage(FormatMsg(Texts::tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
 
     FFrame->SetEditable(true);
     FFrame->SetBalloonHint(FBalloonHint);
@@ -408,7 +408,7 @@ void TMainForm::closeEvent(QCloseEvent* aEvent)
 void TMainForm::actOpenExecute()
 {
     const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      Tr("Dokument XML (*.xml);;Wszystkie pliki (*.*)"));
+                                                      Texts::tr("Dokument XML (*.xml);;Wszystkie pliki (*.*)"));
     if (!file.isEmpty())
         LoadDocumentFile(file, false);
 }
@@ -427,27 +427,27 @@ QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
 
 void TMainForm::actExportToPdfExecute()
 {
-    const QString file = AskExportFile(Tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString file = AskExportFile(Texts::tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
     SaveDocumentFile(ImageExport::WithExtension(file, QStringLiteral(".xml")), false);
     TkVORModules& model = *FFrame->kVORModules();
     if (!PdfExport::ComposePdf(model, FFrame->PlateDocument(), FTitle->Text(), FComment->Text(),
                                FPDFA1->isChecked(), file)) {
-        kvMessageBox(FormatMsg(Tr("Błąd podczas generowania pliku:\r\n%s\r\n\r\nZamknij plik w przeglądarce PDF i spróbuj ponownie!"),
+        kvMessageBox(FormatMsg(Texts::tr("Błąd podczas generowania pliku:\r\n%s\r\n\r\nZamknij plik w przeglądarce PDF i spróbuj ponownie!"),
                                {file}),
                      QApplication::applicationName(), kvmb::IconError);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        kvMessageBox(Tr("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"),
+        kvMessageBox(Texts::tr("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"),
                      QApplication::applicationName(), kvmb::IconError);
 }
 
 void TMainForm::actExportToImgExecute()
 {
     const QString file = AskExportFile(
-        Tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)"), QStringLiteral("png"));
+        Texts::tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)"), QStringLiteral("png"));
     if (file.isEmpty())
         return;
     const QString ending = QFileInfo(file).suffix().toLower();
@@ -533,7 +533,7 @@ void TMainForm::cbStyleIOChange()
 void TMainForm::actNewExecute()
 {
     if (FFrame->kVORModules()
-        && kvMessageBox(Tr("Aktualne ustawienia zostaną usunięte! Kontynować?"), windowTitle(),
+        && kvMessageBox(Texts::tr("Aktualne ustawienia zostaną usunięte! Kontynować?"), windowTitle(),
                         kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
                != kvid::Yes)
         return;
@@ -562,12 +562,12 @@ void TMainForm::ShowMemoHint()
     FBalloonHint->SetStyle(TBalloonHintStyle::bhsBalloon);
     FBalloonHint->SetCenteredInOwner(false);
     const QString crlf = QStringLiteral("\r\n");
-    const QString text = Tr("(Ctrl + B), <b>...</b> - pogrubienie") + crlf + Tr("(Ctrl + I), <i>...</i> - kursywa") + crlf
-                         + Tr("(Ctrl + U), <ins>...</ins> - podkreślenie") + crlf
-                         + Tr("(Ctrl + S), <del>...</del> - przekreślenie") + crlf
-                         + Tr("(Ctrl + Shift + =), <sub>...</sub> - indeks dolny") + crlf
-                         + Tr("(Ctrl + Shift + +), <sup>...</sup> - indeks górny") + crlf;
-    FFrame->ShowInfoHint(Tr("Tekst formatowany"), text, 1500, 3000, QCursor::pos());
+    const QString text = Texts::tr("(Ctrl + B), <b>...</b> - pogrubienie") + crlf + Texts::tr("(Ctrl + I), <i>...</i> - kursywa") + crlf
+                         + Texts::tr("(Ctrl + U), <ins>...</ins> - podkreślenie") + crlf
+                         + Texts::tr("(Ctrl + S), <del>...</del> - przekreślenie") + crlf
+                         + Texts::tr("(Ctrl + Shift + =), <sub>...</sub> - indeks dolny") + crlf
+                         + Texts::tr("(Ctrl + Shift + +), <sup>...</sup> - indeks górny") + crlf;
+    FFrame->ShowInfoHint(Texts::tr("Tekst formatowany"), text, 1500, 3000, QCursor::pos());
 }
 
 void TMainForm::UpdateFont()
