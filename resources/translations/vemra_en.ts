@@ -291,6 +291,22 @@ Close the file in the PDF viewer and try again!</translation>
         <source>Niedostępna informacja o wersji</source>
         <translation>Version information not available</translation>
     </message>
+    <message>
+        <source>Pre-release</source>
+        <translation>Pre-release</translation>
+    </message>
+    <message>
+        <source>Wersja prywatna</source>
+        <translation>Private build</translation>
+    </message>
+    <message>
+        <source>Wersja specjalna</source>
+        <translation>Special build</translation>
+    </message>
+    <message>
+        <source>Wersja testowa</source>
+        <translation>Debug build</translation>
+    </message>
 </context>
 <context>
     <name>kVOR</name>
@@ -359,7 +375,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>wejście sterujące, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
-        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
+        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the Modbus protocol</translation>
     </message>
     <message>
         <source>wersja specjalna Belkor</source>
@@ -367,7 +383,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>wejście sterujące, dodatkowe wejście dwustanowe do przełączania banku nastaw, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
-        <translation>control input, an additional binary input for setting group switching, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
+        <translation>control input, an additional binary input for setting group switching, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the Modbus protocol</translation>
     </message>
     <message>
         <source>I.3f - In = 1 A</source>
@@ -375,7 +391,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
-        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</translation>
+        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
     </message>
     <message>
         <source>I.3f - In = 5 A</source>
@@ -383,7 +399,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A</source>
-        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A</translation>
+        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A</translation>
     </message>
     <message>
         <source>I.3f - we.sensorów prądowych</source>
@@ -391,7 +407,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>trzy wejścia sensorów prądowych I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o zakresie pomiarowym 9999&#xa0;A</source>
-        <translation>three current sensor inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, measuring range 9999&#xa0;A</translation>
+        <translation>three current sensor inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, measuring range 9999 A</translation>
     </message>
     <message>
         <source>3Io, 3Uo</source>
@@ -399,7 +415,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>wejścia składowej zerowej: prądowe 3Io i napięciowe 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>residual inputs: current 3Io and voltage 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
+        <translation>residual inputs: current 3Io and voltage 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
     </message>
     <message>
         <source>U.3f - Un = 100 V</source>
@@ -407,7 +423,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
+        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
     </message>
     <message>
         <source>U.3f - Un = 230 V</source>
@@ -415,11 +431,11 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=230&#xa0;V</source>
-        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=230&#xa0;V</translation>
+        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=230 V</translation>
     </message>
     <message>
         <source>wejścia pomiarowe specjalne przystosowane do transformatorów powietrznych, pomiar składowej zerowej prądu 3Io oraz napięcia 3Uo z&#xa0;napięć fazowych</source>
-        <translation>special measuring inputs for air-core transformers, residual current 3Io and residual voltage 3Uo derived from the&#xa0;phase voltages</translation>
+        <translation>special measuring inputs for air-core transformers, residual current 3Io and residual voltage 3Uo derived from the phase voltages</translation>
     </message>
     <message>
         <source>012 - Upn=12 VDC</source>
@@ -459,11 +475,11 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC,&lt;br&gt;napięcie sterownicze U&lt;sub&gt;sn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC.</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC,&lt;br&gt;control voltage U&lt;sub&gt;sn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC.</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC,&lt;br&gt;control voltage U&lt;sub&gt;sn&lt;/sub&gt;=220 VDC / 230 VAC.</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC, napięcie sterownicze U&lt;sub&gt;sn&lt;/sub&gt;=%d&#xa0;VDC.</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC, control voltage U&lt;sub&gt;sn&lt;/sub&gt;=%d&#xa0;VDC.</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC, control voltage U&lt;sub&gt;sn&lt;/sub&gt;=%d VDC.</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod modułu IO!%s(jest %s, wymagany [%s])</source>
@@ -690,11 +706,11 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
     </message>
     <message>
         <source>brak kanałów prądowych</source>
@@ -702,15 +718,15 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d A</translation>
     </message>
     <message>
         <source>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe - %s (÷1.5 V)%s</source>
@@ -746,7 +762,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
+        <translation>220 VDC / 230 VAC</translation>
     </message>
     <message>
         <source>24 VDC</source>
@@ -766,15 +782,15 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>%d&#xa0;VDC</source>
-        <translation>%d&#xa0;VDC</translation>
+        <translation>%d VDC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])</source>
@@ -953,75 +969,75 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
@@ -1041,7 +1057,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
+        <translation>220 VDC / 230 VAC</translation>
     </message>
     <message>
         <source>… VDC</source>
@@ -1049,15 +1065,15 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>%d&#xa0;VDC</source>
-        <translation>%d&#xa0;VDC</translation>
+        <translation>%d VDC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC</translation>
     </message>
     <message>
         <source>BZ|Przekaźnik sygnalizacji sprawności kVOR</source>
@@ -1520,7 +1536,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YP, communication ports: COM1, COM2 – electrical, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YP, communication ports: COM1, COM2 – electrical, LAN – electrical with the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu XZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy</source>
@@ -1528,7 +1544,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical with the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu XF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy</source>
@@ -1536,27 +1552,27 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical with the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu FP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy</source>
-        <translation>CPU&lt;tab&gt;type FP, communication ports: COM1, COM2 – electrical, LAN – electrical and&#xa0;fibre-optic</translation>
+        <translation>CPU&lt;tab&gt;type FP, communication ports: COM1, COM2 – electrical, LAN – electrical and fibre-optic</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu IP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type IP, communication ports: COM1, COM2 – electrical, LAN – electrical and&#xa0;fibre-optic with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type IP, communication ports: COM1, COM2 – electrical, LAN – electrical and fibre-optic with the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu FF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy</source>
-        <translation>CPU&lt;tab&gt;type FF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and&#xa0;fibre-optic</translation>
+        <translation>CPU&lt;tab&gt;type FF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu IF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type IF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and&#xa0;fibre-optic with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type IF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic with the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu JX, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – brak, LAN – przewodowy i&#xa0;światłowodowy, PRP-A, PRP-B – IEC61850 w&#xa0;wersji redundantnej PRP</source>
-        <translation>CPU&lt;tab&gt;type JX, communication ports: COM1 – electrical, COM2 – none, LAN – electrical and&#xa0;fibre-optic, PRP-A, PRP-B – IEC61850 in&#xa0;the redundant PRP version</translation>
+        <translation>CPU&lt;tab&gt;type JX, communication ports: COM1 – electrical, COM2 – none, LAN – electrical and fibre-optic, PRP-A, PRP-B – IEC61850 in the redundant PRP version</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;brak modułu</source>
@@ -1592,7 +1608,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;typu %s, 6 wejść dwustanowych w wykonaniu na %s, 3 wyjścia podwójne kontaktronowe mocne-szybkie oraz 3&#xa0;wyjścia przekaźnikowe sygnalizacyjne. UWAGA:&#xa0;moduł K zajmuje dwie pozycje w obudowie!</source>
-        <translation>IO%d&lt;tab&gt;type %s, 6 binary inputs rated %s, 3 double heavy-duty fast reed outputs and 3&#xa0;signalling relay outputs. NOTE:&#xa0;the K module takes two positions in the case!</translation>
+        <translation>IO%d&lt;tab&gt;type %s, 6 binary inputs rated %s, 3 double heavy-duty fast reed outputs and 3 signalling relay outputs. NOTE: the K module takes two positions in the case!</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;typu %s, 6 wejść w standardzie 4-20 mA</source>
@@ -1640,35 +1656,35 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
-        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</translation>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
-        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</translation>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - wykonanie specjalne</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - special version</translation>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V, U2,3Uo - special version</translation>
     </message>
     <message>
         <source>brak kanałów prądowych</source>
@@ -1680,23 +1696,23 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source> %s=1&#xa0;A - zakres zabezpieczeniowy,</source>
-        <translation> %s=1&#xa0;A - protection range,</translation>
+        <translation> %s=1 A - protection range,</translation>
     </message>
     <message>
         <source> %s=1&#xa0;A - zakres pomiarowy,</source>
-        <translation> %s=1&#xa0;A - measuring range,</translation>
+        <translation> %s=1 A - measuring range,</translation>
     </message>
     <message>
         <source> %s=5&#xa0;A - zakres zabezpieczeniowy,</source>
-        <translation> %s=5&#xa0;A - protection range,</translation>
+        <translation> %s=5 A - protection range,</translation>
     </message>
     <message>
         <source> %s=5&#xa0;A - zakres pomiarowy,</source>
-        <translation> %s=5&#xa0;A - measuring range,</translation>
+        <translation> %s=5 A - measuring range,</translation>
     </message>
     <message>
         <source> %s=100&#xa0;mA - Ferranti,</source>
-        <translation> %s=100&#xa0;mA - Ferranti,</translation>
+        <translation> %s=100 mA - Ferranti,</translation>
     </message>
     <message>
         <source> %s - %s (÷1.5 V),</source>
@@ -1716,47 +1732,47 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
-        <translation>current channels with rated current I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</translation>
+        <translation>current channels with rated current I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5 A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
-        <translation>current channels with rated current I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</translation>
+        <translation>current channels with rated current I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5 A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, I3, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
@@ -1828,27 +1844,27 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC</translation>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110 VDC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC</translation>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110 VDC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110 VDC / 220 VDC / 230 VAC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110 VDC / 220 VDC / 230 VAC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn1&lt;/sub&gt;=24&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=24&#xa0;VDC</translation>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=24 VDC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn2&lt;/sub&gt;=24&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=24&#xa0;VDC</translation>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=24 VDC</translation>
     </message>
     <message>
         <source>Zasilanie - jeden zasilacz o znamionowym napięciu pomocniczym: %s</source>
@@ -1965,6 +1981,14 @@ Close the file in the PDF viewer and try again!</translation>
     <message>
         <source>cewka Rogowskiego</source>
         <translation>Rogowski coil</translation>
+    </message>
+    <message>
+        <source>[I/O][slot][number]</source>
+        <translation>[I/O][slot][number]</translation>
+    </message>
+    <message>
+        <source>[We/Wy][numer]</source>
+        <translation>[We/Wy][number]</translation>
     </message>
 </context>
 <context>
@@ -2183,7 +2207,7 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>porty LAN Z132, Z143 z&#xa0;protokołem IEC61850, porty Z141&#xa0;A, Z142&#xa0;B w&#xa0;wersji redundantnej PRP</source>
-        <translation>LAN ports Z132, Z143 with&#xa0;the IEC61850 protocol, ports Z141&#xa0;A, Z142&#xa0;B in&#xa0;the redundant PRP version</translation>
+        <translation>LAN ports Z132, Z143 with the IEC61850 protocol, ports Z141 A, Z142 B in the redundant PRP version</translation>
     </message>
     <message>
         <source>porty LAN Z132, Z133 %s IEC61850</source>
@@ -2191,11 +2215,11 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>z&#xa0;protokołem</source>
-        <translation>with&#xa0;the protocol</translation>
+        <translation>with the protocol</translation>
     </message>
     <message>
         <source>bez&#xa0;protokołu</source>
-        <translation>without&#xa0;the protocol</translation>
+        <translation>without the protocol</translation>
     </message>
     <message>
         <source>- %d moduł(y/ów) wejść prądowych QIC - %d kanał(y/ów)</source>
@@ -2243,11 +2267,11 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>110&#xa0;VDC</source>
-        <translation>110&#xa0;VDC</translation>
+        <translation>110 VDC</translation>
     </message>
     <message>
         <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
+        <translation>220 VDC / 230 VAC</translation>
     </message>
     <message>
         <source>Zasilanie - jeden zasilacz QPS-20 z jedną przetwornicą o znamionowym napięciu pomocniczym:&lt;br&gt;U&lt;sub&gt;pn&lt;/sub&gt;=%s</source>
@@ -2255,11 +2279,11 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>Zasilanie - dwa niezależne redundantne zasilacze QPS-20 z jedną przetwornicą o znamionowych napięciach pomocniczych: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</source>
-        <translation>Power supply - two independent redundant QPS-20 power supplies with one converter each, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
+        <translation>Power supply - two independent redundant QPS-20 power supplies with one converter each, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s, U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
     </message>
     <message>
         <source>Zasilanie - jeden zasilacz QPD-20 z dwiema niezależnymi przetwornicami o znamionowych napięciach pomocniczych: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</source>
-        <translation>Power supply - one QPD-20 power supply with two independent converters, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
+        <translation>Power supply - one QPD-20 power supply with two independent converters, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s, U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
     </message>
     <message>
         <source>Zestaw modułów:</source>
