@@ -250,6 +250,20 @@ Close the file in the PDF viewer and try again!</translation>
         <source>Tekst formatowany</source>
         <translation>Formatted text</translation>
     </message>
+    <message>
+        <source>Nieobsługiwany format obrazu: %s<byte value="xd"/>
+Plik musi mieć rozszerzenie png, jpg lub svg.</source>
+        <translation>Unsupported image format: %s<byte value="xd"/>
+The file name must end in png, jpg or svg.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć strony dokumentacji:<byte value="xd"/>
+%s<byte value="xd"/>
+(nie znaleziono przeglądarki internetowej)</source>
+        <translation>Cannot open the documentation page:<byte value="xd"/>
+%s<byte value="xd"/>
+(no web browser found)</translation>
+    </message>
 </context>
 <context>
     <name>TSVGModulesFrame</name>

@@ -12,6 +12,7 @@
 #include "ui/StartIndexFrm.h"
 #include "ui/editor/FormatTags.h"
 #include "ui/editor/ModulesFrame.h"
+#include "ui/editor/WindowBounds.h"
 #include "ui/editor/kvApplication.h"
 #include "ui/gxBalloonHint.h"
 #include "ui/kvDataModule.h"
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -91,6 +93,8 @@ TFormatMemo::TFormatMemo(int aMaxHeight, QWidget* aParent) : QPlainTextEdit(aPar
     setTabChangesFocus(false);
     setFocusPolicy(Qt::ClickFocus);
     GrowForLines(1);
+    // Deleting lines shrinks the box again; Enter has grown it already by the same measure.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { GrowForLines(std::max(blockCount() - 1, 1)); });
 }
 
 QString TFormatMemo::Text() const
@@ -192,6 +196,8 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     const auto addAction = [this, toolBar](const QString& aCaption, const QString& aHint, TIconImage aIcon,
                                            void (TMainForm::*aExecute)()) {
         QAction* action = toolBar->addAction(aCaption);
+        // A tool button shows the icon text, which Qt would derive from the caption without its "...".
+        action->setIconText(aCaption);
         action->setToolTip(aHint);
         if (kvDM)
             action->setIcon(QIcon(kvDM->IconImageList().Pixmap(aIcon)));
@@ -344,32 +350,39 @@ void TMainForm::LoadDocumentFile(const QString& aFileName, bool aWithPlacement)
 
 void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement)
 {
-    if (FFrame->GetDataFromProfile(&aDoc, aNode)) {
+    bool loaded = false;
+    try {
+        loaded = FFrame->GetDataFromProfile(&aDoc, aNode);
+    } catch (...) {
+        // A drawing that failed half-way is not left on screen: the window shows none.
+        FFrame->Clear();
+        ShowNoModel();
+        throw;
+    }
+    if (loaded) {
         FPDFA1->setChecked(aDoc.GetAttribute(aNode, QStringLiteral("PDFA1"), true));
         FTitle->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Title()));
         FComment->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Comment()));
         ShowModelChoices();
+    } else if (!FFrame->kVORModules()) {
+        ShowNoModel();
     }
     if (!aWithPlacement)
         return;
+    const QString folder = aDoc.GetChildValue(aNode, QStringLiteral("LastFolder"), QString());
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        FLastFolder = folder;
     const bool maximized = aDoc.GetChildValue(aNode, QStringLiteral("Maximized"), false);
     const QRect current = geometry();
-    const QString fallback = QStringLiteral("%1,%2,%3,%4").arg(current.left()).arg(current.top()).arg(current.width()).arg(current.height());
-    const QStringList parts = aDoc.GetChildValue(aNode, QStringLiteral("Bounds"), fallback).split(QLatin1Char(','));
-    if (parts.size() == 4) {
-        const int values[] = {current.left(), current.top(), current.width(), current.height()};
-        int bounds[4];
-        for (int i = 0; i < 4; ++i) {
-            bool ok = false;
-            bounds[i] = parts.at(i).trimmed().toInt(&ok);
-            if (!ok)
-                bounds[i] = values[i];
-        }
-        if (IsPointOnScreen(bounds[0], bounds[1])) {
-            // Moving first lets a change of screen resolution happen before the size is set.
-            move(bounds[0], bounds[1]);
-            resize(bounds[2], bounds[3]);
-        }
+    const qreal ratio = devicePixelRatioF();
+    const QScreen* screen = this->screen();
+    const auto bounds =
+        WindowBounds::Restored(aDoc.GetChildValue(aNode, QStringLiteral("Bounds"), WindowBounds::Stored(current, ratio)),
+                               current, ratio, screen ? screen->availableGeometry() : current);
+    if (bounds && IsPointOnScreen(bounds->left(), bounds->top())) {
+        // Moving first lets a change of screen resolution happen before the size is set.
+        move(bounds->topLeft());
+        resize(bounds->size());
     }
     if (maximized)
         showMaximized();
@@ -391,12 +404,11 @@ void TMainForm::StoreProfile(IToolsDocument& aDoc, TToolsNode aNode)
     }
     FFrame->SetDataToProfile(&aDoc, aNode);
     aDoc.SetAttribute(aNode, QStringLiteral("PDFA1"), FPDFA1->isChecked());
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QRect bounds = geometry();
-        aDoc.SetChildValue(aNode, QStringLiteral("Bounds"),
-                           QStringLiteral("%1,%2,%3,%4").arg(bounds.left()).arg(bounds.top()).arg(bounds.width()).arg(bounds.height()));
-    }
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        aDoc.SetChildValue(aNode, QStringLiteral("Bounds"), WindowBounds::Stored(geometry(), devicePixelRatioF()));
     aDoc.SetChildValue(aNode, QStringLiteral("Maximized"), isMaximized());
+    if (!FLastFolder.isEmpty())
+        aDoc.SetChildValue(aNode, QStringLiteral("LastFolder"), FLastFolder);
 }
 
 void TMainForm::closeEvent(QCloseEvent* aEvent)
@@ -407,10 +419,12 @@ void TMainForm::closeEvent(QCloseEvent* aEvent)
 
 void TMainForm::actOpenExecute()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),
+    const QString file = QFileDialog::getOpenFileName(this, QString(), FLastFolder,
                                                       Texts::tr("Dokument XML (*.xml);;Wszystkie pliki (*.*)"));
-    if (!file.isEmpty())
-        LoadDocumentFile(file, false);
+    if (file.isEmpty())
+        return;
+    FLastFolder = QFileInfo(file).absolutePath();
+    LoadDocumentFile(file, false);
 }
 
 QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
@@ -421,8 +435,14 @@ QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(aFilter);
     dialog.setDefaultSuffix(aSuffix);
+    if (!FLastFolder.isEmpty())
+        dialog.setDirectory(FLastFolder);
     dialog.selectFile(FFrame->kVORModules()->Version());
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString file = dialog.selectedFiles().first();
+    FLastFolder = QFileInfo(file).absolutePath();
+    return file;
 }
 
 void TMainForm::actExportToPdfExecute()
@@ -451,6 +471,12 @@ void TMainForm::actExportToImgExecute()
     if (file.isEmpty())
         return;
     const QString ending = QFileInfo(file).suffix().toLower();
+    if (!QStringList{QStringLiteral("svg"), QStringLiteral("jpg"), QStringLiteral("png")}.contains(ending)) {
+        kvMessageBox(FormatMsg(Texts::tr("Nieobsługiwany format obrazu: %s\r\nPlik musi mieć rozszerzenie png, jpg lub svg."),
+                               {QFileInfo(file).fileName()}),
+                     QApplication::applicationName(), kvmb::IconWarning);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The cursor comes back however the writing ends.
     const std::unique_ptr<void, void (*)(void*)> restoreCursor(this, [](void*) { QApplication::restoreOverrideCursor(); });
@@ -472,7 +498,11 @@ void TMainForm::actDocWWWExecute()
                                                                  QStringLiteral("https://kolvex.example/pl/dokumentacja/%s"))
                                    : kvRegistry::ReadTextSetting(QStringLiteral("DocumentationPage"),
                                                                  QStringLiteral("https://kolvex.example/en/documentation/%s"));
-    QDesktopServices::openUrl(QUrl(FormatMsg(pattern, {FFamily->currentText().toLower()})));
+    const QString address = FormatMsg(pattern, {FFamily->currentText().toLower()});
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        kvMessageBox(FormatMsg(Texts::tr("Nie można otworzyć strony dokumentacji:\r\n%s\r\n(nie znaleziono przeglądarki internetowej)"),
+                               {address}),
+                     QApplication::applicationName(), kvmb::IconWarning);
 }
 
 void TMainForm::QueueDefaultFamily()
@@ -538,6 +568,12 @@ void TMainForm::actNewExecute()
                != kvid::Yes)
         return;
     FFrame->Clear();
+    ShowNoModel();
+    QueueDefaultFamily();
+}
+
+void TMainForm::ShowNoModel()
+{
     TStrings families;
     TkVORFamilies::DrawingsAvailable(&families);
     FFamily->clear();
@@ -549,7 +585,6 @@ void TMainForm::actNewExecute()
     FStyleIO->setEnabled(false);
     FTitle->clear();
     FComment->clear();
-    QueueDefaultFamily();
 }
 
 void TMainForm::ShowFrameMessage(const QString& S)

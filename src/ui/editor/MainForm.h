@@ -95,6 +95,8 @@ private:
     void StoreProfile(IToolsDocument& aDoc, TToolsNode aNode);
     // Shows the model's family, styles and numbering in the three combo boxes.
     void ShowModelChoices();
+    // The combo boxes and text boxes as they are without a drawing.
+    void ShowNoModel();
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
     QString AskExportFile(const QString& aFilter, const QString& aSuffix);
     void InitData();
@@ -113,4 +115,6 @@ private:
     QCheckBox* FPDFA1 = nullptr;
     QAction* FActNew = nullptr;
     bool FShown = false;
+    // The folder of the last file opened or exported: where the next file dialog starts.
+    QString FLastFolder;
 };
