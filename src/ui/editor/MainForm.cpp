@@ -364,8 +364,6 @@ void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithP
         FTitle->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Title()));
         FComment->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Comment()));
         ShowModelChoices();
-    } else if (!FFrame->kVORModules()) {
-        ShowNoModel();
     }
     if (!aWithPlacement)
         return;

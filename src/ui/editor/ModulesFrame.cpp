@@ -576,6 +576,9 @@ bool TSVGModulesFrame::GetDataFromProfile(IToolsDocument* aDoc, TToolsNode aNode
     if (!aDoc)
         return false;
     const DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*aDoc, aNode);
+    // A drawing whose code cannot be read is not opened: the one on screen stays as it was.
+    if (!TkVORFamilies::CheckStoredCode(stored.version, stored.styleVersion))
+        return ValidateVersion(stored.version);
     Clear();
     const bool built = DoRenderSVG(stored.version, stored.modules ? &*stored.modules : nullptr,
                                    stored.textChanges ? &*stored.textChanges : nullptr, stored.styleVersion, stored.styleIO,
