@@ -264,6 +264,10 @@ The file name must end in png, jpg or svg.</translation>
 %s<byte value="xd"/>
 (no web browser found)</translation>
     </message>
+    <message>
+        <source>Typ i numeracja</source>
+        <translation>Type and numbering</translation>
+    </message>
 </context>
 <context>
     <name>TSVGModulesFrame</name>

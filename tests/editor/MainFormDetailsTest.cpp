@@ -68,7 +68,7 @@ private Q_SLOTS:
     void toolBarCaptionsKeepTheirDots()
     {
         QStringList captions;
-        for (const QToolButton* button : ToolBar()->findChildren<QToolButton*>())
+        for (const QToolButton* button : form->findChildren<QToolButton*>())
             if (button->isVisible())
                 captions << button->text();
         for (const char* caption : {"Nowy", "Otwórz...", "Zapisz...", "Eksport obrazu...", "Dokumentacja..."})
@@ -87,13 +87,27 @@ private Q_SLOTS:
                      qPrintable(family->itemText(i)));
     }
 
-    void designWidthShowsTheWholeToolBar()
+    // At the design width and wider, nothing falls into a tool bar's overflow menu.
+    void toolBarsNeverOverflow()
     {
-        QCOMPARE(form->width(), 843);
-        const auto* extension = ToolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-        QVERIFY(extension);
-        QVERIFY(!extension->isVisible());
-        QVERIFY(form->cbStyleIO()->isVisible());
+        for (const int width : {843, 1000, 1400, 1920}) {
+            form->resize(width, 704);
+            QCoreApplication::processEvents();
+            QCOMPARE(form->width(), width);
+            const QList<QToolBar*> bars = form->findChildren<QToolBar*>();
+            QCOMPARE(bars.size(), 2);
+            for (const QToolBar* bar : bars) {
+                const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+                QVERIFY(extension);
+                QVERIFY2(!extension->isVisible(), qPrintable(QStringLiteral("%1 px").arg(width)));
+            }
+            QVERIFY(form->cbStyleIO()->isVisible());
+        }
+        // Wide, the bars share one row; narrow, the choices take a second one.
+        QVERIFY(!form->toolBarBreak(form->findChildren<QToolBar*>().last()));
+        form->resize(843, 704);
+        QCoreApplication::processEvents();
+        QVERIFY(form->toolBarBreak(form->findChildren<QToolBar*>().last()));
     }
 
     void exportDialogsStartInTheLastFolderAndKeepTheTypedName()
@@ -184,8 +198,6 @@ private Q_SLOTS:
     }
 
 private:
-    QToolBar* ToolBar() const { return form->findChild<QToolBar*>(); }
-
     std::unique_ptr<TkvDM> dm;
     std::unique_ptr<TMainForm> form;
 };

@@ -6,6 +6,8 @@
 #include "env/kvLocale.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace Cli {
 
@@ -26,6 +28,14 @@ QString TakeLanguageOption(QStringList& aArgs)
     return language;
 }
 
+// The tool shares the editor's language modules: they are named after the editor's program file.
+QString EditorProgramFile()
+{
+    const QFileInfo tool(QCoreApplication::applicationFilePath());
+    const QString suffix = tool.suffix().isEmpty() ? QString() : QLatin1Char('.') + tool.suffix();
+    return tool.dir().filePath(QStringLiteral("vemra") + suffix);
+}
+
 void UseLanguage(int aLanguage)
 {
     kvLocale::SetCurrentLanguage(aLanguage);
@@ -40,6 +50,7 @@ TRunLanguage::TRunLanguage(QStringList& aArgs)
         return;
     // A tool run by scripts asks nothing: a missing or outdated module is an input error.
     ReInit::TLanguageModuleHost host;
+    host.ProgramFile = EditorProgramFile();
     host.ShowWarning = [](const QString& aText) { throw UsageError(PlainText(aText)); };
     host.AskContinue = [](const QString&) { return false; };
     host.Terminate = [] {

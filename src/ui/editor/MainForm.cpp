@@ -190,12 +190,16 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FBalloonHint->SetDelay(2000);
     FBalloonHint->SetHideAfter(1500);
 
-    auto* toolBar = addToolBar(Texts::tr("Narzędzia"));
-    toolBar->setMovable(false);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const auto addAction = [this, toolBar](const QString& aCaption, const QString& aHint, TIconImage aIcon,
-                                           void (TMainForm::*aExecute)()) {
-        QAction* action = toolBar->addAction(aCaption);
+    // Two bars in one row; a window too narrow for both shows the choices in a second row.
+    FDocumentBar = addToolBar(Texts::tr("Narzędzia"));
+    FChoiceBar = addToolBar(Texts::tr("Typ i numeracja"));
+    for (QToolBar* bar : {FDocumentBar, FChoiceBar}) {
+        bar->setMovable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    const auto addAction = [this](QToolBar* aBar, const QString& aCaption, const QString& aHint, TIconImage aIcon,
+                                  void (TMainForm::*aExecute)()) {
+        QAction* action = aBar->addAction(aCaption);
         // A tool button shows the icon text, which Qt would derive from the caption without its "...".
         action->setIconText(aCaption);
         action->setToolTip(aHint);
@@ -204,12 +208,14 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         connect(action, &QAction::triggered, this, aExecute);
         return action;
     };
-    FActNew = addAction(Texts::tr("Nowy"), Texts::tr("Rozpocznij tworzenie nowego dokumentu"), iiNew, &TMainForm::actNewExecute);
-    addAction(Texts::tr("Otwórz..."), Texts::tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
-    addAction(Texts::tr("Zapisz..."), Texts::tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
+    FActNew = addAction(FDocumentBar, Texts::tr("Nowy"), Texts::tr("Rozpocznij tworzenie nowego dokumentu"), iiNew,
+                        &TMainForm::actNewExecute);
+    addAction(FDocumentBar, Texts::tr("Otwórz..."), Texts::tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
+    addAction(FDocumentBar, Texts::tr("Zapisz..."), Texts::tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
               &TMainForm::actExportToPdfExecute);
-    addAction(Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
-    toolBar->addSeparator();
+    addAction(FDocumentBar, Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage,
+              &TMainForm::actExportToImgExecute);
+    QToolBar* toolBar = FChoiceBar;
     toolBar->addWidget(new QLabel(Texts::tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
     FFamily->setToolTip(Texts::tr("Wybierz typ kVOR"));
@@ -231,7 +237,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     }
     toolBar->addWidget(FStyleIO);
     toolBar->addSeparator();
-    addAction(Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
+    addAction(toolBar, Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
@@ -260,8 +266,6 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     bottomLayout->addWidget(FComment, 1, Qt::AlignTop);
     mainLayout->addWidget(bottom);
     setCentralWidget(main);
-    // Wide enough that the whole tool bar shows, family and numbering choices included.
-    resize(std::max(width(), toolBar->sizeHint().width() + 8), height());
 
     QString title, major, minor, build;
     gxVerInfo::AppVersionStrings(title, major, minor, build);
@@ -300,6 +304,25 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
 TMainForm::~TMainForm()
 {
     FFrame->CancelInfoHint();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* aEvent)
+{
+    TCustomMainForm::resizeEvent(aEvent);
+    ArrangeToolBars();
+}
+
+void TMainForm::ArrangeToolBars()
+{
+    // A little room for the layout's margins between the bars.
+    constexpr int Slack = 8;
+    const bool oneRow = width() >= FDocumentBar->sizeHint().width() + FChoiceBar->sizeHint().width() + Slack;
+    if (toolBarBreak(FChoiceBar) != oneRow)
+        return;
+    if (oneRow)
+        removeToolBarBreak(FChoiceBar);
+    else
+        insertToolBarBreak(FChoiceBar);
 }
 
 void TMainForm::showEvent(QShowEvent* aEvent)

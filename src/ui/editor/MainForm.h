@@ -10,6 +10,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QToolBar;
 class TgxBalloonHint;
 class TSVGModulesFrame;
 
@@ -85,6 +86,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
+    void resizeEvent(QResizeEvent* aEvent) override;
     void closeEvent(QCloseEvent* aEvent) override;
     void UpdateFont() override;
     void FormAfterMonitorDpiChanged(int OldDPI, int NewDPI) override;
@@ -97,6 +99,8 @@ private:
     void ShowModelChoices();
     // The combo boxes and text boxes as they are without a drawing.
     void ShowNoModel();
+    // The document commands and the choices share a row when the window is wide enough for both.
+    void ArrangeToolBars();
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
     QString AskExportFile(const QString& aFilter, const QString& aSuffix);
     void InitData();
@@ -106,6 +110,8 @@ private:
     void QueueDefaultFamily();
 
     TgxBalloonHint* FBalloonHint = nullptr;
+    QToolBar* FDocumentBar = nullptr;
+    QToolBar* FChoiceBar = nullptr;
     TSVGModulesFrame* FFrame = nullptr;
     QComboBox* FFamily = nullptr;
     QComboBox* FStyleVersion = nullptr;
