@@ -481,7 +481,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>Zespół zabezpieczeń typu kVOR100%s wyposażony w następujące moduły:</source>
-        <translation>Protection relay type kVOR100%s, fitted with the following modules:</translation>
+        <translation>Protection relay type kVOR100%s fitted with the following modules:</translation>
     </message>
     <message>
         <source>%s&lt;tab&gt;%s %s, %s</source>
@@ -660,7 +660,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>Zespół zabezpieczeń typu kVOR200%s wyposażony w następujące moduły:</source>
-        <translation>Protection relay type kVOR200%s, fitted with the following modules:</translation>
+        <translation>Protection relay type kVOR200%s fitted with the following modules:</translation>
     </message>
     <message>
         <source> (wersja specjalna S41)</source>
@@ -979,7 +979,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>Zespół zabezpieczeń typu kVOR300%s wyposażony w następujące moduły:</source>
-        <translation>Protection relay type kVOR300%s, fitted with the following modules:</translation>
+        <translation>Protection relay type kVOR300%s fitted with the following modules:</translation>
     </message>
     <message>
         <source>IA&lt;tab&gt;%s, %s, %s</source>
@@ -1534,7 +1534,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>Zespół zabezpieczeń typu kVOR400 %s wyposażony w następujące moduły:</source>
-        <translation>Protection relay type kVOR400 %s, fitted with the following modules:</translation>
+        <translation>Protection relay type kVOR400 %s fitted with the following modules:</translation>
     </message>
     <message>
         <source>z panelem operatora w wersji 1,</source>
@@ -2229,15 +2229,15 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>porty LAN Z132, Z133 %s IEC61850</source>
-        <translation>LAN ports Z132, Z133 %s IEC61850</translation>
+        <translation>LAN ports Z132, Z133 %s IEC61850 protocol</translation>
     </message>
     <message>
         <source>z&#xa0;protokołem</source>
-        <translation>with the protocol</translation>
+        <translation>with the</translation>
     </message>
     <message>
         <source>bez&#xa0;protokołu</source>
-        <translation>without the protocol</translation>
+        <translation>without the</translation>
     </message>
     <message>
         <source>- %d moduł(y/ów) wejść prądowych QIC - %d kanał(y/ów)</source>

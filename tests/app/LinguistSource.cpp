@@ -37,7 +37,7 @@ QList<TMessage> Read(const QString& aFileName)
     QString context;
     QXmlStreamReader reader(&file);
     while (!reader.atEnd()) {
-        if (!reader.readNextStartElement())
+        if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         const auto name = reader.name();
         if (name == QLatin1StringView("name")) {
@@ -53,6 +53,8 @@ QList<TMessage> Read(const QString& aFileName)
             message.finished = !unfinished && !message.translation.isEmpty();
         }
     }
+    if (reader.hasError())
+        qWarning("%s: %s", qPrintable(aFileName), qPrintable(reader.errorString()));
     return reader.hasError() ? QList<TMessage>() : messages;
 }
 
