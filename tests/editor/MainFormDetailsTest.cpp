@@ -36,7 +36,7 @@ std::function<void(QWidget*)> SaveAs(const QString& aFile, QString* aStartFolder
         if (auto* dialog = qobject_cast<QFileDialog*>(aWindow)) {
             *aStartFolder = dialog->directory().absolutePath();
             dialog->selectFile(aFile);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         } else {
             pressOK(aWindow);
         }
@@ -124,8 +124,11 @@ private Q_SLOTS:
         QVERIFY(messages.isEmpty());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plate.PNG")});
 
-        ModalAnswerer answerer(SaveAs(folder.filePath(QStringLiteral("plate.jpeg")), &started, &messages));
-        form->actExportToImgExecute();
+        {
+            ModalAnswerer answerer(SaveAs(folder.filePath(QStringLiteral("plate.jpeg")), &started, &messages));
+            form->actExportToImgExecute();
+            QCOMPARE(answerer.Count(), 2);
+        }
         QCOMPARE(started, QDir(folder.path()).absolutePath());
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(QStringLiteral("plate.jpeg")), qPrintable(messages.first()));
