@@ -5,7 +5,7 @@ ASAN_DIR  ?= build-asan
 JOBS      ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench test-asan clean
+.PHONY: all deps configure build run test bench test-asan translations clean
 
 all: build
 
@@ -20,7 +20,9 @@ configure: $(BUILD_DIR)/CMakeCache.txt
 build: deps configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
-run: build
+# Only the editor and what it needs (its language module among them): the tests wait for `make test`.
+run: deps configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target vemra
 	$(BUILD_DIR)/src/app/vemra
 
 test: build
@@ -36,6 +38,11 @@ test-asan: deps
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j$(JOBS)
+
+# Refreshes the English Linguist source from the texts under translation in src/ (new texts come
+# in unfinished, unused ones go); translate the new entries, then `make test` checks it is complete.
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

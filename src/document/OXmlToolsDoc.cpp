@@ -76,10 +76,10 @@ QString Text(const char* aText)
     return QString::fromUtf8(aText);
 }
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("OXmlToolsDoc", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OXmlToolsDoc)
+};
 
 bool IsText(const pugi::xml_node& aNode)
 {
@@ -220,7 +220,7 @@ std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateFromFile(const QSt
     QString refusal;
     QString backupRefusal;
     if (!document->LoadFile(aFileName, refusal) && !document->LoadFile(BackupFileName(aFileName), backupRefusal)) {
-        const QString message = FormatMsg(Tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {aFileName});
+        const QString message = FormatMsg(Texts::tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {aFileName});
         throw EkVORToolsDocumentError(refusal.isEmpty() ? message : message + QStringLiteral("\r\n") + refusal);
     }
     document->CheckRoot(aFileName, aRootNodeName);
@@ -233,7 +233,7 @@ std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateFromStream(QIODevi
     const QString name = QStringLiteral("(TStream)");
     std::shared_ptr<TOXmlToolsDocument> document(new TOXmlToolsDocument());
     if (!aStream.seek(0) || !document->LoadBuffer(aStream.readAll(), pugi::encoding_auto))
-        throw EkVORToolsDocumentError(FormatMsg(Tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {name}));
+        throw EkVORToolsDocumentError(FormatMsg(Texts::tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {name}));
     document->CheckRoot(name, aRootNodeName);
     document->ReadHeader();
     return document;
@@ -244,7 +244,7 @@ std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateFromXML(const QStr
     const QString name = QStringLiteral("(XML)");
     std::shared_ptr<TOXmlToolsDocument> document(new TOXmlToolsDocument());
     if (!document->LoadBuffer(Utf8(aXML), pugi::encoding_utf8))
-        throw EkVORToolsDocumentError(FormatMsg(Tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {name}));
+        throw EkVORToolsDocumentError(FormatMsg(Texts::tr("Błąd podczas wczytywania pliku XML:\r\n%s"), {name}));
     document->CheckRoot(name, aRootNodeName);
     document->ReadHeader();
     return document;
@@ -273,8 +273,8 @@ void TOXmlToolsDocument::CheckRoot(const QString& aSourceName, const QString& aR
 {
     if (aRootNodeName.isEmpty() || Text(Root().name()) == aRootNodeName)
         return;
-    const QString message = Tr("Plik %s nie jest dokumentem aplikacji %s.") + QStringLiteral("\r\n")
-                          + Tr("Błąd struktury pliku xml (brak węzła %s).");
+    const QString message = Texts::tr("Plik %s nie jest dokumentem aplikacji %s.") + QStringLiteral("\r\n")
+                          + Texts::tr("Błąd struktury pliku xml (brak węzła %s).");
     throw EkVORToolsDocumentError(FormatMsg(message, {aSourceName, ToolsAppName, aRootNodeName}));
 }
 
@@ -953,7 +953,7 @@ void TOXmlToolsDocument::SaveToStream(QIODevice& aStream, bool aWithEmptyHeader)
     }
     const QByteArray data = Written();
     if (aStream.write(data) != data.size())
-        throw EkVORFileError(FormatMsg(Tr("Błąd zapisu strumienia.\r\n%s"), {aStream.errorString()}));
+        throw EkVORFileError(FormatMsg(Texts::tr("Błąd zapisu strumienia.\r\n%s"), {aStream.errorString()}));
 }
 
 void TOXmlToolsDocument::SaveToXML(QString& outXML)

@@ -29,14 +29,14 @@ fs::path PathOf(const QString& aFileName)
     return fs::path(aFileName.toStdU16String());
 }
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("SafeFileSave", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SafeFileSave)
+};
 
 [[noreturn]] void Fail(const char* aPattern, const QString& aFileName, const QString& aReason)
 {
-    throw EkVORFileError(FormatMsg(Tr(aPattern), {aFileName, aReason}));
+    throw EkVORFileError(FormatMsg(Texts::tr(aPattern), {aFileName, aReason}));
 }
 
 QString NewTemporaryName(const QString& aFileName)
@@ -123,14 +123,14 @@ void WriteTemporary(const QString& aTemporary, const QString& aFileName, const s
 {
     QFile file(aTemporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        Fail("Nie można utworzyć pliku %s.\r\n%s", aFileName, file.errorString());
+        Fail(QT_TRANSLATE_NOOP("SafeFileSave", "Nie można utworzyć pliku %s.\r\n%s"), aFileName, file.errorString());
     TCheckedWriter writer(file);
     aWrite(writer);
     if (writer.Failed() || file.error() != QFileDevice::NoError || !SyncToDisk(file))
-        Fail("Błąd zapisu pliku %s.\r\n%s", aFileName, file.errorString());
+        Fail(QT_TRANSLATE_NOOP("SafeFileSave", "Błąd zapisu pliku %s.\r\n%s"), aFileName, file.errorString());
     file.close();
     if (file.error() != QFileDevice::NoError)
-        Fail("Błąd zapisu pliku %s.\r\n%s", aFileName, file.errorString());
+        Fail(QT_TRANSLATE_NOOP("SafeFileSave", "Błąd zapisu pliku %s.\r\n%s"), aFileName, file.errorString());
 }
 
 // Keeps the present file under the backup name, replacing an older backup in one step.
@@ -146,7 +146,7 @@ void KeepBackup(const QString& aFileName)
     if (!error)
         fs::rename(PathOf(link.FileName()), PathOf(BackupFileName(aFileName)), error);
     if (error)
-        Fail("Nie można utworzyć kopii zapasowej pliku %s.\r\n%s", aFileName, QString::fromStdString(error.message()));
+        Fail(QT_TRANSLATE_NOOP("SafeFileSave", "Nie można utworzyć kopii zapasowej pliku %s.\r\n%s"), aFileName, QString::fromStdString(error.message()));
 }
 
 } // namespace
@@ -176,7 +176,7 @@ void SaveFileSafely(const QString& aFileName, bool aWithBackup, const std::funct
         KeepBackup(aFileName);
     fs::rename(PathOf(temporary.FileName()), PathOf(aFileName), error);
     if (error)
-        Fail("Nie można zapisać pliku %s.\r\n%s", aFileName, QString::fromStdString(error.message()));
+        Fail(QT_TRANSLATE_NOOP("SafeFileSave", "Nie można zapisać pliku %s.\r\n%s"), aFileName, QString::fromStdString(error.message()));
 }
 
 void SaveBytesSafely(const QString& aFileName, const QByteArray& aData)

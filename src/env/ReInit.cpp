@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -26,13 +27,27 @@ void SetResourceModule(std::unique_ptr<QTranslator> aModule)
         QCoreApplication::installTranslator(gModule.get());
 }
 
-std::unique_ptr<QTranslator> LoadModuleFile(const QString& aProgramFile, const QString& aAbbreviation)
+// The module files beside the program that exist: the three-letter name first, then the
+// two-letter one.
+QStringList ModuleFiles(const QString& aProgramFile, const QString& aAbbreviation)
 {
-    auto module = std::make_unique<QTranslator>();
-    if (module->load(LanguageModuleFileName(aProgramFile, aAbbreviation)))
-        return module;
-    if (module->load(LanguageModuleFileName(aProgramFile, aAbbreviation.left(2))))
-        return module;
+    QStringList files;
+    for (const QString& name : {aAbbreviation, aAbbreviation.left(2)}) {
+        const QString file = LanguageModuleFileName(aProgramFile, name);
+        if (QFileInfo::exists(file))
+            files.append(file);
+    }
+    return files;
+}
+
+// The first of the files that loads as a module; none when no file does.
+std::unique_ptr<QTranslator> LoadFirst(const QStringList& aFiles)
+{
+    for (const QString& file : aFiles) {
+        auto module = std::make_unique<QTranslator>();
+        if (module->load(file))
+            return module;
+    }
     return nullptr;
 }
 
@@ -40,14 +55,13 @@ std::unique_ptr<QTranslator> LoadModuleFile(const QString& aProgramFile, const Q
 bool MayLoad(const QString& aProgramFile, const QString& aModuleFile, const QString& aAbbreviation,
              const TLanguageModuleHost& aHost)
 {
-    const QFileInfo module(aModuleFile);
-    if (!module.exists()) {
+    if (aModuleFile.isEmpty()) {
         if (aHost.ShowWarning)
             aHost.ShowWarning(QStringLiteral("Unavailable resource files (%1)\r\n - please reinstall application!")
                                   .arg(aAbbreviation));
         return false;
     }
-    if (QFileInfo(aProgramFile).lastModified() <= module.lastModified())
+    if (QFileInfo(aProgramFile).lastModified() <= QFileInfo(aModuleFile).lastModified())
         return true;
     const QString question =
         QStringLiteral("Incorrect version of resource files (%1)\r\n - please reinstall application, continue?")
@@ -59,6 +73,21 @@ bool MayLoad(const QString& aProgramFile, const QString& aModuleFile, const QStr
     else
         std::exit(EXIT_FAILURE);
     return false;
+}
+
+// Qt's own texts (file dialogs, standard buttons, context menus) in the language in use.
+std::unique_ptr<QTranslator> gQtTexts;
+
+void LoadQtTranslations(int aLanguage)
+{
+    if (gQtTexts)
+        QCoreApplication::removeTranslator(gQtTexts.get());
+    gQtTexts = std::make_unique<QTranslator>();
+    const QString language = kvLocale::LocaleNameOf(aLanguage).section(QLatin1Char('-'), 0, 0);
+    if (gQtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(gQtTexts.get());
+    else
+        gQtTexts.reset();
 }
 
 } // namespace
@@ -76,11 +105,14 @@ bool LoadLanguageModule(int aLanguage, const TLanguageModuleHost& aHost)
         aHost.ProgramFile.isEmpty() ? QCoreApplication::applicationFilePath() : aHost.ProgramFile;
     const QString abbreviation = kvLocale::LanguageAbbreviation(aLanguage);
     std::unique_ptr<QTranslator> module;
-    if (!abbreviation.isEmpty()
-        && MayLoad(programFile, LanguageModuleFileName(programFile, abbreviation), abbreviation, aHost))
-        module = LoadModuleFile(programFile, abbreviation);
+    if (!abbreviation.isEmpty()) {
+        const QStringList files = ModuleFiles(programFile, abbreviation);
+        if (MayLoad(programFile, files.value(0), abbreviation, aHost))
+            module = LoadFirst(files);
+    }
     const bool loaded = module != nullptr;
     SetResourceModule(std::move(module));
+    LoadQtTranslations(loaded ? aLanguage : kvLocale::LangPolish);
     return loaded;
 }
 
@@ -91,6 +123,8 @@ int ChooseUserInterfaceLanguage(int aSystemLanguage, const TLanguageModuleHost& 
     kvLocale::SetCurrentLanguage(language);
     if (language != kvLocale::LangPolish)
         LoadLanguageModule(language, aHost);
+    else
+        LoadQtTranslations(language);
     return language;
 }
 

@@ -5,8 +5,9 @@
 #include <functional>
 
 // Switching the user interface to a language module: a Qt translation file beside the program,
-// named after the program with the language's three-letter abbreviation ("vemra.ENU.qm").
-// Polish is built in and needs no module.
+// named after the program with the language's three-letter abbreviation ("vemra.ENU.qm") or its
+// first two letters ("vemra.EN.qm"). Polish is built in and needs no module. Qt's own texts
+// (file dialogs, standard buttons) follow the language in use.
 namespace ReInit {
 
 // What loading a module needs from the program around it.
@@ -26,8 +27,9 @@ struct TLanguageModuleHost {
 QString LanguageModuleFileName(const QString& aProgramFile, const QString& aAbbreviation);
 
 // Makes the module of aLanguage the source of every translated text (replacing a module loaded
-// earlier); without one the built-in texts apply again. True when a module was loaded. Open
-// widgets receive a language-change event and translate their texts again.
+// earlier); without one the built-in texts apply again. Qt's own translation of the language
+// that is now in use comes with it. True when a module was loaded. Open widgets receive a
+// language-change event and translate their texts again.
 bool LoadLanguageModule(int aLanguage, const TLanguageModuleHost& aHost = {});
 
 // The start-up choice: aSystemLanguage when it is Polish or English (US), otherwise English

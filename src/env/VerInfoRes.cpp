@@ -49,10 +49,10 @@ bool IsRunningProgram(const QString& aFileName)
 QStringList FileFlagsTexts(std::uint32_t aFlags, std::uint32_t aMask)
 {
     static const std::array<std::pair<std::uint32_t, const char*>, 4> texts{{
-        {VerFlagPreRelease, "Pre-release"},
-        {VerFlagPrivateBuild, "Wersja prywatna"},
-        {VerFlagSpecialBuild, "Wersja specjalna"},
-        {VerFlagDebug, "Wersja testowa"},
+        {VerFlagPreRelease, QT_TRANSLATE_NOOP("VerInfoRes", "Pre-release")},
+        {VerFlagPrivateBuild, QT_TRANSLATE_NOOP("VerInfoRes", "Wersja prywatna")},
+        {VerFlagSpecialBuild, QT_TRANSLATE_NOOP("VerInfoRes", "Wersja specjalna")},
+        {VerFlagDebug, QT_TRANSLATE_NOOP("VerInfoRes", "Wersja testowa")},
     }};
     QStringList result;
     for (const auto& [flag, text] : texts) {

@@ -4,20 +4,24 @@
 
 namespace Msg {
 
-static QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("kVOR", aText);
-}
+namespace {
 
-QString VersionEmpty() { return Tr("Łańcuch symbolu wersji jest pusty!"); }
-QString VersionTooLong() { return Tr("Łańcuch symbolu wersji jest zbyt długi!"); }
-QString WrongFamilyCode() { return Tr("Nieprawidłowy kod kVOR!%s(jest %s, wymagany %s)"); }
-QString UnknownFamily() { return Tr("Nieznany typ kVOR (%s)"); }
-QString InvalidSlotID() { return Tr("Nieprawidłowe ID slotu: %s"); }
-QString InvalidValueID() { return Tr("Nieprawidłowe ID wartości: %s"); }
-QString InvalidVersionCharID() { return Tr("Nieprawidłowe ID znaku wersji: %s"); }
-QString UnknownStyleIO() { return Tr("Nieznany styl numeracji IO (%s)"); }
-QString AvailableValues() { return Tr("Dostępne wartości"); }
-QString InvalidInteger() { return Tr("'%s' is not a valid integer value"); }
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(kVOR)
+};
+
+} // namespace
+
+QString VersionEmpty() { return Texts::tr("Łańcuch symbolu wersji jest pusty!"); }
+QString VersionTooLong() { return Texts::tr("Łańcuch symbolu wersji jest zbyt długi!"); }
+QString WrongFamilyCode() { return Texts::tr("Nieprawidłowy kod kVOR!%s(jest %s, wymagany %s)"); }
+QString UnknownFamily() { return Texts::tr("Nieznany typ kVOR (%s)"); }
+QString InvalidSlotID() { return Texts::tr("Nieprawidłowe ID slotu: %s"); }
+QString InvalidValueID() { return Texts::tr("Nieprawidłowe ID wartości: %s"); }
+QString InvalidVersionCharID() { return Texts::tr("Nieprawidłowe ID znaku wersji: %s"); }
+QString UnknownStyleIO() { return Texts::tr("Nieznany styl numeracji IO (%s)"); }
+QString AvailableValues() { return Texts::tr("Dostępne wartości"); }
+QString InvalidInteger() { return Texts::tr("'%s' is not a valid integer value"); }
 
 } // namespace Msg

@@ -47,6 +47,9 @@ QString WithExtension(const QString& aFileName, const QString& aExtension)
     const qsizetype dot = info.fileName().lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return aFileName + aExtension;
+    // The name the user typed stays as it is when its ending already is the one wanted ("Plate.PNG").
+    if (info.fileName().mid(dot).compare(aExtension, Qt::CaseInsensitive) == 0)
+        return aFileName;
     return aFileName.left(aFileName.size() - info.fileName().size() + dot) + aExtension;
 }
 

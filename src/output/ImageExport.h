@@ -10,7 +10,8 @@ namespace ImageExport {
 // Longer side of an exported image, in pixels.
 inline constexpr int DefaultImageSize = 4800;
 
-// aFileName with its extension replaced by aExtension (".png"); a name without one gets it appended.
+// aFileName with its extension replaced by aExtension (".png"); a name without one gets it appended,
+// a name that already ends in it, in any case, is kept as typed.
 QString WithExtension(const QString& aFileName, const QString& aExtension);
 
 // Encodes aImage as aFormat ("PNG", "JPEG") into aFileName through the safe writer: the file

@@ -20,9 +20,10 @@ namespace {
 // recursive walk of the tree within a small stack.
 constexpr int kMaxDepth = 200;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("kvor::svg::SvgDocument", text);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(kvor::svg::SvgDocument)
+};
 
 QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
@@ -53,7 +54,7 @@ bool isBlank(const char* text) {
 // text content, where it separates words; elsewhere it is layout of the file.
 void copyChildren(const pugi::xml_node& source, SvgElement& target, bool insideText, int depth, const QString& name) {
     if (depth > kMaxDepth && source.first_child())
-        throw SvgError(tr("%1: elementy zagnieżdżone głębiej niż %2 poziomów").arg(name).arg(kMaxDepth));
+        throw SvgError(Texts::tr("%1: elementy zagnieżdżone głębiej niż %2 poziomów").arg(name).arg(kMaxDepth));
     for (pugi::xml_node node = source.first_child(); node; node = node.next_sibling()) {
         switch (node.type()) {
         case pugi::node_element: {
@@ -153,19 +154,19 @@ void SvgDocument::setRootElement(const SvgSvgPtr& root) {
 
 void SvgDocument::loadFromData(const QByteArray& xml, const QString& sourceName) {
     clear();
-    const QString name = sourceName.isEmpty() ? tr("dokument SVG") : sourceName;
+    const QString name = sourceName.isEmpty() ? Texts::tr("dokument SVG") : sourceName;
     pugi::xml_document source;
     const pugi::xml_parse_result result =
         source.load_buffer(xml.constData(), static_cast<size_t>(xml.size()),
                            pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments, pugi::encoding_auto);
     if (!result) {
-        throw SvgError(tr("%1: to nie jest dokument XML (%2, pozycja %3)")
+        throw SvgError(Texts::tr("%1: to nie jest dokument XML (%2, pozycja %3)")
                            .arg(name, fromUtf8(result.description()))
                            .arg(result.offset));
     }
     const pugi::xml_node rootNode = source.document_element();
     if (QLatin1String(rootNode.name()) != QLatin1String("svg"))
-        throw SvgError(tr("%1: to nie jest rysunek SVG (element główny <%2>)").arg(name, fromUtf8(rootNode.name())));
+        throw SvgError(Texts::tr("%1: to nie jest rysunek SVG (element główny <%2>)").arg(name, fromUtf8(rootNode.name())));
 
     auto root = std::make_shared<SvgSvgElement>();
     copyAttributes(rootNode, *root);
@@ -195,7 +196,7 @@ QByteArray readTemplateResource(const QString& resourceName) {
     const QString path = findTemplateResource(resourceName);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        throw SvgError(tr("Nie znaleziono zasobu %1").arg(resourceName));
+        throw SvgError(Texts::tr("Nie znaleziono zasobu %1").arg(resourceName));
     return file.readAll();
 }
 

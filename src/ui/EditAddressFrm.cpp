@@ -18,10 +18,10 @@ namespace {
 constexpr int kMargin = 8;
 const QSize kDesignSize(247, 196);
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("EditAddressFrm", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditAddressFrm)
+};
 
 QToolButton* ArrowButton(Qt::ArrowType aArrow, const char* aName, QWidget* aParent)
 {
@@ -38,14 +38,14 @@ QToolButton* ArrowButton(Qt::ArrowType aArrow, const char* aName, QWidget* aPare
 TEditAddressForm::TEditAddressForm(QWidget* aOwner)
     : TkvForm(aOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(Tr("Edycja opisu elementu"));
+    setWindowTitle(Texts::tr("Edycja opisu elementu"));
     lblID = new QLabel(this);
     lblID->setObjectName(QStringLiteral("lblID"));
     lblID->setTextFormat(Qt::PlainText);
-    auto* lblText = new QLabel(Tr("Nazwa modułu"), this);
+    auto* lblText = new QLabel(Texts::tr("Nazwa modułu"), this);
     edText = new QLineEdit(this);
     edText->setObjectName(QStringLiteral("edText"));
-    auto* lblAddress = new QLabel(Tr("Adres modułu"), this);
+    auto* lblAddress = new QLabel(Texts::tr("Adres modułu"), this);
     edAddress = new QLineEdit(this);
     edAddress->setObjectName(QStringLiteral("edAddress"));
     edAddress->setReadOnly(true);

@@ -11,23 +11,23 @@
 
 namespace {
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("EditTextFrm", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EditTextFrm)
+};
 
 } // namespace
 
 TEditTextForm::TEditTextForm(QWidget* aOwner)
     : TkvForm(aOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(Tr("Edycja opisu elementu"));
+    setWindowTitle(Texts::tr("Edycja opisu elementu"));
     lblText = new QLabel(this);
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setTextFormat(Qt::PlainText);
     edText = new QLineEdit(this);
     edText->setObjectName(QStringLiteral("edText"));
-    btnDefault = new QPushButton(Tr("Domyślnie"), this);
+    btnDefault = new QPushButton(Texts::tr("Domyślnie"), this);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
     btnDefault->setAutoDefault(false);
     const TOkCancelButtons okCancel = MakeOkCancelButtons(this);

@@ -12,10 +12,10 @@
 
 namespace {
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("StartIndexFrm", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(StartIndexFrm)
+};
 
 QLineEdit* DigitsEdit(const char* aName, QWidget* aParent)
 {
@@ -37,7 +37,7 @@ int NumberOr1(const QString& aText)
 TStartIndexForm::TStartIndexForm(QWidget* aOwner)
     : TkvForm(aOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(Tr("Numery początkowe I/O w slocie"));
+    setWindowTitle(Texts::tr("Numery początkowe I/O w slocie"));
     edSlot = DigitsEdit("edSlot", this);
     edSlot->setReadOnly(true);
     edStartI = DigitsEdit("edStartI", this);
@@ -47,9 +47,9 @@ TStartIndexForm::TStartIndexForm(QWidget* aOwner)
     btnCancel = okCancel.btnCancel;
 
     auto* fields = new QFormLayout;
-    fields->addRow(Tr("Numer slotu:"), edSlot);
-    fields->addRow(Tr("Numer początkowy wejść (I):"), edStartI);
-    fields->addRow(Tr("Numer początkowy wyjść (O):"), edStartO);
+    fields->addRow(Texts::tr("Numer slotu:"), edSlot);
+    fields->addRow(Texts::tr("Numer początkowy wejść (I):"), edStartI);
+    fields->addRow(Texts::tr("Numer początkowy wyjść (O):"), edStartO);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOK);

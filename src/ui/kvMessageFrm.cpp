@@ -29,10 +29,10 @@ constexpr int kBottomPanelHeight = 50;
 constexpr int kIconSize = 64;
 constexpr int kAutoCloseSeconds = 15;
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("kvMessageFrm", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(kvMessageFrm)
+};
 
 struct TButtonSpec {
     QString Caption;
@@ -42,20 +42,20 @@ struct TButtonSpec {
 // The buttons of a flag value, from left to right; the last one answers Esc.
 QList<TButtonSpec> ButtonsOf(int aFlags)
 {
-    const TButtonSpec ok{Tr("OK"), kvid::OK};
-    const TButtonSpec cancel{Tr("Anuluj"), kvid::Cancel};
-    const TButtonSpec abort{Tr("Przerwij"), kvid::Abort};
-    const TButtonSpec retry{Tr("Ponów"), kvid::Retry};
-    const TButtonSpec ignore{Tr("Ignoruj"), kvid::Ignore};
-    const TButtonSpec yes{Tr("Tak"), kvid::Yes};
-    const TButtonSpec no{Tr("Nie"), kvid::No};
+    const TButtonSpec ok{Texts::tr("OK"), kvid::OK};
+    const TButtonSpec cancel{Texts::tr("Anuluj"), kvid::Cancel};
+    const TButtonSpec abort{Texts::tr("Przerwij"), kvid::Abort};
+    const TButtonSpec retry{Texts::tr("Ponów"), kvid::Retry};
+    const TButtonSpec ignore{Texts::tr("Ignoruj"), kvid::Ignore};
+    const TButtonSpec yes{Texts::tr("Tak"), kvid::Yes};
+    const TButtonSpec no{Texts::tr("Nie"), kvid::No};
     switch (aFlags & 0xF) {
     case kvmb::OKCancel: return {ok, cancel};
     case kvmb::AbortRetryIgnore: return {abort, retry, ignore};
     case kvmb::YesNoCancel: return {yes, no, cancel};
     case kvmb::YesNo: return {yes, no};
     case kvmb::RetryCancel: return {retry, cancel};
-    case kvmb::NextCancel: return {{Tr("Dalej"), kvid::OK}, cancel};
+    case kvmb::NextCancel: return {{Texts::tr("Dalej"), kvid::OK}, cancel};
     case kvmb::AbortRetry: return {abort, retry};
     case kvmb::AbortIgnore: return {abort, ignore};
     default: return {ok};
@@ -221,7 +221,7 @@ TkvMessageForm::TkvMessageForm(QWidget* aOwner)
     sbCopy->setObjectName(QStringLiteral("sbCopy"));
     sbCopy->setAutoRaise(true);
     sbCopy->setFocusPolicy(Qt::NoFocus);
-    sbCopy->setToolTip(Tr("Kopiuj do schowka"));
+    sbCopy->setToolTip(Texts::tr("Kopiuj do schowka"));
     sbCopy->resize(kButtonHeight, kButtonHeight);
     connect(sbCopy, &QToolButton::clicked, this, &TkvMessageForm::sbCopyClick);
     for (int i = 0; i < 3; ++i) {
@@ -238,7 +238,7 @@ TkvMessageForm::TkvMessageForm(QWidget* aOwner)
     for (QWidget* panel : {pnTop, pnImage, pnRight, static_cast<QWidget*>(pnBottom)})
         panel->installEventFilter(this);
     connect(&FAutoCloseTimer, &QTimer::timeout, this, &TkvMessageForm::CountDownTick);
-    FSaveButtonCaption = Tr("OK");
+    FSaveButtonCaption = Texts::tr("OK");
     ButtonLayout();
 }
 
@@ -441,7 +441,7 @@ bool TkvMessageForm::eventFilter(QObject* aWatched, QEvent* aEvent)
 void TkvMessageForm::sbCopyClick()
 {
     QApplication::clipboard()->setText(FormatMsg(QStringLiteral("%s\r\n%s"), {windowTitle(), FText}));
-    FBalloonHint->SetTitle(Tr("Skopiowano do schowka"));
+    FBalloonHint->SetTitle(Texts::tr("Skopiowano do schowka"));
     FBalloonHint->SetDescription(QString());
     FBalloonHint->SetDelay(100);
     FBalloonHint->SetHideAfter(1500);

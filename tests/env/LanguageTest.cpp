@@ -110,6 +110,23 @@ TEST_F(LanguageModuleTest, LoadedModuleTranslatesUntilTheBuiltInLanguageReturns)
     EXPECT_EQ(Translated(), QStringLiteral("Dotyczy:"));
 }
 
+TEST_F(LanguageModuleTest, TwoLetterModuleIsFoundWithoutAWarning)
+{
+    PlaceModule(QStringLiteral("vemra.EN.qm"));
+    EXPECT_TRUE(LoadLanguageModule(kvLocale::LangEnglishUS, FHost));
+    EXPECT_EQ(Translated(), QStringLiteral("Concerns:"));
+    EXPECT_TRUE(FWarned.isEmpty());
+    EXPECT_TRUE(FAsked.isEmpty());
+}
+
+TEST_F(LanguageModuleTest, OlderTwoLetterModuleAsksLikeTheThreeLetterOne)
+{
+    PlaceModule(QStringLiteral("vemra.EN.qm"), QDateTime::currentDateTime().addDays(-2));
+    EXPECT_FALSE(LoadLanguageModule(kvLocale::LangEnglishUS, FHost));
+    EXPECT_EQ(FAsked.size(), 1);
+    EXPECT_EQ(Translated(), QStringLiteral("Dotyczy:"));
+}
+
 TEST_F(LanguageModuleTest, MissingModuleWarnsAndKeepsPolish)
 {
     EXPECT_FALSE(LoadLanguageModule(1031, FHost));
@@ -193,6 +210,27 @@ TEST_F(StartupLanguageTest, SystemLanguageAndLocaleSettingChooseTheModule)
                                                : QStringList();
         EXPECT_EQ(FWarned, expected) << c.system;
     }
+}
+
+// Qt's own dialogs and buttons speak the language the program ended up in.
+TEST_F(StartupLanguageTest, QtTextsFollowTheLanguageInUse)
+{
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    SetLocale(QVariant());
+    ChooseUserInterfaceLanguage(kvLocale::LangPolish, FHost);
+    EXPECT_EQ(lookIn(), QStringLiteral("Szukaj w:"));
+    EXPECT_EQ(yes(), QStringLiteral("&Tak"));
+
+    PlaceModule(QStringLiteral("vemra.ENU.qm"));
+    ChooseUserInterfaceLanguage(kvLocale::LangEnglishUS, FHost);
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
+    EXPECT_EQ(yes(), QStringLiteral("&Yes"));
+
+    // An English system without its module stays Polish, Qt's texts included.
+    QFile::remove(FFolder.filePath(QStringLiteral("vemra.ENU.qm")));
+    ChooseUserInterfaceLanguage(kvLocale::LangEnglishUS, FHost);
+    EXPECT_EQ(lookIn(), QStringLiteral("Szukaj w:"));
 }
 
 TEST_F(StartupLanguageTest, EnglishSystemLoadsTheEnglishModule)

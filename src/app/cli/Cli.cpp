@@ -1,5 +1,6 @@
 #include "app/cli/Cli.h"
 
+#include "app/cli/CliLanguage.h"
 #include "document/SafeFileSave.h"
 #include "model/Errors.h"
 
@@ -42,6 +43,8 @@ void PrintHelp(QTextStream& aOut)
         aOut << "  " << QString::fromLatin1(command.usage).leftJustified(46) << ' ' << command.summary << '\n';
     aOut << "\n--style N chooses the style version where the code does not decide it: the rack version\n"
          << "of kVOR600 (0 two subracks, 1 three).\n"
+         << "\n--lang en writes messages, value lists, descriptions and documents in English\n"
+         << "(the language module beside the program); Polish without it.\n"
          << "\n--json prints one JSON object. Exit codes: 0 success, 1 negative answer,\n"
          << "2 usage or input error (message on stderr).\n";
 }
@@ -53,6 +56,7 @@ int RunCommand(QStringList aArgs, bool aJson, QString& aOut, QString& aErr)
     const QString name = aArgs.takeFirst();
     Output output{out, aJson, err};
     try {
+        const TRunLanguage language(aArgs);
         for (const Command& command : Commands)
             if (name == QLatin1StringView(command.name))
                 return command.run(aArgs, output);

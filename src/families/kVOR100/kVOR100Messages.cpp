@@ -4,15 +4,24 @@
 
 namespace Msg100 {
 
+namespace {
+
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(kVOR100)
+};
+
+} // namespace
+
 QString Tr(const char* aText)
 {
-    return QCoreApplication::translate("kVOR100", aText);
+    return Texts::tr(aText);
 }
 
-QString WrongIOModule() { return Tr("Nieprawidłowy kod modułu IO!%s(jest %s, wymagany [%s])"); }
-QString WrongIAModule() { return Tr("Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])"); }
-QString WrongCombination() { return Tr("Nieprawidłowa kombinacja modułu IO oraz IA!%s(jest %s, wymagany [%s])"); }
-QString WrongUpn() { return Tr("Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])"); }
-QString PromptUpn() { return Tr("Pomocnicze napięcie zasilające"); }
+QString WrongIOModule() { return Texts::tr("Nieprawidłowy kod modułu IO!%s(jest %s, wymagany [%s])"); }
+QString WrongIAModule() { return Texts::tr("Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])"); }
+QString WrongCombination() { return Texts::tr("Nieprawidłowa kombinacja modułu IO oraz IA!%s(jest %s, wymagany [%s])"); }
+QString WrongUpn() { return Texts::tr("Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])"); }
+QString PromptUpn() { return Texts::tr("Pomocnicze napięcie zasilające"); }
 
 } // namespace Msg100

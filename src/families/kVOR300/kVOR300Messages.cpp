@@ -4,24 +4,33 @@
 
 namespace Msg300 {
 
+namespace {
+
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(kVOR300)
+};
+
+} // namespace
+
 QString Tr(const char* aText)
 {
-    return QCoreApplication::translate("kVOR300", aText);
+    return Texts::tr(aText);
 }
 
-QString WrongIOModule() { return Tr("Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])"); }
-QString WrongCurrent() { return Tr("Nieprawidłowy kod kanałów prądowych!%s(jest %s, wymagany [%s])"); }
-QString WrongVoltage() { return Tr("Nieprawidłowy kod kanałów napięciowych!%s(jest %s, wymagany [%s])"); }
-QString WrongUpn() { return Tr("Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])"); }
+QString WrongIOModule() { return Texts::tr("Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])"); }
+QString WrongCurrent() { return Texts::tr("Nieprawidłowy kod kanałów prądowych!%s(jest %s, wymagany [%s])"); }
+QString WrongVoltage() { return Texts::tr("Nieprawidłowy kod kanałów napięciowych!%s(jest %s, wymagany [%s])"); }
+QString WrongUpn() { return Texts::tr("Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])"); }
 
-QString PromptCurrent() { return Tr("Typ kanałów prądowych"); }
-QString PromptVoltage() { return Tr("Typ kanałów napięciowych"); }
-QString PromptUpn() { return Tr("Pomocnicze napięcie zasilające"); }
-QString HintModules() { return Tr("Konfiguracja modułów"); }
-QString RogowskiCoil() { return Tr("cewka Rogowskiego"); }
+QString PromptCurrent() { return Texts::tr("Typ kanałów prądowych"); }
+QString PromptVoltage() { return Texts::tr("Typ kanałów napięciowych"); }
+QString PromptUpn() { return Texts::tr("Pomocnicze napięcie zasilające"); }
+QString HintModules() { return Texts::tr("Konfiguracja modułów"); }
+QString RogowskiCoil() { return Texts::tr("cewka Rogowskiego"); }
 
-QString IllegalVoltage() { return Tr("Niedozwolona wartość napięcia modułu IA: %s"); }
-QString IllegalCombination() { return Tr("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych %s%s"); }
-QString IllegalIAModule() { return Tr("Niedozwolony typ modułu IA: %s"); }
+QString IllegalVoltage() { return Texts::tr("Niedozwolona wartość napięcia modułu IA: %s"); }
+QString IllegalCombination() { return Texts::tr("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych %s%s"); }
+QString IllegalIAModule() { return Texts::tr("Niedozwolony typ modułu IA: %s"); }
 
 } // namespace Msg300

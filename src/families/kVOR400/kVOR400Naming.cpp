@@ -1,16 +1,19 @@
 // Numbering of the kVOR400 inputs and outputs: styles, start numbers, default names and the
 // host channel behind each terminal.
+#include "families/kVOR400/kVOR400Messages.h"
 #include "families/kVOR400/kVOR400Modules.h"
 
 #include "model/Errors.h"
 #include "model/Format.h"
 #include "model/Messages.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace {
 
-constexpr std::array<const char*, 2> StyleIODescriptions{"[I/O][slot][number]", "[We/Wy][numer]"};
+constexpr std::array<const char*, 2> StyleIODescriptions{QT_TRANSLATE_NOOP("kVOR400", "[I/O][slot][number]"),
+                                                         QT_TRANSLATE_NOOP("kVOR400", "[We/Wy][numer]")};
 
 // Binary terminals of each I/O slot occupy a block of this many host indexes.
 constexpr int BinaryChannelsPerSlot = 16;
@@ -74,20 +77,20 @@ void TkVOR400Modules::StyleInputOutputs(TStrings* aStrings) const
         return;
     aStrings->Clear();
     for (const char* description : StyleIODescriptions)
-        aStrings->Add(QLatin1StringView(description));
+        aStrings->Add(Msg400::Tr(description));
 }
 
 QString TkVOR400Modules::GetStyleIODesc(int aStyle) const
 {
     if (aStyle < 0 || aStyle >= int(StyleIODescriptions.size()))
         return {};
-    return QLatin1StringView(StyleIODescriptions[aStyle]);
+    return Msg400::Tr(StyleIODescriptions[aStyle]);
 }
 
 int TkVOR400Modules::GetStyleIOAsString(const QString& aStyleDesc) const
 {
     for (std::size_t i = 0; i < StyleIODescriptions.size(); ++i)
-        if (aStyleDesc == QLatin1StringView(StyleIODescriptions[i]))
+        if (aStyleDesc == Msg400::Tr(StyleIODescriptions[i]))
             return int(i);
     throw EkVORError(FormatMsg(Msg::UnknownStyleIO(), {aStyleDesc}));
 }

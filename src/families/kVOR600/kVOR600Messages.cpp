@@ -4,34 +4,43 @@
 
 namespace Msg600 {
 
+namespace {
+
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(kVOR600)
+};
+
+} // namespace
+
 QString Tr(const char* aText)
 {
-    return QCoreApplication::translate("kVOR600", aText);
+    return Texts::tr(aText);
 }
 
-QString VersionTooShort() { return Tr("Łańcuch symbolu wersji jest zbyt krótki!"); }
-QString StyleVersionCaption() { return Tr("%d kasety"); }
+QString VersionTooShort() { return Texts::tr("Łańcuch symbolu wersji jest zbyt krótki!"); }
+QString StyleVersionCaption() { return Texts::tr("%d kasety"); }
 
-QString PromptPanel() { return Tr("Konfiguracja panelu operatora"); }
-QString PromptUsn() { return Tr("Napięcie sterujące (wejść dwustanowych)"); }
+QString PromptPanel() { return Texts::tr("Konfiguracja panelu operatora"); }
+QString PromptUsn() { return Texts::tr("Napięcie sterujące (wejść dwustanowych)"); }
 QString PromptCurrentType()
 {
-    return Tr("Typ kanałów prądowych AJ%d: zakres (z)-zabezpieczeniowy 25In; (m)-pomiarowy 2In");
+    return Texts::tr("Typ kanałów prądowych AJ%d: zakres (z)-zabezpieczeniowy 25In; (m)-pomiarowy 2In");
 }
-QString PromptIEC() { return Tr("Konfiguracja IEC61850"); }
-QString PromptUpn() { return Tr("Pomocnicze napięcie zasilające"); }
+QString PromptIEC() { return Texts::tr("Konfiguracja IEC61850"); }
+QString PromptUpn() { return Texts::tr("Pomocnicze napięcie zasilające"); }
 
-QString HintQCO() { return Tr("Liczba modułów wyjść przekaźnikowych QCO-YZ (15 przekaźników)"); }
-QString HintQSO() { return Tr("Liczba modułów wyjść przekaźnikowych QSO-YS (8 przekaźników)"); }
-QString HintQTO() { return Tr("Liczba modułów wyjść wyłączających QTO-YW (2 komplety styków)"); }
-QString HintQBICount() { return Tr("Liczba modułów wejść dwustanowych QBI-AD"); }
-QString HintQUV() { return Tr("Liczba modułów kanałów napięciowych QUV-AU"); }
-QString HintQIC() { return Tr("Typ kanałów prądowych QIC-AJ%d"); }
-QString HintSupplies() { return Tr("Konfiguracja zasilaczy QP"); }
+QString HintQCO() { return Texts::tr("Liczba modułów wyjść przekaźnikowych QCO-YZ (15 przekaźników)"); }
+QString HintQSO() { return Texts::tr("Liczba modułów wyjść przekaźnikowych QSO-YS (8 przekaźników)"); }
+QString HintQTO() { return Texts::tr("Liczba modułów wyjść wyłączających QTO-YW (2 komplety styków)"); }
+QString HintQBICount() { return Texts::tr("Liczba modułów wejść dwustanowych QBI-AD"); }
+QString HintQUV() { return Texts::tr("Liczba modułów kanałów napięciowych QUV-AU"); }
+QString HintQIC() { return Texts::tr("Typ kanałów prądowych QIC-AJ%d"); }
+QString HintSupplies() { return Texts::tr("Konfiguracja zasilaczy QP"); }
 
-QString AddressPromptQTO() { return Tr("Adres modułu w grupie wyjść YW"); }
-QString AddressPromptAnalog() { return Tr("%d kolejny w grupie kanałów"); }
-QString AddressPromptBinary() { return Tr("%d kolejny w grupie wejść dwustanowych"); }
-QString AddressPromptRelay() { return Tr("%d kolejny w grupie wyjść przekaźnikowych"); }
+QString AddressPromptQTO() { return Texts::tr("Adres modułu w grupie wyjść YW"); }
+QString AddressPromptAnalog() { return Texts::tr("%d kolejny w grupie kanałów"); }
+QString AddressPromptBinary() { return Texts::tr("%d kolejny w grupie wejść dwustanowych"); }
+QString AddressPromptRelay() { return Texts::tr("%d kolejny w grupie wyjść przekaźnikowych"); }
 
 } // namespace Msg600

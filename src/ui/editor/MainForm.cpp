@@ -12,6 +12,7 @@
 #include "ui/StartIndexFrm.h"
 #include "ui/editor/FormatTags.h"
 #include "ui/editor/ModulesFrame.h"
+#include "ui/editor/WindowBounds.h"
 #include "ui/editor/kvApplication.h"
 #include "ui/gxBalloonHint.h"
 #include "ui/kvDataModule.h"
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -41,10 +43,10 @@
 
 namespace {
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("TMainForm", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TMainForm)
+};
 
 // Design widths of the combo boxes, scaled with the screen resolution.
 constexpr int FamilyWidth = 80;
@@ -91,6 +93,8 @@ TFormatMemo::TFormatMemo(int aMaxHeight, QWidget* aParent) : QPlainTextEdit(aPar
     setTabChangesFocus(false);
     setFocusPolicy(Qt::ClickFocus);
     GrowForLines(1);
+    // Deleting lines shrinks the box again; Enter has grown it already by the same measure.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { GrowForLines(std::max(blockCount() - 1, 1)); });
 }
 
 QString TFormatMemo::Text() const
@@ -186,37 +190,45 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FBalloonHint->SetDelay(2000);
     FBalloonHint->SetHideAfter(1500);
 
-    auto* toolBar = addToolBar(Tr("Narzędzia"));
-    toolBar->setMovable(false);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const auto addAction = [this, toolBar](const QString& aCaption, const QString& aHint, TIconImage aIcon,
-                                           void (TMainForm::*aExecute)()) {
-        QAction* action = toolBar->addAction(aCaption);
+    // Two bars in one row; a window too narrow for both shows the choices in a second row.
+    FDocumentBar = addToolBar(Texts::tr("Narzędzia"));
+    FChoiceBar = addToolBar(Texts::tr("Typ i numeracja"));
+    for (QToolBar* bar : {FDocumentBar, FChoiceBar}) {
+        bar->setMovable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    const auto addAction = [this](QToolBar* aBar, const QString& aCaption, const QString& aHint, TIconImage aIcon,
+                                  void (TMainForm::*aExecute)()) {
+        QAction* action = aBar->addAction(aCaption);
+        // A tool button shows the icon text, which Qt would derive from the caption without its "...".
+        action->setIconText(aCaption);
         action->setToolTip(aHint);
         if (kvDM)
             action->setIcon(QIcon(kvDM->IconImageList().Pixmap(aIcon)));
         connect(action, &QAction::triggered, this, aExecute);
         return action;
     };
-    FActNew = addAction(Tr("Nowy"), Tr("Rozpocznij tworzenie nowego dokumentu"), iiNew, &TMainForm::actNewExecute);
-    addAction(Tr("Otwórz..."), Tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
-    addAction(Tr("Zapisz..."), Tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
+    FActNew = addAction(FDocumentBar, Texts::tr("Nowy"), Texts::tr("Rozpocznij tworzenie nowego dokumentu"), iiNew,
+                        &TMainForm::actNewExecute);
+    addAction(FDocumentBar, Texts::tr("Otwórz..."), Texts::tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
+    addAction(FDocumentBar, Texts::tr("Zapisz..."), Texts::tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
               &TMainForm::actExportToPdfExecute);
-    addAction(Tr("Eksport obrazu..."), Tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
-    toolBar->addSeparator();
-    toolBar->addWidget(new QLabel(Tr("Typ:") + QLatin1Char(' '), toolBar));
+    addAction(FDocumentBar, Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage,
+              &TMainForm::actExportToImgExecute);
+    QToolBar* toolBar = FChoiceBar;
+    toolBar->addWidget(new QLabel(Texts::tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
-    FFamily->setToolTip(Tr("Wybierz typ kVOR"));
+    FFamily->setToolTip(Texts::tr("Wybierz typ kVOR"));
     FFamily->setMinimumWidth(FamilyWidth);
     toolBar->addWidget(FFamily);
     FStyleVersion = new QComboBox(toolBar);
-    FStyleVersion->setToolTip(Tr("Wybierz wariant symbolu wersji"));
+    FStyleVersion->setToolTip(Texts::tr("Wybierz wariant symbolu wersji"));
     FStyleVersion->setMinimumWidth(StyleVersionWidth);
     toolBar->addWidget(FStyleVersion);
     toolBar->addSeparator();
-    toolBar->addWidget(new QLabel(Tr("Styl numeracji:") + QLatin1Char(' '), toolBar));
+    toolBar->addWidget(new QLabel(Texts::tr("Styl numeracji:") + QLatin1Char(' '), toolBar));
     FStyleIO = new QComboBox(toolBar);
-    FStyleIO->setToolTip(Tr("Wybierz styl numeracji wejść/wyjść"));
+    FStyleIO->setToolTip(Texts::tr("Wybierz styl numeracji wejść/wyjść"));
     FStyleIO->setMinimumWidth(StyleIOWidth);
     // Room for the longest entries: a family name, a style pattern, a numbering style.
     for (auto [combo, characters] : {std::pair{FFamily, 8}, std::pair{FStyleVersion, 15}, std::pair{FStyleIO, 20}}) {
@@ -225,7 +237,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     }
     toolBar->addWidget(FStyleIO);
     toolBar->addSeparator();
-    addAction(Tr("Dokumentacja..."), Tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
+    addAction(toolBar, Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
@@ -236,9 +248,9 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(4, 4, 4, 4);
     FTitle = new TFormatMemo(QWIDGETSIZE_MAX, top);
-    FPDFA1 = new QCheckBox(Tr("PDF/A-1"), top);
+    FPDFA1 = new QCheckBox(Texts::tr("PDF/A-1"), top);
     FPDFA1->setChecked(true);
-    topLayout->addWidget(MemoLabel(Tr("Dotyczy:"), top), 0, Qt::AlignTop);
+    topLayout->addWidget(MemoLabel(Texts::tr("Dotyczy:"), top), 0, Qt::AlignTop);
     topLayout->addWidget(FTitle, 1, Qt::AlignTop);
     topLayout->addWidget(FPDFA1, 0, Qt::AlignTop | Qt::AlignRight);
     mainLayout->addWidget(top);
@@ -250,16 +262,14 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(4, 4, 4, 4);
     FComment = new TFormatMemo(CommentMaxHeight, bottom);
-    bottomLayout->addWidget(MemoLabel(Tr("Uwagi:"), bottom), 0, Qt::AlignTop);
+    bottomLayout->addWidget(MemoLabel(Texts::tr("Uwagi:"), bottom), 0, Qt::AlignTop);
     bottomLayout->addWidget(FComment, 1, Qt::AlignTop);
     mainLayout->addWidget(bottom);
     setCentralWidget(main);
-    // Wide enough that the whole tool bar shows, family and numbering choices included.
-    resize(std::max(width(), toolBar->sizeHint().width() + 8), height());
 
     QString title, major, minor, build;
     gxVerInfo::AppVersionStrings(title, major, minor, build);
-    statusBar()->showMessage(FormatMsg(Tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
+    statusBar()->showMessage(FormatMsg(Texts::tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
 
     FFrame->SetEditable(true);
     FFrame->SetBalloonHint(FBalloonHint);
@@ -294,6 +304,25 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
 TMainForm::~TMainForm()
 {
     FFrame->CancelInfoHint();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* aEvent)
+{
+    TCustomMainForm::resizeEvent(aEvent);
+    ArrangeToolBars();
+}
+
+void TMainForm::ArrangeToolBars()
+{
+    // A little room for the layout's margins between the bars.
+    constexpr int Slack = 8;
+    const bool oneRow = width() >= FDocumentBar->sizeHint().width() + FChoiceBar->sizeHint().width() + Slack;
+    if (toolBarBreak(FChoiceBar) != oneRow)
+        return;
+    if (oneRow)
+        removeToolBarBreak(FChoiceBar);
+    else
+        insertToolBarBreak(FChoiceBar);
 }
 
 void TMainForm::showEvent(QShowEvent* aEvent)
@@ -356,7 +385,16 @@ void TMainForm::LoadDocumentFile(const QString& aFileName, bool aWithPlacement)
 
 void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement)
 {
-    if (FFrame->GetDataFromProfile(&aDoc, aNode)) {
+    bool loaded = false;
+    try {
+        loaded = FFrame->GetDataFromProfile(&aDoc, aNode);
+    } catch (...) {
+        // A drawing that failed half-way is not left on screen: the window shows none.
+        FFrame->Clear();
+        ShowNoModel();
+        throw;
+    }
+    if (loaded) {
         FPDFA1->setChecked(aDoc.GetAttribute(aNode, QStringLiteral("PDFA1"), true));
         FTitle->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Title()));
         FComment->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Comment()));
@@ -364,24 +402,20 @@ void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithP
     }
     if (!aWithPlacement)
         return;
+    const QString folder = aDoc.GetChildValue(aNode, QStringLiteral("LastFolder"), QString());
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        FLastFolder = folder;
     const bool maximized = aDoc.GetChildValue(aNode, QStringLiteral("Maximized"), false);
     const QRect current = geometry();
-    const QString fallback = QStringLiteral("%1,%2,%3,%4").arg(current.left()).arg(current.top()).arg(current.width()).arg(current.height());
-    const QStringList parts = aDoc.GetChildValue(aNode, QStringLiteral("Bounds"), fallback).split(QLatin1Char(','));
-    if (parts.size() == 4) {
-        const int values[] = {current.left(), current.top(), current.width(), current.height()};
-        int bounds[4];
-        for (int i = 0; i < 4; ++i) {
-            bool ok = false;
-            bounds[i] = parts.at(i).trimmed().toInt(&ok);
-            if (!ok)
-                bounds[i] = values[i];
-        }
-        if (IsPointOnScreen(bounds[0], bounds[1])) {
-            // Moving first lets a change of screen resolution happen before the size is set.
-            move(bounds[0], bounds[1]);
-            resize(bounds[2], bounds[3]);
-        }
+    const qreal ratio = devicePixelRatioF();
+    const QScreen* screen = this->screen();
+    const auto bounds =
+        WindowBounds::Restored(aDoc.GetChildValue(aNode, QStringLiteral("Bounds"), WindowBounds::Stored(current, ratio)),
+                               current, ratio, screen ? screen->availableGeometry() : current);
+    if (bounds && IsPointOnScreen(bounds->left(), bounds->top())) {
+        // Moving first lets a change of screen resolution happen before the size is set.
+        move(bounds->topLeft());
+        resize(bounds->size());
     }
     if (maximized)
         showMaximized();
@@ -408,12 +442,11 @@ void TMainForm::StoreProfile(IToolsDocument& aDoc, TToolsNode aNode)
 
 void TMainForm::StoreWindowPlacement(IToolsDocument& aDoc, TToolsNode aNode)
 {
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QRect bounds = geometry();
-        aDoc.SetChildValue(aNode, QStringLiteral("Bounds"),
-                           QStringLiteral("%1,%2,%3,%4").arg(bounds.left()).arg(bounds.top()).arg(bounds.width()).arg(bounds.height()));
-    }
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        aDoc.SetChildValue(aNode, QStringLiteral("Bounds"), WindowBounds::Stored(geometry(), devicePixelRatioF()));
     aDoc.SetChildValue(aNode, QStringLiteral("Maximized"), isMaximized());
+    if (!FLastFolder.isEmpty())
+        aDoc.SetChildValue(aNode, QStringLiteral("LastFolder"), FLastFolder);
 }
 
 void TMainForm::closeEvent(QCloseEvent* aEvent)
@@ -435,10 +468,12 @@ void TMainForm::SaveSettingsFile()
 
 void TMainForm::actOpenExecute()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      Tr("Dokument XML (*.xml);;Wszystkie pliki (*.*)"));
-    if (!file.isEmpty())
-        LoadDocumentFile(file, false);
+    const QString file = QFileDialog::getOpenFileName(this, QString(), FLastFolder,
+                                                      Texts::tr("Dokument XML (*.xml);;Wszystkie pliki (*.*)"));
+    if (file.isEmpty())
+        return;
+    FLastFolder = QFileInfo(file).absolutePath();
+    LoadDocumentFile(file, false);
 }
 
 QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
@@ -449,36 +484,48 @@ QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(aFilter);
     dialog.setDefaultSuffix(aSuffix);
+    if (!FLastFolder.isEmpty())
+        dialog.setDirectory(FLastFolder);
     dialog.selectFile(FFrame->kVORModules()->Version());
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString file = dialog.selectedFiles().first();
+    FLastFolder = QFileInfo(file).absolutePath();
+    return file;
 }
 
 void TMainForm::actExportToPdfExecute()
 {
-    const QString file = AskExportFile(Tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString file = AskExportFile(Texts::tr("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
     SaveDocumentFile(ImageExport::WithExtension(file, QStringLiteral(".xml")), false);
     TkVORModules& model = *FFrame->kVORModules();
     if (!PdfExport::ComposePdf(model, FFrame->PlateDocument(), FTitle->Text(), FComment->Text(),
                                FPDFA1->isChecked(), file)) {
-        kvMessageBox(FormatMsg(Tr("Błąd podczas generowania pliku:\r\n%s\r\n\r\nZamknij plik w przeglądarce PDF i spróbuj ponownie!"),
+        kvMessageBox(FormatMsg(Texts::tr("Błąd podczas generowania pliku:\r\n%s\r\n\r\nZamknij plik w przeglądarce PDF i spróbuj ponownie!"),
                                {file}),
                      QApplication::applicationName(), kvmb::IconError);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        kvMessageBox(Tr("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"),
+        kvMessageBox(Texts::tr("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"),
                      QApplication::applicationName(), kvmb::IconError);
 }
 
 void TMainForm::actExportToImgExecute()
 {
     const QString file = AskExportFile(
-        Tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)"), QStringLiteral("png"));
+        Texts::tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)"), QStringLiteral("png"));
     if (file.isEmpty())
         return;
     const QString ending = QFileInfo(file).suffix().toLower();
+    if (!QStringList{QStringLiteral("svg"), QStringLiteral("jpg"), QStringLiteral("png")}.contains(ending)) {
+        kvMessageBox(FormatMsg(Texts::tr("Nieobsługiwany format obrazu: %s\r\nPlik musi mieć rozszerzenie png, jpg lub svg."),
+                               {QFileInfo(file).fileName()}),
+                     QApplication::applicationName(), kvmb::IconWarning);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The cursor comes back however the writing ends.
     const std::unique_ptr<void, void (*)(void*)> restoreCursor(this, [](void*) { QApplication::restoreOverrideCursor(); });
@@ -500,7 +547,11 @@ void TMainForm::actDocWWWExecute()
                                                                  QStringLiteral("https://kolvex.example/pl/dokumentacja/%s"))
                                    : kvRegistry::ReadTextSetting(QStringLiteral("DocumentationPage"),
                                                                  QStringLiteral("https://kolvex.example/en/documentation/%s"));
-    QDesktopServices::openUrl(QUrl(FormatMsg(pattern, {FFamily->currentText().toLower()})));
+    const QString address = FormatMsg(pattern, {FFamily->currentText().toLower()});
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        kvMessageBox(FormatMsg(Texts::tr("Nie można otworzyć strony dokumentacji:\r\n%s\r\n(nie znaleziono przeglądarki internetowej)"),
+                               {address}),
+                     QApplication::applicationName(), kvmb::IconWarning);
 }
 
 void TMainForm::QueueDefaultFamily()
@@ -561,11 +612,17 @@ void TMainForm::cbStyleIOChange()
 void TMainForm::actNewExecute()
 {
     if (FFrame->kVORModules()
-        && kvMessageBox(Tr("Aktualne ustawienia zostaną usunięte! Kontynować?"), windowTitle(),
+        && kvMessageBox(Texts::tr("Aktualne ustawienia zostaną usunięte! Kontynować?"), windowTitle(),
                         kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
                != kvid::Yes)
         return;
     FFrame->Clear();
+    ShowNoModel();
+    QueueDefaultFamily();
+}
+
+void TMainForm::ShowNoModel()
+{
     TStrings families;
     TkVORFamilies::DrawingsAvailable(&families);
     FFamily->clear();
@@ -577,7 +634,6 @@ void TMainForm::actNewExecute()
     FStyleIO->setEnabled(false);
     FTitle->clear();
     FComment->clear();
-    QueueDefaultFamily();
 }
 
 void TMainForm::ShowFrameMessage(const QString& S)
@@ -590,12 +646,12 @@ void TMainForm::ShowMemoHint()
     FBalloonHint->SetStyle(TBalloonHintStyle::bhsBalloon);
     FBalloonHint->SetCenteredInOwner(false);
     const QString crlf = QStringLiteral("\r\n");
-    const QString text = Tr("(Ctrl + B), <b>...</b> - pogrubienie") + crlf + Tr("(Ctrl + I), <i>...</i> - kursywa") + crlf
-                         + Tr("(Ctrl + U), <ins>...</ins> - podkreślenie") + crlf
-                         + Tr("(Ctrl + S), <del>...</del> - przekreślenie") + crlf
-                         + Tr("(Ctrl + Shift + =), <sub>...</sub> - indeks dolny") + crlf
-                         + Tr("(Ctrl + Shift + +), <sup>...</sup> - indeks górny") + crlf;
-    FFrame->ShowInfoHint(Tr("Tekst formatowany"), text, 1500, 3000, QCursor::pos());
+    const QString text = Texts::tr("(Ctrl + B), <b>...</b> - pogrubienie") + crlf + Texts::tr("(Ctrl + I), <i>...</i> - kursywa") + crlf
+                         + Texts::tr("(Ctrl + U), <ins>...</ins> - podkreślenie") + crlf
+                         + Texts::tr("(Ctrl + S), <del>...</del> - przekreślenie") + crlf
+                         + Texts::tr("(Ctrl + Shift + =), <sub>...</sub> - indeks dolny") + crlf
+                         + Texts::tr("(Ctrl + Shift + +), <sup>...</sup> - indeks górny") + crlf;
+    FFrame->ShowInfoHint(Texts::tr("Tekst formatowany"), text, 1500, 3000, QCursor::pos());
 }
 
 void TMainForm::UpdateFont()

@@ -13,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QToolBar;
 class TgxBalloonHint;
 class TSVGModulesFrame;
 
@@ -94,6 +95,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
+    void resizeEvent(QResizeEvent* aEvent) override;
     void closeEvent(QCloseEvent* aEvent) override;
     void UpdateFont() override;
     void FormAfterMonitorDpiChanged(int OldDPI, int NewDPI) override;
@@ -105,6 +107,10 @@ private:
     void StoreWindowPlacement(IToolsDocument& aDoc, TToolsNode aNode);
     // Shows the model's family, styles and numbering in the three combo boxes.
     void ShowModelChoices();
+    // The combo boxes and text boxes as they are without a drawing.
+    void ShowNoModel();
+    // The document commands and the choices share a row when the window is wide enough for both.
+    void ArrangeToolBars();
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
     QString AskExportFile(const QString& aFilter, const QString& aSuffix);
     void InitData();
@@ -114,6 +120,8 @@ private:
     void QueueDefaultFamily();
 
     TgxBalloonHint* FBalloonHint = nullptr;
+    QToolBar* FDocumentBar = nullptr;
+    QToolBar* FChoiceBar = nullptr;
     TSVGModulesFrame* FFrame = nullptr;
     QComboBox* FFamily = nullptr;
     QComboBox* FStyleVersion = nullptr;
@@ -125,4 +133,6 @@ private:
     bool FShown = false;
     // The settings document while its drawing is not shown (it failed to load).
     IToolsDocumentPtr FUnloadedSettings;
+    // The folder of the last file opened or exported: where the next file dialog starts.
+    QString FLastFolder;
 };

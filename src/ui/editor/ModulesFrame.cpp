@@ -30,10 +30,10 @@ Q_LOGGING_CATEGORY(lcFrame, "kvor.frame", QtWarningMsg)
 
 namespace {
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("TSVGModulesFrame", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TSVGModulesFrame)
+};
 
 bool IsEditableTextID(const QString& aID)
 {
@@ -392,7 +392,7 @@ void TSVGModulesFrame::pmModulesPopup()
 {
     FSelectModuleType.clear();
     FModulesMenu.clear();
-    FModulesMenu.addAction(Tr("Dostępne moduły"))->setEnabled(false);
+    FModulesMenu.addAction(Texts::tr("Dostępne moduły"))->setEnabled(false);
     FModulesMenu.addSeparator();
     for (qsizetype i = 0; i < FModules->size(); ++i) {
         bool enabled = true;
@@ -405,7 +405,7 @@ void TSVGModulesFrame::pmModulesPopup()
     if (dynamic_cast<TkVOR400Modules*>(FkVORModules.get()) && FSelectModuleFilter.contains(QLatin1StringView("IO"))
         && FOnEditStart) {
         FModulesMenu.addSeparator();
-        connect(FModulesMenu.addAction(Tr("Numer początkowy I/O")), &QAction::triggered, this,
+        connect(FModulesMenu.addAction(Texts::tr("Numer początkowy I/O")), &QAction::triggered, this,
                 &TSVGModulesFrame::DoEditStartIndex);
     }
 }
@@ -556,8 +556,8 @@ void TSVGModulesFrame::CancelInfoHint()
 
 bool TSVGModulesFrame::ConfirmReplace(int aDstSlot, const QString& aCode)
 {
-    const QString question = FormatMsg(Tr("Uwaga! Docelowy slot %d nie jest pusty!") + QStringLiteral("\r\n")
-                                           + Tr("Chcesz usunąć moduł %s z tego slotu?"),
+    const QString question = FormatMsg(Texts::tr("Uwaga! Docelowy slot %d nie jest pusty!") + QStringLiteral("\r\n")
+                                           + Texts::tr("Chcesz usunąć moduł %s z tego slotu?"),
                                        {aDstSlot, aCode});
     return kvMessageBox(question, QApplication::applicationName(), kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
            == kvid::Yes;
@@ -576,6 +576,9 @@ bool TSVGModulesFrame::GetDataFromProfile(IToolsDocument* aDoc, TToolsNode aNode
     if (!aDoc)
         return false;
     const DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*aDoc, aNode);
+    // A drawing whose code cannot be read is not opened: the one on screen stays as it was.
+    if (!TkVORFamilies::CheckStoredCode(stored.version, stored.styleVersion))
+        return ValidateVersion(stored.version);
     Clear();
     const bool built = DoRenderSVG(stored.version, stored.modules ? &*stored.modules : nullptr,
                                    stored.textChanges ? &*stored.textChanges : nullptr, stored.styleVersion, stored.styleIO,

@@ -1,0 +1,2505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pl_PL">
+<context>
+    <name>EditAddressFrm</name>
+    <message>
+        <source>Edycja opisu elementu</source>
+        <translation>Edit element text</translation>
+    </message>
+    <message>
+        <source>Nazwa modułu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Adres modułu</source>
+        <translation>Module address</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextFrm</name>
+    <message>
+        <source>Edycja opisu elementu</source>
+        <translation>Edit element text</translation>
+    </message>
+    <message>
+        <source>Domyślnie</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>Nie można zapisać obrazu do pliku %s</source>
+        <translation>Cannot write the image to file %s</translation>
+    </message>
+</context>
+<context>
+    <name>OXmlToolsDoc</name>
+    <message>
+        <source>Błąd podczas wczytywania pliku XML:<byte value="xd"/>
+%s</source>
+        <translation>Error while reading the XML file:<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>Plik %s nie jest dokumentem aplikacji %s.</source>
+        <translation>File %s is not a document of application %s.</translation>
+    </message>
+    <message>
+        <source>Błąd struktury pliku xml (brak węzła %s).</source>
+        <translation>XML file structure error (node %s missing).</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu strumienia.<byte value="xd"/>
+%s</source>
+        <translation>Stream write error.<byte value="xd"/>
+%s</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Widok rozmieszczenia wejść i wyjść</source>
+        <translation>Layout of inputs and outputs</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileSave</name>
+    <message>
+        <source>Nie można utworzyć pliku %s.<byte value="xd"/>
+%s</source>
+        <translation>Cannot create file %s.<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu pliku %s.<byte value="xd"/>
+%s</source>
+        <translation>Error writing file %s.<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć kopii zapasowej pliku %s.<byte value="xd"/>
+%s</source>
+        <translation>Cannot create a backup copy of file %s.<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %s.<byte value="xd"/>
+%s</source>
+        <translation>Cannot save file %s.<byte value="xd"/>
+%s</translation>
+    </message>
+</context>
+<context>
+    <name>StartIndexFrm</name>
+    <message>
+        <source>Numery początkowe I/O w slocie</source>
+        <translation>First I/O numbers in the slot</translation>
+    </message>
+    <message>
+        <source>Numer slotu:</source>
+        <translation>Slot number:</translation>
+    </message>
+    <message>
+        <source>Numer początkowy wejść (I):</source>
+        <translation>First input number (I):</translation>
+    </message>
+    <message>
+        <source>Numer początkowy wyjść (O):</source>
+        <translation>First output number (O):</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>kVOR Tools Vemra - Generator wersji</source>
+        <translation>kVOR Tools Vemra - Version Generator</translation>
+    </message>
+    <message>
+        <source>Narzędzia</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Nowy</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Rozpocznij tworzenie nowego dokumentu</source>
+        <translation>Start a new document</translation>
+    </message>
+    <message>
+        <source>Otwórz...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Przywróć wersję archiwalną </source>
+        <translation>Restore an archived version </translation>
+    </message>
+    <message>
+        <source>Zapisz...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Zapisz dokument i wygeneruj PDF</source>
+        <translation>Save the document and generate the PDF</translation>
+    </message>
+    <message>
+        <source>Eksport obrazu...</source>
+        <translation>Export image...</translation>
+    </message>
+    <message>
+        <source>Wygeneruj obraz płyty we/wy</source>
+        <translation>Generate an image of the I/O plate</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Wybierz typ kVOR</source>
+        <translation>Choose the kVOR type</translation>
+    </message>
+    <message>
+        <source>Wybierz wariant symbolu wersji</source>
+        <translation>Choose the variant of the version symbol</translation>
+    </message>
+    <message>
+        <source>Styl numeracji:</source>
+        <translation>Numbering:</translation>
+    </message>
+    <message>
+        <source>Wybierz styl numeracji wejść/wyjść</source>
+        <translation>Choose the numbering style of inputs/outputs</translation>
+    </message>
+    <message>
+        <source>Dokumentacja...</source>
+        <translation>Documentation...</translation>
+    </message>
+    <message>
+        <source>PDF/A-1</source>
+        <translation>PDF/A-1</translation>
+    </message>
+    <message>
+        <source>Dotyczy:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Uwagi:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Vemra ver. %s.%s.%s</source>
+        <translation>Vemra ver. %s.%s.%s</translation>
+    </message>
+    <message>
+        <source>Dokument XML (*.xml);;Wszystkie pliki (*.*)</source>
+        <translation>XML document (*.xml);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Błąd podczas generowania pliku:<byte value="xd"/>
+%s<byte value="xd"/>
+<byte value="xd"/>
+Zamknij plik w przeglądarce PDF i spróbuj ponownie!</source>
+        <translation>Error while generating the file:<byte value="xd"/>
+%s<byte value="xd"/>
+<byte value="xd"/>
+Close the file in the PDF viewer and try again!</translation>
+    </message>
+    <message>
+        <source>Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)</source>
+        <translation>Cannot open the PDF file (no PDF viewer found on the system)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)</source>
+        <translation>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Aktualne ustawienia zostaną usunięte! Kontynować?</source>
+        <translation>The current settings will be discarded! Continue?</translation>
+    </message>
+    <message>
+        <source>(Ctrl + B), &lt;b&gt;...&lt;/b&gt; - pogrubienie</source>
+        <translation>(Ctrl + B), &lt;b&gt;...&lt;/b&gt; - bold</translation>
+    </message>
+    <message>
+        <source>(Ctrl + I), &lt;i&gt;...&lt;/i&gt; - kursywa</source>
+        <translation>(Ctrl + I), &lt;i&gt;...&lt;/i&gt; - italic</translation>
+    </message>
+    <message>
+        <source>(Ctrl + U), &lt;ins&gt;...&lt;/ins&gt; - podkreślenie</source>
+        <translation>(Ctrl + U), &lt;ins&gt;...&lt;/ins&gt; - underline</translation>
+    </message>
+    <message>
+        <source>(Ctrl + S), &lt;del&gt;...&lt;/del&gt; - przekreślenie</source>
+        <translation>(Ctrl + S), &lt;del&gt;...&lt;/del&gt; - strikethrough</translation>
+    </message>
+    <message>
+        <source>(Ctrl + Shift + =), &lt;sub&gt;...&lt;/sub&gt; - indeks dolny</source>
+        <translation>(Ctrl + Shift + =), &lt;sub&gt;...&lt;/sub&gt; - subscript</translation>
+    </message>
+    <message>
+        <source>(Ctrl + Shift + +), &lt;sup&gt;...&lt;/sup&gt; - indeks górny</source>
+        <translation>(Ctrl + Shift + +), &lt;sup&gt;...&lt;/sup&gt; - superscript</translation>
+    </message>
+    <message>
+        <source>Tekst formatowany</source>
+        <translation>Formatted text</translation>
+    </message>
+    <message>
+        <source>Nieobsługiwany format obrazu: %s<byte value="xd"/>
+Plik musi mieć rozszerzenie png, jpg lub svg.</source>
+        <translation>Unsupported image format: %s<byte value="xd"/>
+The file name must end in png, jpg or svg.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć strony dokumentacji:<byte value="xd"/>
+%s<byte value="xd"/>
+(nie znaleziono przeglądarki internetowej)</source>
+        <translation>Cannot open the documentation page:<byte value="xd"/>
+%s<byte value="xd"/>
+(no web browser found)</translation>
+    </message>
+    <message>
+        <source>Typ i numeracja</source>
+        <translation>Type and numbering</translation>
+    </message>
+</context>
+<context>
+    <name>TSVGModulesFrame</name>
+    <message>
+        <source>Dostępne moduły</source>
+        <translation>Available modules</translation>
+    </message>
+    <message>
+        <source>Numer początkowy I/O</source>
+        <translation>First I/O number</translation>
+    </message>
+    <message>
+        <source>Uwaga! Docelowy slot %d nie jest pusty!</source>
+        <translation>Attention! Target slot %d is not empty!</translation>
+    </message>
+    <message>
+        <source>Chcesz usunąć moduł %s z tego slotu?</source>
+        <translation>Do you want to remove module %s from this slot?</translation>
+    </message>
+</context>
+<context>
+    <name>TkvForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VerInfoRes</name>
+    <message>
+        <source>Nieznana platforma systemowa</source>
+        <translation>Unknown system platform</translation>
+    </message>
+    <message>
+        <source>Niedostępna informacja o wersji</source>
+        <translation>Version information not available</translation>
+    </message>
+    <message>
+        <source>Pre-release</source>
+        <translation>Pre-release</translation>
+    </message>
+    <message>
+        <source>Wersja prywatna</source>
+        <translation>Private build</translation>
+    </message>
+    <message>
+        <source>Wersja specjalna</source>
+        <translation>Special build</translation>
+    </message>
+    <message>
+        <source>Wersja testowa</source>
+        <translation>Debug build</translation>
+    </message>
+</context>
+<context>
+    <name>kVOR</name>
+    <message>
+        <source>Łańcuch symbolu wersji jest pusty!</source>
+        <translation>The version code is empty!</translation>
+    </message>
+    <message>
+        <source>Łańcuch symbolu wersji jest zbyt długi!</source>
+        <translation>The version code is too long!</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kVOR!%s(jest %s, wymagany %s)</source>
+        <translation>Invalid kVOR code!%s(found %s, required %s)</translation>
+    </message>
+    <message>
+        <source>Nieznany typ kVOR (%s)</source>
+        <translation>Unknown kVOR type (%s)</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowe ID slotu: %s</source>
+        <translation>Invalid slot ID: %s</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowe ID wartości: %s</source>
+        <translation>Invalid value ID: %s</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowe ID znaku wersji: %s</source>
+        <translation>Invalid version character ID: %s</translation>
+    </message>
+    <message>
+        <source>Nieznany styl numeracji IO (%s)</source>
+        <translation>Unknown IO numbering style (%s)</translation>
+    </message>
+    <message>
+        <source>Dostępne wartości</source>
+        <translation>Available values</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>&apos;%s&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>kVOR100</name>
+    <message>
+        <source>4 wyjścia konfigurowalne</source>
+        <translation>4 configurable outputs</translation>
+    </message>
+    <message>
+        <source>wejście sterujące, 4 wyjścia przekaźnikowe programowalne oraz przekaźnik sygnalizacji sprawności BZ</source>
+        <translation>control input, 4 programmable relay outputs and the BZ self-supervision relay</translation>
+    </message>
+    <message>
+        <source>3 wyjścia, we.czujnika błysku</source>
+        <translation>3 outputs, arc flash sensor input</translation>
+    </message>
+    <message>
+        <source>wejście sterujące, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście czujnika błysku do zabezpieczenia łukochronnego</source>
+        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an arc flash sensor input for arc protection</translation>
+    </message>
+    <message>
+        <source>3 wyjścia, RS-485</source>
+        <translation>3 outputs, RS-485</translation>
+    </message>
+    <message>
+        <source>wejście sterujące, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
+        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the Modbus protocol</translation>
+    </message>
+    <message>
+        <source>wersja specjalna Belkor</source>
+        <translation>special version Belkor</translation>
+    </message>
+    <message>
+        <source>wejście sterujące, dodatkowe wejście dwustanowe do przełączania banku nastaw, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
+        <translation>control input, an additional binary input for setting group switching, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the Modbus protocol</translation>
+    </message>
+    <message>
+        <source>I.3f - In = 1 A</source>
+        <translation>I.3f - In = 1 A</translation>
+    </message>
+    <message>
+        <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
+        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
+    </message>
+    <message>
+        <source>I.3f - In = 5 A</source>
+        <translation>I.3f - In = 5 A</translation>
+    </message>
+    <message>
+        <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A</source>
+        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A</translation>
+    </message>
+    <message>
+        <source>I.3f - we.sensorów prądowych</source>
+        <translation>I.3f - current sensor inputs</translation>
+    </message>
+    <message>
+        <source>trzy wejścia sensorów prądowych I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o zakresie pomiarowym 9999&#xa0;A</source>
+        <translation>three current sensor inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, measuring range 9999 A</translation>
+    </message>
+    <message>
+        <source>3Io, 3Uo</source>
+        <translation>3Io, 3Uo</translation>
+    </message>
+    <message>
+        <source>wejścia składowej zerowej: prądowe 3Io i napięciowe 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
+        <translation>residual inputs: current 3Io and voltage 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+    </message>
+    <message>
+        <source>U.3f - Un = 100 V</source>
+        <translation>U.3f - Un = 100 V</translation>
+    </message>
+    <message>
+        <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
+        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+    </message>
+    <message>
+        <source>U.3f - Un = 230 V</source>
+        <translation>U.3f - Un = 230 V</translation>
+    </message>
+    <message>
+        <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=230&#xa0;V</source>
+        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=230 V</translation>
+    </message>
+    <message>
+        <source>wejścia pomiarowe specjalne przystosowane do transformatorów powietrznych, pomiar składowej zerowej prądu 3Io oraz napięcia 3Uo z&#xa0;napięć fazowych</source>
+        <translation>special measuring inputs for air-core transformers, residual current 3Io and residual voltage 3Uo derived from the phase voltages</translation>
+    </message>
+    <message>
+        <source>012 - Upn=12 VDC</source>
+        <translation>012 - Upn=12 VDC</translation>
+    </message>
+    <message>
+        <source>024 - Upn=24 VDC</source>
+        <translation>024 - Upn=24 VDC</translation>
+    </message>
+    <message>
+        <source>048 - Upn=48 VDC</source>
+        <translation>048 - Upn=48 VDC</translation>
+    </message>
+    <message>
+        <source>060 - Upn=60 VDC</source>
+        <translation>060 - Upn=60 VDC</translation>
+    </message>
+    <message>
+        <source>110 - Upn=110 VDC</source>
+        <translation>110 - Upn=110 VDC</translation>
+    </message>
+    <message>
+        <source>220 - Upn=220 VDC / 230 VAC</source>
+        <translation>220 - Upn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>Zespół zabezpieczeń typu kVOR100%s wyposażony w następujące moduły:</source>
+        <translation>Protection relay type kVOR100%s fitted with the following modules:</translation>
+    </message>
+    <message>
+        <source>%s&lt;tab&gt;%s %s, %s</source>
+        <translation>%s&lt;tab&gt;%s %s, %s</translation>
+    </message>
+    <message>
+        <source>typu</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC,&lt;br&gt;napięcie sterownicze U&lt;sub&gt;sn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC.</source>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC,&lt;br&gt;control voltage U&lt;sub&gt;sn&lt;/sub&gt;=220 VDC / 230 VAC.</translation>
+    </message>
+    <message>
+        <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC, napięcie sterownicze U&lt;sub&gt;sn&lt;/sub&gt;=%d&#xa0;VDC.</source>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC, control voltage U&lt;sub&gt;sn&lt;/sub&gt;=%d VDC.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod modułu IO!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid IO module code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid IA module code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa kombinacja modułu IO oraz IA!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid combination of IO and IA modules!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid auxiliary voltage code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Pomocnicze napięcie zasilające</source>
+        <translation>Auxiliary supply voltage</translation>
+    </message>
+</context>
+<context>
+    <name>kVOR200</name>
+    <message>
+        <source>I1.3f, 3Io</source>
+        <translation>I1.3f, 3Io</translation>
+    </message>
+    <message>
+        <source>U1.3f, 3Uo</source>
+        <translation>U1.3f, 3Uo</translation>
+    </message>
+    <message>
+        <source>I2L1, I2L2, 3Uo, 3Io</source>
+        <translation>I2L1, I2L2, 3Uo, 3Io</translation>
+    </message>
+    <message>
+        <source>U2L1, U2L2, I2L1, I2L2</source>
+        <translation>U2L1, U2L2, I2L1, I2L2</translation>
+    </message>
+    <message>
+        <source>3Io.WN, 3Uo</source>
+        <translation>3Io.WN, 3Uo</translation>
+    </message>
+    <message>
+        <source>I1.3f, 3Uo</source>
+        <translation>I1.3f, 3Uo</translation>
+    </message>
+    <message>
+        <source>U1.3f, I1.1f</source>
+        <translation>U1.3f, I1.1f</translation>
+    </message>
+    <message>
+        <source>U1.3f, Ia1 (4-20 mA)</source>
+        <translation>U1.3f, Ia1 (4-20 mA)</translation>
+    </message>
+    <message>
+        <source>Wersja specjalna S41</source>
+        <translation>Special version S41</translation>
+    </message>
+    <message>
+        <source>Automat SPZ</source>
+        <translation>Auto-recloser</translation>
+    </message>
+    <message>
+        <source>1 - In=1 A, 3Ion=100 mA (Ferranti)</source>
+        <translation>1 - In=1 A, 3Ion=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>5 - In=5 A, 3Ion=100 mA (Ferranti)</source>
+        <translation>5 - In=5 A, 3Ion=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>L - %s (÷1.5 V)</source>
+        <translation>L - %s (÷1.5 V)</translation>
+    </message>
+    <message>
+        <source>M - %s (÷5 V)</source>
+        <translation>M - %s (÷5 V)</translation>
+    </message>
+    <message>
+        <source>N - %s (÷9 V)</source>
+        <translation>N - %s (÷9 V)</translation>
+    </message>
+    <message>
+        <source>O - %s (÷30 V)</source>
+        <translation>O - %s (÷30 V)</translation>
+    </message>
+    <message>
+        <source>X - brak kanału prądowego</source>
+        <translation>X - no current channel</translation>
+    </message>
+    <message>
+        <source>1 - Un=100 V</source>
+        <translation>1 - Un=100 V</translation>
+    </message>
+    <message>
+        <source>4 - Un=400 V</source>
+        <translation>4 - Un=400 V</translation>
+    </message>
+    <message>
+        <source>X - brak kanału napięciowego</source>
+        <translation>X - no voltage channel</translation>
+    </message>
+    <message>
+        <source>024 - Upn=24 VDC</source>
+        <translation>024 - Upn=24 VDC</translation>
+    </message>
+    <message>
+        <source>048 - Upn=48 VDC</source>
+        <translation>048 - Upn=48 VDC</translation>
+    </message>
+    <message>
+        <source>060 - Upn=60 VDC</source>
+        <translation>060 - Upn=60 VDC</translation>
+    </message>
+    <message>
+        <source>110 - Upn=110 VDC</source>
+        <translation>110 - Upn=110 VDC</translation>
+    </message>
+    <message>
+        <source>220 - Upn=220 VDC / 230 VAC</source>
+        <translation>220 - Upn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>1 - Upn=110 VDC</source>
+        <translation>1 - Upn=110 VDC</translation>
+    </message>
+    <message>
+        <source>2 - Upn=220 VDC / 230 VAC</source>
+        <translation>2 - Upn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>4 - Upn=24 VDC</source>
+        <translation>4 - Upn=24 VDC</translation>
+    </message>
+    <message>
+        <source>5 - Upn=48 VDC</source>
+        <translation>5 - Upn=48 VDC</translation>
+    </message>
+    <message>
+        <source>6 - Upn=60 VDC</source>
+        <translation>6 - Upn=60 VDC</translation>
+    </message>
+    <message>
+        <source>A - 2 wejścia, 7 wyjść</source>
+        <translation>A - 2 inputs, 7 outputs</translation>
+    </message>
+    <message>
+        <source>B - 10 wejść, 3 wyjścia</source>
+        <translation>B - 10 inputs, 3 outputs</translation>
+    </message>
+    <message>
+        <source>S - Automat SPZ</source>
+        <translation>S - Auto-recloser</translation>
+    </message>
+    <message>
+        <source>T - Wersja specjalna S41</source>
+        <translation>T - Special version S41</translation>
+    </message>
+    <message>
+        <source>Zespół zabezpieczeń typu kVOR200%s wyposażony w następujące moduły:</source>
+        <translation>Protection relay type kVOR200%s fitted with the following modules:</translation>
+    </message>
+    <message>
+        <source> (wersja specjalna S41)</source>
+        <translation> (special version S41)</translation>
+    </message>
+    <message>
+        <source> (wersja specjalna - Automat SPZ)</source>
+        <translation> (special version - auto-recloser)</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
+        <translation>analogue input module, version U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I2&lt;sub&gt;2f&lt;/sub&gt;, 3Uo, 3Io</source>
+        <translation>analogue input module, version I2&lt;sub&gt;2f&lt;/sub&gt;, 3Uo, 3Io</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu U2&lt;sub&gt;2f&lt;/sub&gt;, I2&lt;sub&gt;2f&lt;/sub&gt;</source>
+        <translation>analogue input module, version U2&lt;sub&gt;2f&lt;/sub&gt;, I2&lt;sub&gt;2f&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu 3Io&lt;sub&gt;WN&lt;/sub&gt;, 3Uo</source>
+        <translation>analogue input module, version 3Io&lt;sub&gt;WN&lt;/sub&gt;, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu U1&lt;sub&gt;3f&lt;/sub&gt;, I1&lt;sub&gt;1f&lt;/sub&gt;</source>
+        <translation>analogue input module, version U1&lt;sub&gt;3f&lt;/sub&gt;, I1&lt;sub&gt;1f&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu U1&lt;sub&gt;3f&lt;/sub&gt;, I&lt;sub&gt;a1&lt;/sub&gt;</source>
+        <translation>analogue input module, version U1&lt;sub&gt;3f&lt;/sub&gt;, I&lt;sub&gt;a1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>IA&lt;tab&gt;%s %s%s%s, %s</source>
+        <translation>IA&lt;tab&gt;%s %s%s%s, %s</translation>
+    </message>
+    <message>
+        <source>IA&lt;tab&gt;%s %s%s%s, %s; %s, %s</source>
+        <translation>IA&lt;tab&gt;%s %s%s%s, %s; %s, %s</translation>
+    </message>
+    <message>
+        <source>typu</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>brak kanałów napięciowych</source>
+        <translation>no voltage channels</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+    </message>
+    <message>
+        <source>brak kanałów prądowych</source>
+        <translation>no current channels</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d A</translation>
+    </message>
+    <message>
+        <source>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>kanały prądowe - %s (÷1.5 V)%s</source>
+        <translation>current channels - %s (÷1.5 V)%s</translation>
+    </message>
+    <message>
+        <source>kanały prądowe - %s (÷5 V)%s</source>
+        <translation>current channels - %s (÷5 V)%s</translation>
+    </message>
+    <message>
+        <source>kanały prądowe - %s (÷9 V)%s</source>
+        <translation>current channels - %s (÷9 V)%s</translation>
+    </message>
+    <message>
+        <source>kanały prądowe - %s (÷30 V)%s</source>
+        <translation>current channels - %s (÷30 V)%s</translation>
+    </message>
+    <message>
+        <source>IO&lt;tab&gt;typu %s, 2 wejścia dwustanowe w wykonaniu na %s, 7 wyjść przekaźnikowych programowalnych oraz przekaźnik sygnalizacji sprawności BZ</source>
+        <translation>IO&lt;tab&gt;type %s, 2 binary inputs rated %s, 7 programmable relay outputs and the BZ self-supervision relay</translation>
+    </message>
+    <message>
+        <source>IO&lt;tab&gt;typu %s, 10 wejść dwustanowych w wykonaniu na %s, 3 wyjścia przekaźnikowe programowalne oraz przekaźnik sygnalizacji sprawności BZ</source>
+        <translation>IO&lt;tab&gt;type %s, 10 binary inputs rated %s, 3 programmable relay outputs and the BZ self-supervision relay</translation>
+    </message>
+    <message>
+        <source>IO&lt;tab&gt;typu %s, 10 wejść dwustanowych w wykonaniu na %s, 3 wyjścia przekaźnikowe programowalne</source>
+        <translation>IO&lt;tab&gt;type %s, 10 binary inputs rated %s, 3 programmable relay outputs</translation>
+    </message>
+    <message>
+        <source>110 VDC</source>
+        <translation>110 VDC</translation>
+    </message>
+    <message>
+        <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
+        <translation>220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>24 VDC</source>
+        <translation>24 VDC</translation>
+    </message>
+    <message>
+        <source>48 VDC</source>
+        <translation>48 VDC</translation>
+    </message>
+    <message>
+        <source>60 VDC</source>
+        <translation>60 VDC</translation>
+    </message>
+    <message>
+        <source>… VDC</source>
+        <translation>… VDC</translation>
+    </message>
+    <message>
+        <source>%d&#xa0;VDC</source>
+        <translation>%d VDC</translation>
+    </message>
+    <message>
+        <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</source>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid IA module code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kanałów prądowych!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid current channel code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kanałów napięciowych!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid voltage channel code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod wersji IO!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid IO version code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid auxiliary voltage code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Typ kanałów prądowych</source>
+        <translation>Current channel type</translation>
+    </message>
+    <message>
+        <source>Typ kanałów napięciowych</source>
+        <translation>Voltage channel type</translation>
+    </message>
+    <message>
+        <source>Pomocnicze napięcie zasilające</source>
+        <translation>Auxiliary supply voltage</translation>
+    </message>
+    <message>
+        <source>Typ modułu wejść/wyjść binarnych</source>
+        <translation>Binary input/output module type</translation>
+    </message>
+    <message>
+        <source>Konfiguracja modułów</source>
+        <translation>Module configuration</translation>
+    </message>
+    <message>
+        <source>cewka Rogowskiego</source>
+        <translation>Rogowski coil</translation>
+    </message>
+    <message>
+        <source>BZ|Przekaźnik sygnalizacji sprawności kVOR</source>
+        <translation>BZ|kVOR self-supervision relay</translation>
+    </message>
+    <message>
+        <source>Niedozwolona wartość napięcia modułu IA: %s</source>
+        <translation>Voltage value not allowed for the IA module: %s</translation>
+    </message>
+    <message>
+        <source>Niedozwolona kombinacja konfiguracji i typu kanałów prądowych %s%s</source>
+        <translation>Combination of configuration and current channel type not allowed %s%s</translation>
+    </message>
+    <message>
+        <source>Niedozwolony typ modułu IA: %s</source>
+        <translation>IA module type not allowed: %s</translation>
+    </message>
+</context>
+<context>
+    <name>kVOR300</name>
+    <message>
+        <source>wycofane z oferty</source>
+        <translation>discontinued</translation>
+    </message>
+    <message>
+        <source>9 wejść, 11 wyjść, I1-3f, 3Io, U1-3f, 3Uo</source>
+        <translation>9 inputs, 11 outputs, I1-3f, 3Io, U1-3f, 3Uo</translation>
+    </message>
+    <message>
+        <source>9 wejść, 11 wyjść, I1-3f, I2-3f, UL12, 3Uo</source>
+        <translation>9 inputs, 11 outputs, I1-3f, I2-3f, UL12, 3Uo</translation>
+    </message>
+    <message>
+        <source>1 - In=1 A(z)</source>
+        <translation>1 - In=1 A(z)</translation>
+    </message>
+    <message>
+        <source>5 - In=5 A(z)</source>
+        <translation>5 - In=5 A(z)</translation>
+    </message>
+    <message>
+        <source>6 - In=1 A(m)</source>
+        <translation>6 - In=1 A(m)</translation>
+    </message>
+    <message>
+        <source>7 - In=5 A(m)</source>
+        <translation>7 - In=5 A(m)</translation>
+    </message>
+    <message>
+        <source>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</source>
+        <translation>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>2 - In=1 A(z), 3Ion=1 A(z)</source>
+        <translation>2 - In=1 A(z), 3Ion=1 A(z)</translation>
+    </message>
+    <message>
+        <source>3 - In=1 A(z), 3Ion=5 A(z)</source>
+        <translation>3 - In=1 A(z), 3Ion=5 A(z)</translation>
+    </message>
+    <message>
+        <source>4 - In=5 A(z), 3Ion=1 A(z)</source>
+        <translation>4 - In=5 A(z), 3Ion=1 A(z)</translation>
+    </message>
+    <message>
+        <source>5 - In=5 A(z), 3Ion=100 mA (Ferranti)</source>
+        <translation>5 - In=5 A(z), 3Ion=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>6 - In=1 A(m), 3Ion=100 mA (Ferranti)</source>
+        <translation>6 - In=1 A(m), 3Ion=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>7 - In=5 A(m), 3Ion=100 mA (Ferranti)</source>
+        <translation>7 - In=5 A(m), 3Ion=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>9 - In=5 A(z), 3Ion=5 A(z)</source>
+        <translation>9 - In=5 A(z), 3Ion=5 A(z)</translation>
+    </message>
+    <message>
+        <source>L - %s (÷1.5 V)</source>
+        <translation>L - %s (÷1.5 V)</translation>
+    </message>
+    <message>
+        <source>M - %s (÷5 V)</source>
+        <translation>M - %s (÷5 V)</translation>
+    </message>
+    <message>
+        <source>N - %s (÷9 V)</source>
+        <translation>N - %s (÷9 V)</translation>
+    </message>
+    <message>
+        <source>O - %s (÷30 V)</source>
+        <translation>O - %s (÷30 V)</translation>
+    </message>
+    <message>
+        <source>1 - Un=100 V</source>
+        <translation>1 - Un=100 V</translation>
+    </message>
+    <message>
+        <source>4 - Un=400 V</source>
+        <translation>4 - Un=400 V</translation>
+    </message>
+    <message>
+        <source>024 - Upn=24 VDC</source>
+        <translation>024 - Upn=24 VDC</translation>
+    </message>
+    <message>
+        <source>048 - Upn=48 VDC</source>
+        <translation>048 - Upn=48 VDC</translation>
+    </message>
+    <message>
+        <source>060 - Upn=60 VDC</source>
+        <translation>060 - Upn=60 VDC</translation>
+    </message>
+    <message>
+        <source>110 - Upn=110 VDC</source>
+        <translation>110 - Upn=110 VDC</translation>
+    </message>
+    <message>
+        <source>220 - Upn=220 VDC / 230 VAC</source>
+        <translation>220 - Upn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>Zespół zabezpieczeń typu kVOR300%s wyposażony w następujące moduły:</source>
+        <translation>Protection relay type kVOR300%s fitted with the following modules:</translation>
+    </message>
+    <message>
+        <source>IA&lt;tab&gt;%s, %s, %s</source>
+        <translation>IA&lt;tab&gt;%s, %s, %s</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy;</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range;</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy;</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range;</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy;</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range;</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy;</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range;</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+    </message>
+    <message>
+        <source> kanały prądowe - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation> current channels - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source> kanały prądowe - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation> current channels - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source> kanały prądowe - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation> current channels - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source> kanały prądowe - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation> current channels - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, UL12, 3Uo</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, UL12, 3Uo</translation>
+    </message>
+    <message>
+        <source>IO&lt;tab&gt;typu %s, 9 wejść dwustanowych w wykonaniu na %s, 11 wyjść przekaźnikowych programowalnych oraz przekaźnik sygnalizacji sprawności BZ</source>
+        <translation>IO&lt;tab&gt;type %s, 9 binary inputs rated %s, 11 programmable relay outputs and the BZ self-supervision relay</translation>
+    </message>
+    <message>
+        <source>IO&lt;tab&gt;typu %s, 4 wejścia dwustanowe w wykonaniu na %s, 11 wyjść przekaźnikowych programowalnych oraz przekaźnik sygnalizacji sprawności BZ</source>
+        <translation>IO&lt;tab&gt;type %s, 4 binary inputs rated %s, 11 programmable relay outputs and the BZ self-supervision relay</translation>
+    </message>
+    <message>
+        <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
+        <translation>220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>… VDC</source>
+        <translation>… VDC</translation>
+    </message>
+    <message>
+        <source>%d&#xa0;VDC</source>
+        <translation>%d VDC</translation>
+    </message>
+    <message>
+        <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</source>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC</translation>
+    </message>
+    <message>
+        <source>BZ|Przekaźnik sygnalizacji sprawności kVOR</source>
+        <translation>BZ|kVOR self-supervision relay</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid IA module code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kanałów prądowych!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid current channel code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kanałów napięciowych!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid voltage channel code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid auxiliary voltage code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Typ kanałów prądowych</source>
+        <translation>Current channel type</translation>
+    </message>
+    <message>
+        <source>Typ kanałów napięciowych</source>
+        <translation>Voltage channel type</translation>
+    </message>
+    <message>
+        <source>Pomocnicze napięcie zasilające</source>
+        <translation>Auxiliary supply voltage</translation>
+    </message>
+    <message>
+        <source>Konfiguracja modułów</source>
+        <translation>Module configuration</translation>
+    </message>
+    <message>
+        <source>cewka Rogowskiego</source>
+        <translation>Rogowski coil</translation>
+    </message>
+    <message>
+        <source>Niedozwolona wartość napięcia modułu IA: %s</source>
+        <translation>Voltage value not allowed for the IA module: %s</translation>
+    </message>
+    <message>
+        <source>Niedozwolona kombinacja konfiguracji i typu kanałów prądowych %s%s</source>
+        <translation>Combination of configuration and current channel type not allowed %s%s</translation>
+    </message>
+    <message>
+        <source>Niedozwolony typ modułu IA: %s</source>
+        <translation>IA module type not allowed: %s</translation>
+    </message>
+</context>
+<context>
+    <name>kVOR400</name>
+    <message>
+        <source>brak modułu IO</source>
+        <translation>no IO module</translation>
+    </message>
+    <message>
+        <source>12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych</source>
+        <translation>12(3x4) binary inputs, 9 relay outputs</translation>
+    </message>
+    <message>
+        <source>11(4,7) wejść dwustanowych, wejście oLUM, 9 wyjść przekaźnikowych</source>
+        <translation>11(4,7) binary inputs, oLUM input, 9 relay outputs</translation>
+    </message>
+    <message>
+        <source>9(5x1,4) wejść dwustanowych, 9 wyjść przekaźnikowych</source>
+        <translation>9(5x1,4) binary inputs, 9 relay outputs</translation>
+    </message>
+    <message>
+        <source>15(3x1,3x4) wejść dwustanowych, 6 wyjść przekaźnikowych</source>
+        <translation>15(3x1,3x4) binary inputs, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>14(4,7,3x1) wejść dwustanowych, wejście oLUM, 6 wyjść przekaźnikowych</source>
+        <translation>14(4,7,3x1) binary inputs, oLUM input, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>11(4,7) wejść dwustanowych, 4 wejścia oLUM, 6 wyjść przekaźnikowych</source>
+        <translation>11(4,7) binary inputs, 4 oLUM inputs, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>12(8x1,1x4) wejść dwustanowych, 6 wyjść przekaźnikowych</source>
+        <translation>12(8x1,1x4) binary inputs, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>6(6x1) wejść dwustanowych, 3 wyjścia przekaźnikowe, 3 wyjścia kontaktronowe mocne</source>
+        <translation>6(6x1) binary inputs, 3 relay outputs, 3 heavy-duty reed outputs</translation>
+    </message>
+    <message>
+        <source>6 wejść 4-20 mA</source>
+        <translation>6 inputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>6 wejść PT100</source>
+        <translation>6 PT100 inputs</translation>
+    </message>
+    <message>
+        <source>4 wyjścia 4-20 mA</source>
+        <translation>4 outputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>6 wejść 4-20 mA, 4 wyjścia 4-20 mA</source>
+        <translation>6 inputs 4-20 mA, 4 outputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>6 wejść PT100, 4 wyjścia 4-20 mA</source>
+        <translation>6 PT100 inputs, 4 outputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>6 wejść INFRARED</source>
+        <translation>6 INFRARED inputs</translation>
+    </message>
+    <message>
+        <source>brak modułu IA</source>
+        <translation>no IA module</translation>
+    </message>
+    <message>
+        <source>I1.3f, 3Io, I3, U1.3f, U2, 3Uo</source>
+        <translation>I1.3f, 3Io, I3, U1.3f, U2, 3Uo</translation>
+    </message>
+    <message>
+        <source>I1.3f, I2.3f, 3Io, U1.3f, U2, 3Uo</source>
+        <translation>I1.3f, I2.3f, 3Io, U1.3f, U2, 3Uo</translation>
+    </message>
+    <message>
+        <source>I1.3f, 3Io, U1.3f, U2.3f, 3Uo</source>
+        <translation>I1.3f, 3Io, U1.3f, U2.3f, 3Uo</translation>
+    </message>
+    <message>
+        <source>I1.3f, U1.3f, U2.3f, U3.3f</source>
+        <translation>I1.3f, U1.3f, U2.3f, U3.3f</translation>
+    </message>
+    <message>
+        <source>I1.3f, I2.3f, 3Uo, U1.3f, Uw1, Uw2</source>
+        <translation>I1.3f, I2.3f, 3Uo, U1.3f, Uw1, Uw2</translation>
+    </message>
+    <message>
+        <source>I1.3f, 3Io, U1.3f, U2, 3Uo</source>
+        <translation>I1.3f, 3Io, U1.3f, U2, 3Uo</translation>
+    </message>
+    <message>
+        <source>I1.3f, I2.3f, I3.3f, I4.3f</source>
+        <translation>I1.3f, I2.3f, I3.3f, I4.3f</translation>
+    </message>
+    <message>
+        <source>I1.3f, I2.3f, I3.3f, U1.3f</source>
+        <translation>I1.3f, I2.3f, I3.3f, U1.3f</translation>
+    </message>
+    <message>
+        <source>I1.3f, I2.3f, I3.3f, U1.L1L2, 3Io, 3Uo</source>
+        <translation>I1.3f, I2.3f, I3.3f, U1.L1L2, 3Io, 3Uo</translation>
+    </message>
+    <message>
+        <source>Ut1, Ut2, Us1.3f, Us2.3f</source>
+        <translation>Ut1, Ut2, Us1.3f, Us2.3f</translation>
+    </message>
+    <message>
+        <source>COM1, COM2 – przewodowe, LAN – przewodowy</source>
+        <translation>COM1, COM2 – electrical, LAN – electrical</translation>
+    </message>
+    <message>
+        <source>COM1, COM2 – przewodowe, LAN – przewodowy + IEC61850</source>
+        <translation>COM1, COM2 – electrical, LAN – electrical + IEC61850</translation>
+    </message>
+    <message>
+        <source>COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy</source>
+        <translation>COM1, COM2 – fibre-optic for ring operation, LAN – electrical</translation>
+    </message>
+    <message>
+        <source>COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy + IEC61850</source>
+        <translation>COM1, COM2 – fibre-optic for ring operation, LAN – electrical + IEC61850</translation>
+    </message>
+    <message>
+        <source>COM1, COM2 – przewodowe, LAN – przewodowy i światłowodowy</source>
+        <translation>COM1, COM2 – electrical, LAN – electrical and fibre-optic</translation>
+    </message>
+    <message>
+        <source>COM1, COM2 – przewodowe, LAN – przewodowy i światłowodowy + IEC61850</source>
+        <translation>COM1, COM2 – electrical, LAN – electrical and fibre-optic + IEC61850</translation>
+    </message>
+    <message>
+        <source>COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i światłowodowy + IEC61850</source>
+        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic + IEC61850</translation>
+    </message>
+    <message>
+        <source>COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i światłowodowy</source>
+        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic</translation>
+    </message>
+    <message>
+        <source>COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy</source>
+        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical</translation>
+    </message>
+    <message>
+        <source>COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy + IEC61850</source>
+        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical + IEC61850</translation>
+    </message>
+    <message>
+        <source>COM1 – przewodowy, COM2 – brak, LAN – przewodowy i światłowodowy, PRP-A,B – IEC61850 w wersji redundantnej PRP</source>
+        <translation>COM1 – electrical, COM2 – none, LAN – electrical and fibre-optic, PRP-A,B – IEC61850 in the redundant PRP version</translation>
+    </message>
+    <message>
+        <source>Upn1=110 V; Upn2 - brak</source>
+        <translation>Upn1=110 V; Upn2 - none</translation>
+    </message>
+    <message>
+        <source>Upn1=220 V; Upn2 - brak</source>
+        <translation>Upn1=220 V; Upn2 - none</translation>
+    </message>
+    <message>
+        <source>Upn1=24 V; Upn2 - brak</source>
+        <translation>Upn1=24 V; Upn2 - none</translation>
+    </message>
+    <message>
+        <source>Upn1=110 V; Upn2=110 V</source>
+        <translation>Upn1=110 V; Upn2=110 V</translation>
+    </message>
+    <message>
+        <source>Upn1=220 V; Upn2=220 V</source>
+        <translation>Upn1=220 V; Upn2=220 V</translation>
+    </message>
+    <message>
+        <source>Upn1=24 V; Upn2=24 V</source>
+        <translation>Upn1=24 V; Upn2=24 V</translation>
+    </message>
+    <message>
+        <source>Upn1=110 V; Upn2=220 V</source>
+        <translation>Upn1=110 V; Upn2=220 V</translation>
+    </message>
+    <message>
+        <source>Upn1=110 V; Upn2=24 V</source>
+        <translation>Upn1=110 V; Upn2=24 V</translation>
+    </message>
+    <message>
+        <source>Upn1=220 V; Upn2=24 V</source>
+        <translation>Upn1=220 V; Upn2=24 V</translation>
+    </message>
+    <message>
+        <source>Upn=24 V</source>
+        <translation>Upn=24 V</translation>
+    </message>
+    <message>
+        <source>Upn=110 V</source>
+        <translation>Upn=110 V</translation>
+    </message>
+    <message>
+        <source>Upn=220 V</source>
+        <translation>Upn=220 V</translation>
+    </message>
+    <message>
+        <source>P - z panelem operatora w wersji 1</source>
+        <translation>P - with operator panel, version 1</translation>
+    </message>
+    <message>
+        <source>S - z panelem operatora w wersji 2</source>
+        <translation>S - with operator panel, version 2</translation>
+    </message>
+    <message>
+        <source>X - bez panelu operatora</source>
+        <translation>X - without operator panel</translation>
+    </message>
+    <message>
+        <source>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</source>
+        <translation>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>2 - In=3Ion=1 A(z)</source>
+        <translation>2 - In=3Ion=1 A(z)</translation>
+    </message>
+    <message>
+        <source>3 - In=3Ion=5 A(z)</source>
+        <translation>3 - In=3Ion=5 A(z)</translation>
+    </message>
+    <message>
+        <source>4 - [B,G: I1n=5 A(z), I2n=1 A(z)][D: I[1|2|3]n=5 A, I4n=1 A]</source>
+        <translation>4 - [B,G: I1n=5 A(z), I2n=1 A(z)][D: I[1|2|3]n=5 A, I4n=1 A]</translation>
+    </message>
+    <message>
+        <source>5 - In=5 A(z)</source>
+        <translation>5 - In=5 A(z)</translation>
+    </message>
+    <message>
+        <source>6 - In - B,G: I1n=1 A(z), I2n=1 A(m)</source>
+        <translation>6 - In - B,G: I1n=1 A(z), I2n=1 A(m)</translation>
+    </message>
+    <message>
+        <source>7 - In - B,G: I1n=5 A(m), I2n=1 A(z)</source>
+        <translation>7 - In - B,G: I1n=5 A(m), I2n=1 A(z)</translation>
+    </message>
+    <message>
+        <source>8 - In - B,G: I1n=5 A(z), I2n=1 A(m)</source>
+        <translation>8 - In - B,G: I1n=5 A(z), I2n=1 A(m)</translation>
+    </message>
+    <message>
+        <source>9 - In - B,G: I1n=5 A(z), I2n=5 A(m)</source>
+        <translation>9 - In - B,G: I1n=5 A(z), I2n=5 A(m)</translation>
+    </message>
+    <message>
+        <source>X - brak kanału prądowego</source>
+        <translation>X - no current channel</translation>
+    </message>
+    <message>
+        <source>1 - In=1 A(z)</source>
+        <translation>1 - In=1 A(z)</translation>
+    </message>
+    <message>
+        <source>2 - In=1 A(m)</source>
+        <translation>2 - In=1 A(m)</translation>
+    </message>
+    <message>
+        <source>6 - In=5 A(m)</source>
+        <translation>6 - In=5 A(m)</translation>
+    </message>
+    <message>
+        <source>7 - In=100 mA(Ferranti)</source>
+        <translation>7 - In=100 mA(Ferranti)</translation>
+    </message>
+    <message>
+        <source>L - %s (÷1.5 V)</source>
+        <translation>L - %s (÷1.5 V)</translation>
+    </message>
+    <message>
+        <source>M - %s (÷5 V)</source>
+        <translation>M - %s (÷5 V)</translation>
+    </message>
+    <message>
+        <source>N - %s (÷9 V)</source>
+        <translation>N - %s (÷9 V)</translation>
+    </message>
+    <message>
+        <source>O - %s (÷30 V)</source>
+        <translation>O - %s (÷30 V)</translation>
+    </message>
+    <message>
+        <source>1 - Un=100 V</source>
+        <translation>1 - Un=100 V</translation>
+    </message>
+    <message>
+        <source>3 - U1n=100 V, 3Uon=U2n=400 V</source>
+        <translation>3 - U1n=100 V, 3Uon=U2n=400 V</translation>
+    </message>
+    <message>
+        <source>4 - Un=400 V</source>
+        <translation>4 - Un=400 V</translation>
+    </message>
+    <message>
+        <source>S - U1n=100 V, 3Uon, U2n - wyk.specjalne</source>
+        <translation>S - U1n=100 V, 3Uon, U2n - special version</translation>
+    </message>
+    <message>
+        <source>X - brak kanału napięciowego</source>
+        <translation>X - no voltage channel</translation>
+    </message>
+    <message>
+        <source>1 - U1n=100 V</source>
+        <translation>1 - U1n=100 V</translation>
+    </message>
+    <message>
+        <source>2 - U1n=100 V, 3Uon=U2n=400 V</source>
+        <translation>2 - U1n=100 V, 3Uon=U2n=400 V</translation>
+    </message>
+    <message>
+        <source>3 - U1n=400 V, 3Uon=U2n=100 V</source>
+        <translation>3 - U1n=400 V, 3Uon=U2n=100 V</translation>
+    </message>
+    <message>
+        <source>4 - U1n=400 V</source>
+        <translation>4 - U1n=400 V</translation>
+    </message>
+    <message>
+        <source>5 - U1n=220 VDC</source>
+        <translation>5 - U1n=220 VDC</translation>
+    </message>
+    <message>
+        <source>6 - U1n=100 V, 3Uon=U2n=220 VDC</source>
+        <translation>6 - U1n=100 V, 3Uon=U2n=220 VDC</translation>
+    </message>
+    <message>
+        <source>7 - U1n=400 V, 3Uon=U2n=220 VDC</source>
+        <translation>7 - U1n=400 V, 3Uon=U2n=220 VDC</translation>
+    </message>
+    <message>
+        <source>024 - Upn=24 VDC</source>
+        <translation>024 - Upn=24 VDC</translation>
+    </message>
+    <message>
+        <source>110 - Upn=110 VDC</source>
+        <translation>110 - Upn=110 VDC</translation>
+    </message>
+    <message>
+        <source>220 - Upn=220 VDC / 230 VAC</source>
+        <translation>220 - Upn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>1 - Upn=110 VDC (wycofane z oferty)</source>
+        <translation>1 - Upn=110 VDC (discontinued)</translation>
+    </message>
+    <message>
+        <source>2 - Upn=110 VDC / 220 VDC / 230 VAC</source>
+        <translation>2 - Upn=110 VDC / 220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>4 - Upn=24 VDC</source>
+        <translation>4 - Upn=24 VDC</translation>
+    </message>
+    <message>
+        <source>X - brak zasilacza</source>
+        <translation>X - no power supply</translation>
+    </message>
+    <message>
+        <source>024 - Usn=24 VDC</source>
+        <translation>024 - Usn=24 VDC</translation>
+    </message>
+    <message>
+        <source>110 - Usn=110 VDC</source>
+        <translation>110 - Usn=110 VDC</translation>
+    </message>
+    <message>
+        <source>220 - Usn=220 VDC / 230 VAC</source>
+        <translation>220 - Usn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>1 - Usn=110 VDC</source>
+        <translation>1 - Usn=110 VDC</translation>
+    </message>
+    <message>
+        <source>2 - Usn=220 VDC / 230 VAC</source>
+        <translation>2 - Usn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>4 - Usn=24 VDC</source>
+        <translation>4 - Usn=24 VDC</translation>
+    </message>
+    <message>
+        <source>X - brak modułu IO</source>
+        <translation>X - no IO module</translation>
+    </message>
+    <message>
+        <source>Zespół zabezpieczeń typu kVOR400 %s wyposażony w następujące moduły:</source>
+        <translation>Protection relay type kVOR400 %s fitted with the following modules:</translation>
+    </message>
+    <message>
+        <source>z panelem operatora w wersji 1,</source>
+        <translation>with operator panel, version 1,</translation>
+    </message>
+    <message>
+        <source>z panelem operatora w wersji 2,</source>
+        <translation>with operator panel, version 2,</translation>
+    </message>
+    <message>
+        <source>bez panelu operatora,</source>
+        <translation>without operator panel,</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu XP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy</source>
+        <translation>CPU&lt;tab&gt;type XP, communication ports: COM1, COM2 – electrical, LAN – electrical</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu YP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
+        <translation>CPU&lt;tab&gt;type YP, communication ports: COM1, COM2 – electrical, LAN – electrical with the IEC61850 protocol as an option</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu XZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy</source>
+        <translation>CPU&lt;tab&gt;type XZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu YZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
+        <translation>CPU&lt;tab&gt;type YZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical with the IEC61850 protocol as an option</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu XF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy</source>
+        <translation>CPU&lt;tab&gt;type XF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu YF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
+        <translation>CPU&lt;tab&gt;type YF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical with the IEC61850 protocol as an option</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu FP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy</source>
+        <translation>CPU&lt;tab&gt;type FP, communication ports: COM1, COM2 – electrical, LAN – electrical and fibre-optic</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu IP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
+        <translation>CPU&lt;tab&gt;type IP, communication ports: COM1, COM2 – electrical, LAN – electrical and fibre-optic with the IEC61850 protocol as an option</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu FF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy</source>
+        <translation>CPU&lt;tab&gt;type FF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu IF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
+        <translation>CPU&lt;tab&gt;type IF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic with the IEC61850 protocol as an option</translation>
+    </message>
+    <message>
+        <source>CPU&lt;tab&gt;typu JX, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – brak, LAN – przewodowy i&#xa0;światłowodowy, PRP-A, PRP-B – IEC61850 w&#xa0;wersji redundantnej PRP</source>
+        <translation>CPU&lt;tab&gt;type JX, communication ports: COM1 – electrical, COM2 – none, LAN – electrical and fibre-optic, PRP-A, PRP-B – IEC61850 in the redundant PRP version</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;brak modułu</source>
+        <translation>IO%d&lt;tab&gt;no module</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 12 wejść dwustanowych w wykonaniu na %s, 9 wyjść przekaźnikowych</source>
+        <translation>IO%d&lt;tab&gt;type %s, 12 binary inputs rated %s, 9 relay outputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 11 wejść dwustanowych w wykonaniu na %s, wejście czujnika błysku oLUM, 9 wyjść przekaźnikowych</source>
+        <translation>IO%d&lt;tab&gt;type %s, 11 binary inputs rated %s, oLUM arc flash sensor input, 9 relay outputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 9 wejść dwustanowych w wykonaniu na %s, 9 wyjść przekaźnikowych</source>
+        <translation>IO%d&lt;tab&gt;type %s, 9 binary inputs rated %s, 9 relay outputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 15 wejść dwustanowych w wykonaniu na %s, 6 wyjść przekaźnikowych</source>
+        <translation>IO%d&lt;tab&gt;type %s, 15 binary inputs rated %s, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 14 wejść dwustanowych w wykonaniu na %s, wejście czujnika błysku oLUM, 6 wyjść przekaźnikowych</source>
+        <translation>IO%d&lt;tab&gt;type %s, 14 binary inputs rated %s, oLUM arc flash sensor input, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 11 wejść dwustanowych w wykonaniu na %s, 4 wejścia z czujników błysku oLUM, 6 wyjść przekaźnikowych</source>
+        <translation>IO%d&lt;tab&gt;type %s, 11 binary inputs rated %s, 4 oLUM arc flash sensor inputs, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 12 wejść dwustanowych w wykonaniu na %s, 6 wyjść przekaźnikowych</source>
+        <translation>IO%d&lt;tab&gt;type %s, 12 binary inputs rated %s, 6 relay outputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 6 wejść dwustanowych w wykonaniu na %s, 3 wyjścia podwójne kontaktronowe mocne-szybkie oraz 3&#xa0;wyjścia przekaźnikowe sygnalizacyjne. UWAGA:&#xa0;moduł K zajmuje dwie pozycje w obudowie!</source>
+        <translation>IO%d&lt;tab&gt;type %s, 6 binary inputs rated %s, 3 double heavy-duty fast reed outputs and 3 signalling relay outputs. NOTE: the K module takes two positions in the case!</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 6 wejść w standardzie 4-20 mA</source>
+        <translation>IO%d&lt;tab&gt;type %s, 6 inputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 6 wejść od czujników PT100</source>
+        <translation>IO%d&lt;tab&gt;type %s, 6 PT100 sensor inputs</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 4 wyjścia w standardzie 4-20 mA</source>
+        <translation>IO%d&lt;tab&gt;type %s, 4 outputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 6 wejść w standardzie 4-20 mA oraz 4 wyjścia w standardzie 4-20 mA</source>
+        <translation>IO%d&lt;tab&gt;type %s, 6 inputs 4-20 mA and 4 outputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 6 wejść od czujników PT100 oraz 4 wyjścia w standardzie 4-20 mA</source>
+        <translation>IO%d&lt;tab&gt;type %s, 6 PT100 sensor inputs and 4 outputs 4-20 mA</translation>
+    </message>
+    <message>
+        <source>IO%d&lt;tab&gt;typu %s, 6 wejść INFRARED</source>
+        <translation>IO%d&lt;tab&gt;type %s, 6 INFRARED inputs</translation>
+    </message>
+    <message>
+        <source>24 VDC</source>
+        <translation>24 VDC</translation>
+    </message>
+    <message>
+        <source>110 VDC</source>
+        <translation>110 VDC</translation>
+    </message>
+    <message>
+        <source>220 VDC / 230 VAC</source>
+        <translation>220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>… VDC</source>
+        <translation>… VDC</translation>
+    </message>
+    <message>
+        <source>brak kanałów napięciowych</source>
+        <translation>no voltage channels</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
+        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
+    </message>
+    <message>
+        <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - wykonanie specjalne</source>
+        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V, U2,3Uo - special version</translation>
+    </message>
+    <message>
+        <source>brak kanałów prądowych</source>
+        <translation>no current channels</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym:</source>
+        <translation>current channels with rated current:</translation>
+    </message>
+    <message>
+        <source> %s=1&#xa0;A - zakres zabezpieczeniowy,</source>
+        <translation> %s=1 A - protection range,</translation>
+    </message>
+    <message>
+        <source> %s=1&#xa0;A - zakres pomiarowy,</source>
+        <translation> %s=1 A - measuring range,</translation>
+    </message>
+    <message>
+        <source> %s=5&#xa0;A - zakres zabezpieczeniowy,</source>
+        <translation> %s=5 A - protection range,</translation>
+    </message>
+    <message>
+        <source> %s=5&#xa0;A - zakres pomiarowy,</source>
+        <translation> %s=5 A - measuring range,</translation>
+    </message>
+    <message>
+        <source> %s=100&#xa0;mA - Ferranti,</source>
+        <translation> %s=100 mA - Ferranti,</translation>
+    </message>
+    <message>
+        <source> %s - %s (÷1.5 V),</source>
+        <translation> %s - %s (÷1.5 V),</translation>
+    </message>
+    <message>
+        <source> %s - %s (÷5 V),</source>
+        <translation> %s - %s (÷5 V),</translation>
+    </message>
+    <message>
+        <source> %s - %s (÷9 V),</source>
+        <translation> %s - %s (÷9 V),</translation>
+    </message>
+    <message>
+        <source> %s - %s (÷30 V),</source>
+        <translation> %s - %s (÷30 V),</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy</source>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy</source>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy</source>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
+        <translation>current channels with rated current I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5 A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
+    </message>
+    <message>
+        <source>kanały prądowe o prądzie znamionowym I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
+        <translation>current channels with rated current I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5 A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, I3, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, I3, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, U3&lt;sub&gt;3f&lt;/sub&gt;</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, U3&lt;sub&gt;3f&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo, U1&lt;sub&gt;3f&lt;/sub&gt;, Uw1, Uw2</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo, U1&lt;sub&gt;3f&lt;/sub&gt;, Uw1, Uw2</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, I4&lt;sub&gt;3f&lt;/sub&gt;</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, I4&lt;sub&gt;3f&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;L1L2&lt;/sub&gt;, 3Uo, 3Io</source>
+        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;L1L2&lt;/sub&gt;, 3Uo, 3Io</translation>
+    </message>
+    <message>
+        <source>moduł wejść analogowych w wykonaniu S – Ut1, Ut2, Us1&lt;sub&gt;3f&lt;/sub&gt;, Us2&lt;sub&gt;3f&lt;/sub&gt;</source>
+        <translation>analogue input module, version S – Ut1, Ut2, Us1&lt;sub&gt;3f&lt;/sub&gt;, Us2&lt;sub&gt;3f&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>IA1&lt;tab&gt;brak modułu</source>
+        <translation>IA1&lt;tab&gt;no module</translation>
+    </message>
+    <message>
+        <source>typu</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>IA1&lt;tab&gt;%s %s%s%s%s%s, %s; %s %s</source>
+        <translation>IA1&lt;tab&gt;%s %s%s%s%s%s, %s; %s %s</translation>
+    </message>
+    <message>
+        <source>IA1&lt;tab&gt;%s %s%s%s, %s; %s, %s</source>
+        <translation>IA1&lt;tab&gt;%s %s%s%s, %s; %s, %s</translation>
+    </message>
+    <message>
+        <source>Niedozwolona wartość napięcia modułu IA: %s</source>
+        <translation>Voltage value not allowed for the IA module: %s</translation>
+    </message>
+    <message>
+        <source>Niedozwolona kombinacja konfiguracji i typu kanałów prądowych %s%s</source>
+        <translation>Combination of configuration and current channel type not allowed %s%s</translation>
+    </message>
+    <message>
+        <source>Niedozwolony typ modułu IA: %s</source>
+        <translation>IA module type not allowed: %s</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC</source>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110 VDC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC</source>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110 VDC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110 VDC / 220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110 VDC / 220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;pn1&lt;/sub&gt;=24&#xa0;VDC</source>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=24 VDC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;pn2&lt;/sub&gt;=24&#xa0;VDC</source>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=24 VDC</translation>
+    </message>
+    <message>
+        <source>Zasilanie - jeden zasilacz o znamionowym napięciu pomocniczym: %s</source>
+        <translation>Power supply - one power supply unit with rated auxiliary voltage: %s</translation>
+    </message>
+    <message>
+        <source>Zasilanie - dwa zasilacze o znamionowym napięciu pomocniczym: %s,&lt;br&gt;%s</source>
+        <translation>Power supply - two power supply units with rated auxiliary voltages: %s,&lt;br&gt;%s</translation>
+    </message>
+    <message>
+        <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%s</source>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%s</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod panelu operatora!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid operator panel code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod modułu We/Wy (IO)!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid I/O module (IO) code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Moduł We/Wy typu K zajmuje dwie pozycje!%s(wymagana sekwencja ...XK...)</source>
+        <translation>The I/O module of type K takes two positions!%s(sequence ...XK... required)</translation>
+    </message>
+    <message>
+        <source>Dopuszczalny slot dla modułu We/Wy typu [%s] to slot nr 6|5 (IO4|IO3)!</source>
+        <translation>The I/O module of type [%s] is allowed in slot no. 6|5 (IO4|IO3) only!</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod modułu CPU!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid CPU module code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid IA module code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kanałów prądowych!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid current channel code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kanałów prądowych (%d)!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid current channel code (%d)!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod kanałów napięciowych!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid voltage channel code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid auxiliary voltage code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia sterującego!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid control voltage code!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia pomocniczego Upn1!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid auxiliary voltage code Upn1!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia pomocniczego Upn2!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid auxiliary voltage code Upn2!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod napięcia sterującego IO%d!%s(jest %s, wymagany [%s])</source>
+        <translation>Invalid control voltage code IO%d!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy numer wartości Usn: [%d]</source>
+        <translation>Invalid Usn value number: [%d]</translation>
+    </message>
+    <message>
+        <source>Typ kanałów prądowych</source>
+        <translation>Current channel type</translation>
+    </message>
+    <message>
+        <source>Typ kanałów napięciowych</source>
+        <translation>Voltage channel type</translation>
+    </message>
+    <message>
+        <source>Pomocnicze napięcie zasilające</source>
+        <translation>Auxiliary supply voltage</translation>
+    </message>
+    <message>
+        <source>Pomocnicze napięcie zasilające Upn%d</source>
+        <translation>Auxiliary supply voltage Upn%d</translation>
+    </message>
+    <message>
+        <source>Napięcie sterujące (wejść dwustanowych)</source>
+        <translation>Control voltage (of binary inputs)</translation>
+    </message>
+    <message>
+        <source>Napięcie sterujące (wejść dwustanowych) modułu IO%d</source>
+        <translation>Control voltage (of binary inputs) of module IO%d</translation>
+    </message>
+    <message>
+        <source>Konfiguracja panelu operatora</source>
+        <translation>Operator panel configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguracja modułu IA</source>
+        <translation>IA module configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguracja modułu IO</source>
+        <translation>IO module configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguracja modułu CPU</source>
+        <translation>CPU module configuration</translation>
+    </message>
+    <message>
+        <source>cewka Rogowskiego</source>
+        <translation>Rogowski coil</translation>
+    </message>
+    <message>
+        <source>[I/O][slot][number]</source>
+        <translation>[I/O][slot][number]</translation>
+    </message>
+    <message>
+        <source>[We/Wy][numer]</source>
+        <translation>[We/Wy][number]</translation>
+    </message>
+</context>
+<context>
+    <name>kVOR600</name>
+    <message>
+        <source>brak modułu</source>
+        <translation>no module</translation>
+    </message>
+    <message>
+        <source>moduł 4 wejść prądowych %s</source>
+        <translation>module with 4 current inputs %s</translation>
+    </message>
+    <message>
+        <source>moduł 4 wejść napięciowych %s</source>
+        <translation>module with 4 voltage inputs %s</translation>
+    </message>
+    <message>
+        <source>moduł 3 wejść napięciowych i wejścia od czujnika PT100 %s</source>
+        <translation>module with 3 voltage inputs and a PT100 sensor input %s</translation>
+    </message>
+    <message>
+        <source>moduł 3 wejść napięciowych i wejścia pętli prądowej 4-20mA %s</source>
+        <translation>module with 3 voltage inputs and a 4-20mA current loop input %s</translation>
+    </message>
+    <message>
+        <source>moduł 3 wejść analogowych od czujników PT100 %s</source>
+        <translation>module with 3 analogue PT100 sensor inputs %s</translation>
+    </message>
+    <message>
+        <source>moduł 4 wejść analogowych pętli prądowej 4-20mA %s</source>
+        <translation>module with 4 analogue 4-20mA current loop inputs %s</translation>
+    </message>
+    <message>
+        <source>moduł 8 wejść dwustanowych %s</source>
+        <translation>module with 8 binary inputs %s</translation>
+    </message>
+    <message>
+        <source>moduł 8 niezależnych wyjść przekaźnikowych (1B, 7C) %s</source>
+        <translation>module with 8 independent relay outputs (1B, 7C) %s</translation>
+    </message>
+    <message>
+        <source>moduł 8 niezależnych wyjść przekaźnikowych (8C) %s</source>
+        <translation>module with 8 independent relay outputs (8C) %s</translation>
+    </message>
+    <message>
+        <source>moduł 8 niezależnych wyjść przekaźnikowych (4C, 4B) %s</source>
+        <translation>module with 8 independent relay outputs (4C, 4B) %s</translation>
+    </message>
+    <message>
+        <source>moduł 8 niezależnych wyjść przekaźnikowych (1C, 7B) %s</source>
+        <translation>module with 8 independent relay outputs (1C, 7B) %s</translation>
+    </message>
+    <message>
+        <source>moduł 8 niezależnych wyjść przekaźnikowych (8B) %s</source>
+        <translation>module with 8 independent relay outputs (8B) %s</translation>
+    </message>
+    <message>
+        <source>moduł 15 wyjść przekaźnikowych na wspólnym potencjale (1B, 14C) %s</source>
+        <translation>module with 15 relay outputs on a common potential (1B, 14C) %s</translation>
+    </message>
+    <message>
+        <source>moduł 15 wyjść przekaźnikowych na wspólnym potencjale (15C) %s</source>
+        <translation>module with 15 relay outputs on a common potential (15C) %s</translation>
+    </message>
+    <message>
+        <source>moduł 15 wyjść przekaźnikowych na wspólnym potencjale (14C, 2B) %s</source>
+        <translation>module with 15 relay outputs on a common potential (14C, 2B) %s</translation>
+    </message>
+    <message>
+        <source>moduł 15 wyjść przekaźnikowych na wspólnym potencjale (1C, 14B) %s</source>
+        <translation>module with 15 relay outputs on a common potential (1C, 14B) %s</translation>
+    </message>
+    <message>
+        <source>moduł 15 wyjść przekaźnikowych na wspólnym potencjale (14B) %s</source>
+        <translation>module with 15 relay outputs on a common potential (14B) %s</translation>
+    </message>
+    <message>
+        <source>moduł 2 kompletów wyjść przekaźnikowych wyłączających %s</source>
+        <translation>module with 2 sets of trip relay outputs %s</translation>
+    </message>
+    <message>
+        <source>moduł sterowania wyjściami wyłączającymi %s</source>
+        <translation>trip output control module %s</translation>
+    </message>
+    <message>
+        <source>moduł zasilacza z dwiema niezależnymi przetwornicami %s</source>
+        <translation>power supply module with two independent converters %s</translation>
+    </message>
+    <message>
+        <source>moduł zasilacza z jedną przetwornicą %s</source>
+        <translation>power supply module with one converter %s</translation>
+    </message>
+    <message>
+        <source>moduł CPU %s</source>
+        <translation>CPU module %s</translation>
+    </message>
+    <message>
+        <source>moduł komunikacji %s</source>
+        <translation>communication module %s</translation>
+    </message>
+    <message>
+        <source>moduł komunikacji PRP %s</source>
+        <translation>PRP communication module %s</translation>
+    </message>
+    <message>
+        <source>moduł podłączenia panelu operatora %s</source>
+        <translation>operator panel connection module %s</translation>
+    </message>
+    <message>
+        <source>zaślepka pojedynczej szerokości %s</source>
+        <translation>single-width blanking plate %s</translation>
+    </message>
+    <message>
+        <source>zaślepka podwójnej szerokości %s</source>
+        <translation>double-width blanking plate %s</translation>
+    </message>
+    <message>
+        <source>W - wbudowany w kasecie (bez modułu QOP-50)</source>
+        <translation>W - built into the subrack (without QOP-50 module)</translation>
+    </message>
+    <message>
+        <source>P - montowany niezależnie - wersja 1 (z modułem QOP-50)</source>
+        <translation>P - mounted separately - version 1 (with QOP-50 module)</translation>
+    </message>
+    <message>
+        <source>S - montowany niezależnie - wersja 2 (z modułem QOP-50)</source>
+        <translation>S - mounted separately - version 2 (with QOP-50 module)</translation>
+    </message>
+    <message>
+        <source>1 - Usn=110 VDC</source>
+        <translation>1 - Usn=110 VDC</translation>
+    </message>
+    <message>
+        <source>2 - Usn=220 VDC</source>
+        <translation>2 - Usn=220 VDC</translation>
+    </message>
+    <message>
+        <source>1 - In=1 A(z)</source>
+        <translation>1 - In=1 A(z)</translation>
+    </message>
+    <message>
+        <source>4 - L1,2,3: In=5 A(z); L4: In=1 A(z)</source>
+        <translation>4 - L1,2,3: In=5 A(z); L4: In=1 A(z)</translation>
+    </message>
+    <message>
+        <source>5 - In=5 A(z)</source>
+        <translation>5 - In=5 A(z)</translation>
+    </message>
+    <message>
+        <source>6 - In=1 A(m)</source>
+        <translation>6 - In=1 A(m)</translation>
+    </message>
+    <message>
+        <source>8 - L1,2,3: In=5 A(m); L4: In=5 A(z)</source>
+        <translation>8 - L1,2,3: In=5 A(m); L4: In=5 A(z)</translation>
+    </message>
+    <message>
+        <source>9 - In=5 A(m)</source>
+        <translation>9 - In=5 A(m)</translation>
+    </message>
+    <message>
+        <source>X - brak kanałów prądowych</source>
+        <translation>X - no current channels</translation>
+    </message>
+    <message>
+        <source>X - porty LAN Z132, Z133 bez protokołu IEC61850</source>
+        <translation>X - LAN ports Z132, Z133 without the IEC61850 protocol</translation>
+    </message>
+    <message>
+        <source>Y - porty LAN Z132, Z133 z protokołem IEC61850</source>
+        <translation>Y - LAN ports Z132, Z133 with the IEC61850 protocol</translation>
+    </message>
+    <message>
+        <source>J - porty LAN Z132, Z143 z protokołem IEC61850, porty Z141 A, Z141 B w wersji redundatnej PRP</source>
+        <translation>J - LAN ports Z132, Z143 with the IEC61850 protocol, ports Z141 A, Z141 B in the redundant PRP version</translation>
+    </message>
+    <message>
+        <source>1 - jeden zasilacz QPS-20 z jedną przetwornicą</source>
+        <translation>1 - one QPS-20 power supply with one converter</translation>
+    </message>
+    <message>
+        <source>2 - dwa niezależne redundatne zasilacze QPS-20</source>
+        <translation>2 - two independent redundant QPS-20 power supplies</translation>
+    </message>
+    <message>
+        <source>3 - jeden zasilacz QPD-20 z dwiema przetwornicami</source>
+        <translation>3 - one QPD-20 power supply with two converters</translation>
+    </message>
+    <message>
+        <source>1 - Upn=110 VDC</source>
+        <translation>1 - Upn=110 VDC</translation>
+    </message>
+    <message>
+        <source>2 - Upn=220 VDC / 230 VAC</source>
+        <translation>2 - Upn=220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>3 - Upn1=220 VDC / 230 VAC, Upn2=110 VDC</source>
+        <translation>3 - Upn1=220 VDC / 230 VAC, Upn2=110 VDC</translation>
+    </message>
+    <message>
+        <source>Zespół zabezpieczeń typu kVOR600 %s</source>
+        <translation>Protection relay type kVOR600 %s</translation>
+    </message>
+    <message>
+        <source>z oddzielnym panelem operatora w wersji 1. montowanym niezależnie</source>
+        <translation>with a separate operator panel, version 1, mounted separately</translation>
+    </message>
+    <message>
+        <source>z oddzielnym panelem operatora w wersji 2. montowanym niezależnie</source>
+        <translation>with a separate operator panel, version 2, mounted separately</translation>
+    </message>
+    <message>
+        <source>z panelem operatora wbudowanym w kasecie</source>
+        <translation>with the operator panel built into the subrack</translation>
+    </message>
+    <message>
+        <source>porty LAN Z132, Z143 z&#xa0;protokołem IEC61850, porty Z141&#xa0;A, Z142&#xa0;B w&#xa0;wersji redundantnej PRP</source>
+        <translation>LAN ports Z132, Z143 with the IEC61850 protocol, ports Z141 A, Z142 B in the redundant PRP version</translation>
+    </message>
+    <message>
+        <source>porty LAN Z132, Z133 %s IEC61850</source>
+        <translation>LAN ports Z132, Z133 %s IEC61850 protocol</translation>
+    </message>
+    <message>
+        <source>z&#xa0;protokołem</source>
+        <translation>with the</translation>
+    </message>
+    <message>
+        <source>bez&#xa0;protokołu</source>
+        <translation>without the</translation>
+    </message>
+    <message>
+        <source>- %d moduł(y/ów) wejść prądowych QIC - %d kanał(y/ów)</source>
+        <translation>- %d current input module(s) QIC - %d channel(s)</translation>
+    </message>
+    <message>
+        <source>- %d moduł(y/ów) wejść napięciowych QUV - </source>
+        <translation>- %d voltage input module(s) QUV - </translation>
+    </message>
+    <message>
+        <source>%d kanał(y/ów) napięciow(e/ych)</source>
+        <translation>%d voltage channel(s)</translation>
+    </message>
+    <message>
+        <source>%d wejście(a) od czujnika PT100</source>
+        <translation>%d PT100 sensor input(s)</translation>
+    </message>
+    <message>
+        <source>%d wejście(a) pętli prądowej 4-20mA</source>
+        <translation>%d 4-20mA current loop input(s)</translation>
+    </message>
+    <message>
+        <source>- %d moduł(y/ów) QBI - %d wejść(ia) dwustanow(e/ych) o napięciu sterującym %s</source>
+        <translation>- %d QBI module(s) - %d binary input(s) with control voltage %s</translation>
+    </message>
+    <message>
+        <source>- %d moduł(y/ów) QCO - %d wyjść(ia) sygnalizacyjn(e/ych)</source>
+        <translation>- %d QCO module(s) - %d signalling output(s)</translation>
+    </message>
+    <message>
+        <source>- %d moduł(y/ów) QSO - %d wyjść(ia) sygnalizacyjn(e/ych)</source>
+        <translation>- %d QSO module(s) - %d signalling output(s)</translation>
+    </message>
+    <message>
+        <source>- %d moduł(y/ów) QTO - %d komplet(y/ów) wyjść wyłączających mocnych</source>
+        <translation>- %d QTO module(s) - %d set(s) of heavy-duty trip outputs</translation>
+    </message>
+    <message>
+        <source>110 VDC</source>
+        <translation>110 VDC</translation>
+    </message>
+    <message>
+        <source>220 VDC</source>
+        <translation>220 VDC</translation>
+    </message>
+    <message>
+        <source>110&#xa0;VDC</source>
+        <translation>110 VDC</translation>
+    </message>
+    <message>
+        <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
+        <translation>220 VDC / 230 VAC</translation>
+    </message>
+    <message>
+        <source>Zasilanie - jeden zasilacz QPS-20 z jedną przetwornicą o znamionowym napięciu pomocniczym:&lt;br&gt;U&lt;sub&gt;pn&lt;/sub&gt;=%s</source>
+        <translation>Power supply - one QPS-20 power supply with one converter, rated auxiliary voltage:&lt;br&gt;U&lt;sub&gt;pn&lt;/sub&gt;=%s</translation>
+    </message>
+    <message>
+        <source>Zasilanie - dwa niezależne redundantne zasilacze QPS-20 z jedną przetwornicą o znamionowych napięciach pomocniczych: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</source>
+        <translation>Power supply - two independent redundant QPS-20 power supplies with one converter each, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s, U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
+    </message>
+    <message>
+        <source>Zasilanie - jeden zasilacz QPD-20 z dwiema niezależnymi przetwornicami o znamionowych napięciach pomocniczych: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</source>
+        <translation>Power supply - one QPD-20 power supply with two independent converters, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s, U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
+    </message>
+    <message>
+        <source>Zestaw modułów:</source>
+        <translation>Set of modules:</translation>
+    </message>
+    <message>
+        <source>&lt;sup&gt;*&lt;/sup&gt; zakres wejść prądowych (z)-zabezpieczeniowy 25In; (m)-pomiarowy 2In</source>
+        <translation>&lt;sup&gt;*&lt;/sup&gt; current input range (z)-protection 25In; (m)-measuring 2In</translation>
+    </message>
+    <message>
+        <source>Un=100 V</source>
+        <translation>Un=100 V</translation>
+    </message>
+    <message>
+        <source>In=1 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
+        <translation>In=1 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>In=5/1 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
+        <translation>In=5/1 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>In=5 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
+        <translation>In=5 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>In=1 A(m)&lt;sup&gt;*&lt;/sup&gt;</source>
+        <translation>In=1 A(m)&lt;sup&gt;*&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>In=5 A(m)/5 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
+        <translation>In=5 A(m)/5 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>In=5 A(m)&lt;sup&gt;*&lt;/sup&gt;</source>
+        <translation>In=5 A(m)&lt;sup&gt;*&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Łańcuch symbolu wersji jest zbyt krótki!</source>
+        <translation>The version code is too short!</translation>
+    </message>
+    <message>
+        <source>%d kasety</source>
+        <translation>%d subracks</translation>
+    </message>
+    <message>
+        <source>Konfiguracja panelu operatora</source>
+        <translation>Operator panel configuration</translation>
+    </message>
+    <message>
+        <source>Napięcie sterujące (wejść dwustanowych)</source>
+        <translation>Control voltage (of binary inputs)</translation>
+    </message>
+    <message>
+        <source>Typ kanałów prądowych AJ%d: zakres (z)-zabezpieczeniowy 25In; (m)-pomiarowy 2In</source>
+        <translation>Current channel type AJ%d: range (z)-protection 25In; (m)-measuring 2In</translation>
+    </message>
+    <message>
+        <source>Konfiguracja IEC61850</source>
+        <translation>IEC61850 configuration</translation>
+    </message>
+    <message>
+        <source>Pomocnicze napięcie zasilające</source>
+        <translation>Auxiliary supply voltage</translation>
+    </message>
+    <message>
+        <source>Liczba modułów wyjść przekaźnikowych QCO-YZ (15 przekaźników)</source>
+        <translation>Number of relay output modules QCO-YZ (15 relays)</translation>
+    </message>
+    <message>
+        <source>Liczba modułów wyjść przekaźnikowych QSO-YS (8 przekaźników)</source>
+        <translation>Number of relay output modules QSO-YS (8 relays)</translation>
+    </message>
+    <message>
+        <source>Liczba modułów wyjść wyłączających QTO-YW (2 komplety styków)</source>
+        <translation>Number of trip output modules QTO-YW (2 contact sets)</translation>
+    </message>
+    <message>
+        <source>Liczba modułów wejść dwustanowych QBI-AD</source>
+        <translation>Number of binary input modules QBI-AD</translation>
+    </message>
+    <message>
+        <source>Liczba modułów kanałów napięciowych QUV-AU</source>
+        <translation>Number of voltage channel modules QUV-AU</translation>
+    </message>
+    <message>
+        <source>Typ kanałów prądowych QIC-AJ%d</source>
+        <translation>Current channel type QIC-AJ%d</translation>
+    </message>
+    <message>
+        <source>Konfiguracja zasilaczy QP</source>
+        <translation>QP power supply configuration</translation>
+    </message>
+    <message>
+        <source>Adres modułu w grupie wyjść YW</source>
+        <translation>Module address in output group YW</translation>
+    </message>
+    <message>
+        <source>%d kolejny w grupie kanałów</source>
+        <translation>no. %d in the channel group</translation>
+    </message>
+    <message>
+        <source>%d kolejny w grupie wejść dwustanowych</source>
+        <translation>no. %d in the binary input group</translation>
+    </message>
+    <message>
+        <source>%d kolejny w grupie wyjść przekaźnikowych</source>
+        <translation>no. %d in the relay output group</translation>
+    </message>
+</context>
+<context>
+    <name>kvDataModule</name>
+    <message>
+        <source>Błąd ładowania zasobu o nazwie %s!<byte value="xd"/>
+Wymagana interwencja producenta!</source>
+        <translation>Error loading the resource named %s!<byte value="xd"/>
+Please contact the manufacturer!</translation>
+    </message>
+</context>
+<context>
+    <name>kvMessageFrm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Ignoruj</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Dalej</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Skopiowano do schowka</source>
+        <translation>Copied to clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>kvor::svg</name>
+    <message>
+        <source>Nieprawidłowy rozmiar obrazu: %1</source>
+        <translation>Invalid image size: %1</translation>
+    </message>
+    <message>
+        <source>Za mało pamięci na obraz %1 × %1</source>
+        <translation>Not enough memory for an image of %1 × %1</translation>
+    </message>
+    <message>
+        <source>%1: nie można zapisać obrazu</source>
+        <translation>%1: cannot write the image</translation>
+    </message>
+</context>
+<context>
+    <name>kvor::svg::SvgDocument</name>
+    <message>
+        <source>dokument SVG</source>
+        <translation>SVG document</translation>
+    </message>
+    <message>
+        <source>%1: to nie jest dokument XML (%2, pozycja %3)</source>
+        <translation>%1: not an XML document (%2, position %3)</translation>
+    </message>
+    <message>
+        <source>%1: to nie jest rysunek SVG (element główny &lt;%2&gt;)</source>
+        <translation>%1: not an SVG drawing (root element &lt;%2&gt;)</translation>
+    </message>
+    <message>
+        <source>%1: nie można odczytać pliku (%2)</source>
+        <translation>%1: cannot read the file (%2)</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono zasobu %1</source>
+        <translation>Resource %1 not found</translation>
+    </message>
+</context>
+</TS>
