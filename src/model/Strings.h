@@ -34,3 +34,26 @@ public:
 private:
     QList<Item> FItems;
 };
+
+// Blanks are the white space up to U+0020 that surrounds a typed text; a no-break space is
+// part of the text, as the templates rely on.
+inline bool IsBlankChar(QChar aChar)
+{
+    return aChar.unicode() <= 0x20;
+}
+
+inline QString TrimBlanks(const QString& aText)
+{
+    qsizetype first = 0;
+    qsizetype last = aText.size();
+    while (first < last && IsBlankChar(aText.at(first)))
+        ++first;
+    while (last > first && IsBlankChar(aText.at(last - 1)))
+        --last;
+    return aText.mid(first, last - first);
+}
+
+inline bool IsBlank(const QString& aText)
+{
+    return TrimBlanks(aText).isEmpty();
+}

@@ -184,6 +184,13 @@ public:
     virtual void ChangeStyleIO(const QString& aVersion, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO);
 
 protected:
+    // Calls aApply with the id and text of every "id=text" line, in list order.
+    static void ForEachTextChange(const TStrings* aValues,
+                                  const std::function<void(const QString&, const QString&)>& aApply);
+    // The id a slot's copy of a module's text group carries once placed.
+    static QString PlacedTextGroupID(int aSlot, const QString& aModuleType);
+    // Appends "id=text" for every changed text below the container.
+    static void CollectTextChanges(const SvgElementPtr& aContainer, TStrings* aValues);
     // Reports one named I/O text to the host.
     virtual void CheckTextCompatibility(SvgDocument& aSVGRoot, const QString& aID, const TCheckIO& aCheckIO);
     // Shows or hides the figure and state layers; a missing layer is a programming error.

@@ -220,7 +220,7 @@ void TkVOR600Modules::SVGUpdateVersion(SvgDocument& aSVGRoot)
         [&aSVGRoot](const QString& aID, const QString& aRating) {
             // A rating the user typed is kept.
             const auto text = aSVGRoot.findText(aID);
-            if (text && (text->text().trimmed().isEmpty() || !text->changed()))
+            if (text && (IsBlank(text->text()) || !text->changed()))
                 text->setText(aRating);
         });
     if (const auto port = aSVGRoot.findGroup(CpuLanPort))
@@ -239,7 +239,7 @@ void TkVOR600Modules::SVGUpdateVersion(IToolsDocument& aDoc)
         },
         [&](const QString& aID, const QString& aRating) {
             const TToolsNode text = aDoc.SearchNode(TToolsNode(), textElement, IdAttribute, aID);
-            if (text && aDoc.GetValue(text).trimmed().isEmpty())
+            if (text && IsBlank(aDoc.GetValue(text)))
                 aDoc.SetValue(text, aRating);
         });
     if (const TToolsNode port = aDoc.SearchNode(TToolsNode(), QStringLiteral("g"), IdAttribute, CpuLanPort))
