@@ -185,6 +185,8 @@ private:
     // Rating of the module in aSlot from the name text of the drawing; empty when it has none.
     QString RatingOf(int aSlot, const QString& aNameText) const;
 
+    // Places the slot's texts again for its present name and address, keeping typed texts.
+    void RenewPlacedTexts(SvgDocument& aSVGRoot, int aSlot);
     // The unique name a position gets for a proposed name.
     QString UniqueNameFor(const QString& aName) const;
     int SmallestFreeAddress(int aSlot, const QStringList& aMembers, int aFrom) const;
