@@ -57,3 +57,21 @@ inline bool IsBlank(const QString& aText)
 {
     return TrimBlanks(aText).isEmpty();
 }
+
+// Characters XML 1.0 forbids: control characters other than tab, line feed and carriage
+// return, and U+FFFE, U+FFFF. Pasted texts bring them in; no file may carry them.
+inline bool IsXmlForbidden(QChar aChar)
+{
+    const char16_t c = aChar.unicode();
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+inline QString WithoutXmlForbidden(const QString& aText)
+{
+    QString result;
+    result.reserve(aText.size());
+    for (const QChar c : aText)
+        if (!IsXmlForbidden(c))
+            result += c;
+    return result;
+}

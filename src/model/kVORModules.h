@@ -45,6 +45,8 @@ public:
     virtual QString Version() const = 0;
     // Runs the family's validator first; an invalid code is ignored and the model keeps its code.
     virtual void SetVersion(const QString& aValue) = 0;
+    // Takes back a code this model held before, valid or not, so that undo restores it exactly.
+    virtual void RestoreVersion(const QString& aValue) { SetVersion(aValue); }
     virtual int StyleVersion() const { return 0; }
     virtual void SetStyleVersion(int /*aValue*/) {}
     virtual int StyleIO() const { return 0; }

@@ -47,4 +47,15 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
     return drawing;
 }
 
+void SaveDrawing(TCliDrawing& aDrawing, const QString& aFileName)
+{
+    const IToolsDocumentPtr document = NewProfileDocument();
+    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    TStrings modules, changes;
+    aDrawing.model->GetModules(&modules);
+    aDrawing.model->SVGGetTextChanges(aDrawing.plate, &changes);
+    DrawingProfile::Write(*document, profile, *aDrawing.model, &modules, &changes);
+    document->SaveToFile(aFileName, false);
+}
+
 } // namespace Cli

@@ -34,4 +34,7 @@ std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberin
 // asked for. A code that cannot be repaired is an input error.
 std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::optional<int> aStyleVersion = std::nullopt);
 
+// Writes the drawing document as the editor saves it.
+void SaveDrawing(TCliDrawing& aDrawing, const QString& aFileName);
+
 } // namespace Cli

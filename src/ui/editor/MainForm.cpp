@@ -7,6 +7,7 @@
 #include "env/kvRegistry.h"
 #include "families/kVORFamilies.h"
 #include "model/Format.h"
+#include "model/Strings.h"
 #include "ui/EditAddressFrm.h"
 #include "ui/EditTextFrm.h"
 #include "ui/StartIndexFrm.h"
@@ -33,10 +34,13 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QStyle>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,6 +147,16 @@ void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
     QPlainTextEdit::keyPressEvent(aEvent);
 }
 
+void TFormatMemo::insertFromMimeData(const QMimeData* aSource)
+{
+    // Pasted or dropped text loses the characters no drawing document may hold.
+    if (!aSource->hasText())
+        return;
+    QMimeData clean;
+    clean.setText(WithoutXmlForbidden(aSource->text()));
+    QPlainTextEdit::insertFromMimeData(&clean);
+}
+
 void TFormatMemo::InsertFormatTag(const QString& aName)
 {
     QTextCursor cursor = textCursor();
@@ -203,6 +217,13 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     addAction(Tr("Zapisz..."), Tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
               &TMainForm::actExportToPdfExecute);
     addAction(Tr("Eksport obrazu..."), Tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
+    toolBar->addSeparator();
+    FActUndo = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Tr("Cofnij"));
+    FActUndo->setToolTip(Tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
+    FActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    FActRedo = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Tr("Ponów"));
+    FActRedo->setToolTip(Tr("Ponów cofniętą zmianę rysunku (Ctrl+Y)"));
+    FActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     toolBar->addSeparator();
     toolBar->addWidget(new QLabel(Tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
@@ -273,6 +294,14 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         return TStartIndexForm::Execute(aSlot, aStartIndexI, aStartIndexO);
     });
     FFrame->SetOnShowMessage([this](const QString& S) { ShowFrameMessage(S); });
+    QUndoStack* history = FFrame->UndoStack();
+    FActUndo->setEnabled(history->canUndo());
+    FActRedo->setEnabled(history->canRedo());
+    connect(FActUndo, &QAction::triggered, history, &QUndoStack::undo);
+    connect(FActRedo, &QAction::triggered, history, &QUndoStack::redo);
+    connect(history, &QUndoStack::canUndoChanged, FActUndo, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, FActRedo, &QAction::setEnabled);
+    connect(FFrame, &TSVGModulesFrame::drawingRestored, this, &TMainForm::ShowModelChoices);
 
     TStrings families;
     TkVORFamilies::DrawingsAvailable(&families);
@@ -526,8 +555,7 @@ void TMainForm::cbStyleIOChange()
     TkVORModules* model = FFrame->kVORModules();
     if (!model)
         return;
-    model->SetStyleIO(model->StyleIOAsString(FStyleIO->currentText()));
-    FFrame->DoApplyNewStyle();
+    FFrame->ApplyStyleIO(model->StyleIOAsString(FStyleIO->currentText()));
 }
 
 void TMainForm::actNewExecute()

@@ -37,6 +37,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* aEvent) override;
+    void insertFromMimeData(const QMimeData* aSource) override;
     void enterEvent(QEnterEvent* aEvent) override;
     void leaveEvent(QEvent* aEvent) override;
 
@@ -66,6 +67,8 @@ public:
     QPlainTextEdit* mComment() const { return FComment; }
     QCheckBox* cbPDFA1() const { return FPDFA1; }
     QAction* actNew() const { return FActNew; }
+    QAction* actUndo() const { return FActUndo; }
+    QAction* actRedo() const { return FActRedo; }
 
     void cbVORFamilyChange();
     void cbStyleVersionChange();
@@ -112,5 +115,7 @@ private:
     TFormatMemo* FComment = nullptr;
     QCheckBox* FPDFA1 = nullptr;
     QAction* FActNew = nullptr;
+    QAction* FActUndo = nullptr;
+    QAction* FActRedo = nullptr;
     bool FShown = false;
 };
