@@ -9,7 +9,7 @@ PACKAGES=(
   libpugixml-dev
   libgtest-dev libgmock-dev
   fonts-roboto-unhinted fonts-liberation fonts-liberation2 fonts-crosextra-carlito
-  librsvg2-bin poppler-utils qpdf xvfb
+  librsvg2-bin libxml2-utils poppler-utils qpdf xvfb
   clang
   tzdata
 )

@@ -106,21 +106,37 @@ const char* Replacement(unsigned char aChar, bool aAttribute)
     }
 }
 
+// The length in bytes of a character XML 1.0 forbids at aText (control characters other than
+// tab, line feed and carriage return, U+FFFE and U+FFFF), or 0. Pasted texts bring them in;
+// written out they would make the file unreadable for every other program.
+int ForbiddenLength(const char* aText)
+{
+    const auto byte = [aText](int aAt) { return static_cast<unsigned char>(aText[aAt]); };
+    if (byte(0) < 0x20 && byte(0) != '\t' && byte(0) != '\n' && byte(0) != '\r')
+        return 1;
+    if (byte(0) == 0xEF && byte(1) == 0xBF && (byte(2) == 0xBE || byte(2) == 0xBF))
+        return 3;
+    return 0;
+}
+
 void TXmlWriter::Escaped(const char* aText, bool aAttribute)
 {
     const char* run = aText; // start of the characters not yet written
-    for (const char* p = aText; *p; ++p) {
+    for (const char* p = aText; *p;) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        const char* replacement = Replacement(c, aAttribute);
-        const bool control = c < 0x20 && c != '\t' && c != '\n';
-        if (!replacement && !control)
+        const int forbidden = ForbiddenLength(p);
+        const char* replacement = forbidden ? nullptr : Replacement(c, aAttribute);
+        if (!replacement && !forbidden && c != '\r') {
+            ++p;
             continue;
+        }
         FOut.append(run, p - run);
         if (replacement)
             FOut += replacement;
-        else
-            FOut += "&#" + QByteArray::number(c) + ';';
-        run = p + 1;
+        else if (!forbidden)
+            FOut += "&#13;";
+        p += forbidden ? forbidden : 1;
+        run = p;
     }
     FOut += run;
 }
@@ -170,7 +186,9 @@ void TXmlWriter::Text(const pugi::xml_node& aNode)
     // A CDATA section cannot hold its own end marker: split it there.
     FOut += "<![CDATA[";
     for (const char* p = aNode.value(); *p; ++p) {
-        if (std::strncmp(p, "]]>", 3) == 0) {
+        if (const int forbidden = ForbiddenLength(p)) {
+            p += forbidden - 1;
+        } else if (std::strncmp(p, "]]>", 3) == 0) {
             FOut += "]]]]><![CDATA[>";
             p += 2;
         } else {

@@ -63,6 +63,68 @@ void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aValu
     aModel.SVGValidateCurrentModules(aPlate);
 }
 
+void SetText(SvgDocument& aPlate, const QString& aID, const QString& aText)
+{
+    TkVORModules::SVGSetText(aPlate, aID, aText);
+}
+
+void SetDefaultText(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID)
+{
+    aModel.SVGSetDefaultText(aPlate, aID);
+}
+
+void MoveModule(TkVORModules& aModel, SvgDocument& aPlate, int aSrcSlot, int aDstSlot)
+{
+    const auto source = aPlate.findUse(FormatMsg(QStringLiteral("X%d.figure"), {aSrcSlot}));
+    const auto target = aPlate.findUse(FormatMsg(QStringLiteral("X%d.figure"), {aDstSlot}));
+    if (!source || !target || aSrcSlot <= 0 || aDstSlot <= 0 || aSrcSlot == aDstSlot)
+        return;
+    QString group, code;
+    TkVORModules::DecomposeModuleID(source->reference(), group, code);
+    // An empty slot has nothing to move.
+    if (code.isEmpty() || source->reference().contains(QLatin1StringView("X.figure")))
+        return;
+    const QString module = QStringLiteral("module.%1.%2").arg(group, code);
+    const QString empty = aModel.EmptyModuleID(group);
+    const auto place = [&aModel](int aSlot, kvor::svg::SvgUseElement& aFigure, const QString& aModule) {
+        aModel.SetModuleID(aSlot, aModule);
+        TkVORModules::SVGSetHRef(aFigure, aModule + QStringLiteral(".figure"));
+    };
+    if (aModel.kVORFamily().contains(QLatin1StringView("kVOR600"))) {
+        // Rack modules keep the names and texts entered for them.
+        place(aDstSlot, *target, module);
+        aModel.SVGCopyModuleText(aPlate, aSrcSlot, aDstSlot);
+        place(aSrcSlot, *source, empty);
+        aModel.SVGInsertModuleText(aPlate, aSrcSlot, empty);
+    } else {
+        place(aSrcSlot, *source, empty);
+        aModel.SVGInsertModuleText(aPlate, aSrcSlot, empty);
+        place(aDstSlot, *target, module);
+        aModel.SVGInsertModuleText(aPlate, aDstSlot, module);
+    }
+    aModel.SVGValidateCurrentModule(aPlate, aDstSlot, module);
+}
+
+void SetAddress(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID, const QString& aName, int aAddress)
+{
+    aModel.SVGSetAddress(aPlate, aID, aName, aAddress);
+    const int slot = aModel.SlotOf(aID);
+    aModel.SVGValidateCurrentModule(aPlate, slot, aModel.ModuleID(slot));
+}
+
+void SetStartIndex(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, int aStartIndexI, int aStartIndexO)
+{
+    aModel.SetStartIndexI(aSlot, aStartIndexI);
+    aModel.SetStartIndexO(aSlot, aStartIndexO);
+    aModel.SVGUpdateModuleText(aPlate, aSlot);
+}
+
+void SetStyleIO(TkVORModules& aModel, SvgDocument& aPlate, int aStyleIO)
+{
+    aModel.SetStyleIO(aStyleIO);
+    aModel.SVGUpdateModulesText(aPlate);
+}
+
 QList<std::pair<QString, QString>> PlacedTexts(TkVORModules& aModel, const SvgDocument& aPlate)
 {
     QList<std::pair<QString, QString>> texts;

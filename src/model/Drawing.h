@@ -42,6 +42,27 @@ void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, const QS
 // A value chosen for a field: the code changes and every slot that depends on the value is placed anew.
 void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aValueID, const QString& aValue);
 
+// The text dialog's OK for a placed text: a blank text gives the text back to its default on
+// the next refresh.
+void SetText(SvgDocument& aPlate, const QString& aID, const QString& aText);
+
+// The text dialog's "Domyślnie": the placed text gets its default back at once.
+void SetDefaultText(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID);
+
+// A module dragged from slot aSrcSlot to slot aDstSlot, the question about an occupied target
+// answered with yes. A rack module keeps its name, address and texts; in the other families the
+// module is placed fresh. Nothing happens for an empty source or a slot outside the plate.
+void MoveModule(TkVORModules& aModel, SvgDocument& aPlate, int aSrcSlot, int aDstSlot);
+
+// The address dialog's OK for the module whose name or address text aID is.
+void SetAddress(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID, const QString& aName, int aAddress);
+
+// New start numbers of a slot's inputs and outputs; the slot's default texts follow.
+void SetStartIndex(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, int aStartIndexI, int aStartIndexO);
+
+// A new numbering style; every default text follows.
+void SetStyleIO(TkVORModules& aModel, SvgDocument& aPlate, int aStyleIO);
+
 // The placed texts of every slot, in slot order: id and text.
 QList<std::pair<QString, QString>> PlacedTexts(TkVORModules& aModel, const SvgDocument& aPlate);
 

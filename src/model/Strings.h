@@ -34,3 +34,44 @@ public:
 private:
     QList<Item> FItems;
 };
+
+// Blanks are the white space up to U+0020 that surrounds a typed text; a no-break space is
+// part of the text, as the templates rely on.
+inline bool IsBlankChar(QChar aChar)
+{
+    return aChar.unicode() <= 0x20;
+}
+
+inline QString TrimBlanks(const QString& aText)
+{
+    qsizetype first = 0;
+    qsizetype last = aText.size();
+    while (first < last && IsBlankChar(aText.at(first)))
+        ++first;
+    while (last > first && IsBlankChar(aText.at(last - 1)))
+        --last;
+    return aText.mid(first, last - first);
+}
+
+inline bool IsBlank(const QString& aText)
+{
+    return TrimBlanks(aText).isEmpty();
+}
+
+// Characters XML 1.0 forbids: control characters other than tab, line feed and carriage
+// return, and U+FFFE, U+FFFF. Pasted texts bring them in; no file may carry them.
+inline bool IsXmlForbidden(QChar aChar)
+{
+    const char16_t c = aChar.unicode();
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+inline QString WithoutXmlForbidden(const QString& aText)
+{
+    QString result;
+    result.reserve(aText.size());
+    for (const QChar c : aText)
+        if (!IsXmlForbidden(c))
+            result += c;
+    return result;
+}

@@ -45,6 +45,8 @@ public:
     virtual QString Version() const = 0;
     // Runs the family's validator first; an invalid code is ignored and the model keeps its code.
     virtual void SetVersion(const QString& aValue) = 0;
+    // Takes back a code this model held before, valid or not, so that undo restores it exactly.
+    virtual void RestoreVersion(const QString& aValue) { SetVersion(aValue); }
     virtual int StyleVersion() const { return 0; }
     virtual void SetStyleVersion(int /*aValue*/) {}
     virtual int StyleIO() const { return 0; }
@@ -184,6 +186,13 @@ public:
     virtual void ChangeStyleIO(const QString& aVersion, SvgDocument& aSVGRoot, const TGetNameIO& aGetNameIO);
 
 protected:
+    // Calls aApply with the id and text of every "id=text" line, in list order.
+    static void ForEachTextChange(const TStrings* aValues,
+                                  const std::function<void(const QString&, const QString&)>& aApply);
+    // The id a slot's copy of a module's text group carries once placed.
+    static QString PlacedTextGroupID(int aSlot, const QString& aModuleType);
+    // Appends "id=text" for every changed text below the container.
+    static void CollectTextChanges(const SvgElementPtr& aContainer, TStrings* aValues);
     // Reports one named I/O text to the host.
     virtual void CheckTextCompatibility(SvgDocument& aSVGRoot, const QString& aID, const TCheckIO& aCheckIO);
     // Shows or hides the figure and state layers; a missing layer is a programming error.

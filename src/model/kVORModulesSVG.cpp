@@ -94,6 +94,10 @@ void TkVORModules::SVGInsertModuleText(SvgDocument& aSVGRoot, int aSlot, const Q
     const SvgElementPtr container = Container(aSVGRoot, "def.X%d.text", aSlot);
     if (!container)
         return;
+    // The same module placed again keeps what the user typed on it.
+    TStrings kept;
+    if (container->childCount() > 0 && container->firstChild()->id() == PlacedTextGroupID(aSlot, aModuleType))
+        CollectTextChanges(container, &kept);
     container->clearChildren();
     const SvgElementPtr source = aSVGRoot.findById(aModuleType + QStringLiteral(".text"));
     if (!source)
@@ -111,6 +115,7 @@ void TkVORModules::SVGInsertModuleText(SvgDocument& aSVGRoot, int aSlot, const Q
     });
     copy->setId(FormatMsg(QStringLiteral("X%d.%s"), {aSlot, copy->id()}));
     container->appendChild(copy);
+    SVGSetTextChanges(aSVGRoot, &kept);
 }
 
 void TkVORModules::SVGInsertModuleState(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType)
@@ -194,7 +199,7 @@ void TkVORModules::SVGUpdateVersion(SvgDocument& aSVGRoot)
 void TkVORModules::SVGGetText(const SvgDocument& aSVGRoot, const QString& aID, QString& aValue)
 {
     const auto text = aSVGRoot.findText(aID);
-    aValue = text ? text->text().trimmed() : QString();
+    aValue = text ? TrimBlanks(text->text()) : QString();
 }
 
 void TkVORModules::SVGSetText(SvgDocument& aSVGRoot, const QString& aID, const QString& aValue)
@@ -203,7 +208,7 @@ void TkVORModules::SVGSetText(SvgDocument& aSVGRoot, const QString& aID, const Q
     if (!text)
         return;
     // A blank value keeps the visible text but lets the next refresh give the default back.
-    const bool blank = aValue.trimmed().isEmpty();
+    const bool blank = IsBlank(aValue);
     if (!blank)
         text->setText(aValue);
     text->setChanged(!blank);
@@ -232,27 +237,40 @@ void TkVORModules::SVGGetTextChanges(const SvgDocument& aSVGRoot, TStrings* aVal
     if (!aValues)
         return;
     int slot = 0;
-    while (GetNextSlot(slot)) {
-        SVGForTextInContainer(Container(aSVGRoot, "def.X%d.text", slot), [aValues](const SvgElementPtr& aText) {
-            const SvgTextElement& text = AsText(aText);
-            const QString id = text.id();
-            if (!id.isEmpty() && text.changed())
-                aValues->Add(id + QLatin1Char('=') + text.text().trimmed());
-        });
-    }
+    while (GetNextSlot(slot))
+        CollectTextChanges(Container(aSVGRoot, "def.X%d.text", slot), aValues);
+}
+
+void TkVORModules::CollectTextChanges(const SvgElementPtr& aContainer, TStrings* aValues)
+{
+    SVGForTextInContainer(aContainer, [aValues](const SvgElementPtr& aText) {
+        const SvgTextElement& text = AsText(aText);
+        const QString id = text.id();
+        if (!id.isEmpty() && text.changed())
+            aValues->Add(id + QLatin1Char('=') + TrimBlanks(text.text()));
+    });
 }
 
 void TkVORModules::SVGSetTextChanges(SvgDocument& aSVGRoot, const TStrings* aValues)
 {
+    ForEachTextChange(aValues, [&aSVGRoot](const QString& aID, const QString& aText) { SVGSetText(aSVGRoot, aID, aText); });
+}
+
+void TkVORModules::ForEachTextChange(const TStrings* aValues, const std::function<void(const QString&, const QString&)>& aApply)
+{
     if (!aValues)
         return;
+    // A line without "=" names no text, so it changes nothing.
     for (const QString& pair : aValues->Texts()) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            SVGSetText(aSVGRoot, pair, QString());
-        else
-            SVGSetText(aSVGRoot, pair.left(eq), pair.mid(eq + 1));
+        if (eq >= 0)
+            aApply(pair.left(eq), pair.mid(eq + 1));
     }
+}
+
+QString TkVORModules::PlacedTextGroupID(int aSlot, const QString& aModuleType)
+{
+    return FormatMsg(QStringLiteral("X%d.%s"), {aSlot, aModuleType + QStringLiteral(".text")});
 }
 
 void TkVORModules::SVGSetHRef(SvgUseElement& aSVGUse, const QString& aFragment)

@@ -63,6 +63,12 @@ void TkVORModules::XMLInsertModuleText(IToolsDocument& aDoc, int aSlot, const QS
     const TToolsNode container = FindElement(aDoc, g, FormatMsg(QStringLiteral("def.X%d.text"), {aSlot}));
     if (!container)
         return;
+    // The same module placed again keeps its texts as they are.
+    const QString placedID = PlacedTextGroupID(aSlot, aModuleType);
+    TToolsNode placed;
+    while (aDoc.GetNextChild(container, placed))
+        if (aDoc.GetAttribute(placed, IdAttribute) == placedID)
+            return;
     aDoc.DeleteChildren(container);
     const TToolsNode copy = aDoc.CopyFrom(container, source);
     aDoc.SetAttribute(copy, IdAttribute, FormatMsg(QStringLiteral("X%d.%s"), {aSlot, aDoc.GetAttribute(copy, IdAttribute)}));
@@ -93,12 +99,7 @@ void TkVORModules::XMLForTextInContainer(IToolsDocument& aDoc, TToolsNode aSVGCo
 
 void TkVORModules::XMLSetTextChanges(IToolsDocument& aDoc, const TStrings* aValues)
 {
-    if (!aValues)
-        return;
-    for (const QString& pair : aValues->Texts()) {
-        const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        SVGSetText(aDoc, pair.left(eq), eq < 0 ? QString() : pair.mid(eq + 1));
-    }
+    ForEachTextChange(aValues, [&aDoc](const QString& aID, const QString& aText) { SVGSetText(aDoc, aID, aText); });
 }
 
 void TkVORModules::XMLReduce(IToolsDocument& aDoc)
@@ -124,13 +125,13 @@ void TkVORModules::SVGUpdateVersion(IToolsDocument& aDoc)
 void TkVORModules::SVGGetText(const IToolsDocument& aDoc, const QString& aID, QString& aValue)
 {
     const TToolsNode text = FindElement(aDoc, TextElement, aID);
-    aValue = text ? aDoc.GetValue(text).trimmed() : QString();
+    aValue = text ? TrimBlanks(aDoc.GetValue(text)) : QString();
 }
 
 void TkVORModules::SVGSetText(IToolsDocument& aDoc, const QString& aID, const QString& aValue)
 {
     // Without a changed flag on this side, a blank value simply leaves the text as it is.
     const TToolsNode text = FindElement(aDoc, TextElement, aID);
-    if (text && !aValue.trimmed().isEmpty())
+    if (text && !IsBlank(aValue))
         aDoc.SetValue(text, aValue);
 }

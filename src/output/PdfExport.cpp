@@ -2,6 +2,7 @@
 
 #include "output/ExportMode.h"
 #include "output/PdfFormatDocument.h"
+#include "output/PdfMarkup.h"
 
 #include "SvgRenderer.h"
 
@@ -32,13 +33,14 @@ bool IsRackFamily(const TkVORModules& aModel)
 }
 
 // Paints the plate into the picture's box: the box cut down to the drawing's aspect, the
-// drawing fitted and centred in it, its texts kept as text.
-TPicturePrinter::TRender PlateRenderer(TkVORModules& aModel, SvgDocument& aDrawing)
+// drawing fitted and centred in it, its texts kept as text. Without aDraw the box is only cut,
+// for a composition that counts the pages.
+TPicturePrinter::TRender PlateRenderer(TkVORModules& aModel, SvgDocument& aDrawing, bool aDraw)
 {
-    return [&aModel, &aDrawing](TPictureCanvas& aCanvas) {
+    return [&aModel, &aDrawing, aDraw](TPictureCanvas& aCanvas) {
         const THiddenProjectView hidden(aModel, aDrawing);
         aCanvas.SetSize(kvor::svg::SvgRenderer::fittedImageSize(aDrawing, aCanvas.Size()));
-        if (aCanvas.Size().isEmpty())
+        if (aCanvas.Size().isEmpty() || !aDraw)
             return;
         const QRectF viewport(QPointF(0, 0), QSizeF(aCanvas.Size()));
         const kvor::svg::SvgAspectRatio centredFit;
@@ -54,18 +56,38 @@ void PrintLines(TPdfFormatDocumentGDI& aPdf, const QStringList& aLines, bool aCa
         aPdf.PrintLine(line, aCalcOnly);
 }
 
-// Text lines that never cross the bottom of the work rectangle: a line that would continues
-// on a new page of the same orientation and margins, under the small header, in the body font.
-// Those pages carry no footer and so no page number. A line taller than a whole page is
-// printed on its fresh page as far as the page holds it.
+// The numbers of the pages after the first: "n/N" once the count is known, a stand-in of the
+// same height while the pages are counted.
+class TPageNumbers {
+public:
+    explicit TPageNumbers(int aPageCount) : FPageCount(aPageCount) {}
+    QString Of(int aPage) const { return FPageCount > 0 ? QStringLiteral("%1/%2").arg(aPage).arg(FPageCount) : QStringLiteral("0/0"); }
+
+private:
+    int FPageCount;
+};
+
+// Text lines that never cross the bottom of the work rectangle: a line that would, and a
+// paragraph that runs past it, go on on a new page of the same orientation and margins, under
+// the small header, with the page number in the footer, in the font of the moment.
 class TFlowingText {
 public:
-    explicit TFlowingText(TPdfFormatDocumentGDI& aPdf) : FPdf(aPdf) {}
+    TFlowingText(TPdfFormatDocumentGDI& aPdf, const TPageNumbers& aNumbers) : FPdf(aPdf)
+    {
+        FPdf.SetPageBreak([this, &aNumbers] {
+            const int page = FPdf.NewPage();
+            FPdf.LetterheadSmall(QString(), aNumbers.Of(page), SmallHeaderHeight);
+        });
+    }
+    ~TFlowingText() { FPdf.SetPageBreak({}); }
+    TFlowingText(const TFlowingText&) = delete;
+    TFlowingText& operator=(const TFlowingText&) = delete;
 
     void PrintLine(const QString& aLine = QString())
     {
-        if (!FPdf.LineFits(aLine)) {
-            NewPage();
+        const QRect work = FPdf.WorkRect();
+        if (FPdf.Carriage().y() + FPdf.CurrentLineHeight() > work.y() + work.height()) {
+            FPdf.BreakPage();
             // An empty line only separates: a page break separates already.
             if (aLine.isEmpty())
                 return;
@@ -80,13 +102,6 @@ public:
     }
 
 private:
-    void NewPage()
-    {
-        FPdf.NewPage();
-        FPdf.LetterheadSmall(QString(), QString(), SmallHeaderHeight);
-        FPdf.SetFont(BodyFont, FontPoints);
-    }
-
     TPdfFormatDocumentGDI& FPdf;
 };
 
@@ -98,12 +113,20 @@ QRect BoxFromCarriage(const TPdfFormatDocumentGDI& aPdf, int aBottom)
     return QRect(from.x(), from.y(), work.x() + work.width() - from.x(), qMax(0, aBottom - from.y()));
 }
 
-// Page 1 of a single-page family: the plate as large as the room above the text allows. When
-// the text would squeeze the plate below its least readable height, the plate takes the rest
-// of the page and the text follows it, onto further pages as needed.
-void PrintPlateAndText(TPdfFormatDocumentGDI& aPdf, const QStringList& aText,
+int WorkBottom(const TPdfFormatDocumentGDI& aPdf)
+{
+    return aPdf.WorkRect().y() + aPdf.WorkRect().height();
+}
+
+// A single-page family: the plate as large as the room above the text allows. When the text
+// would squeeze the plate below its least readable height, the plate takes the rest of the
+// page (a page of its own when a long title left too little) and the text follows it.
+void PrintPlateAndText(TPdfFormatDocumentGDI& aPdf, TFlowingText& aFlow, const QStringList& aText,
                        const TPicturePrinter::TRender& aPlate)
 {
+    const int minPlateHeight = aPdf.mmToPixel(MinPlateHeight);
+    if (WorkBottom(aPdf) - aPdf.Carriage().y() < minPlateHeight)
+        aPdf.BreakPage();
     const QPoint start = aPdf.Carriage();
     aPdf.PrintLine(QString(), true);
     PrintLines(aPdf, aText, true);
@@ -111,36 +134,70 @@ void PrintPlateAndText(TPdfFormatDocumentGDI& aPdf, const QStringList& aText,
     const int textHeight = aPdf.Carriage().y() - start.y();
     aPdf.SetCarriage(start);
 
-    const QRect work = aPdf.WorkRect();
-    const int workBottom = work.y() + work.height();
-    const bool textLeavesPlateRoom = workBottom - textHeight - start.y() >= aPdf.mmToPixel(MinPlateHeight);
+    const int workBottom = WorkBottom(aPdf);
+    const bool textLeavesPlateRoom = workBottom - textHeight - start.y() >= minPlateHeight;
     QRect box = BoxFromCarriage(aPdf, textLeavesPlateRoom ? workBottom - textHeight : workBottom);
     aPdf.PrintPicture(box, aPlate, Qt::AlignHCenter | Qt::AlignTop);
     aPdf.SetCarriage(QPoint(box.x(), box.y() + box.height()));
-    TFlowingText text(aPdf);
-    text.PrintLine();
-    text.PrintLines(aText);
+    aFlow.PrintLine();
+    aFlow.PrintLines(aText);
 }
 
-// The rack family: the text from page 1 on, the plate alone on a last, landscape page whose
-// footer counts the pages.
-void PrintTextThenPlatePage(TPdfFormatDocumentGDI& aPdf, const QStringList& aText,
-                            const TPicturePrinter::TRender& aPlate)
+// The rack family: the text from page 1 on, the plate alone on a last, landscape page.
+void PrintTextThenPlatePage(TPdfFormatDocumentGDI& aPdf, TFlowingText& aFlow, const QStringList& aText,
+                            const TPicturePrinter::TRender& aPlate, const TPageNumbers& aNumbers)
 {
     aPdf.SetTabPos(RackTabPos);
-    TFlowingText text(aPdf);
-    text.PrintLine();
-    text.PrintLine();
-    text.PrintLines(aText);
+    aFlow.PrintLine();
+    aFlow.PrintLine();
+    aFlow.PrintLines(aText);
 
     aPdf.SetDefaultPageOrientation(QPageLayout::Landscape);
-    const int pageCount = aPdf.NewPage();
+    const int page = aPdf.NewPage();
     aPdf.SetMargins(5, 7.5, 5, 5);
-    aPdf.LetterheadSmall(QCoreApplication::translate("PdfExport", "Widok rozmieszczenia wejść i wyjść"),
-                         QStringLiteral("%1/%1").arg(pageCount), SmallHeaderHeight);
+    aPdf.LetterheadSmall(QCoreApplication::translate("PdfExport", "Widok rozmieszczenia wejść i wyjść"), aNumbers.Of(page),
+                         SmallHeaderHeight);
     const QRect work = aPdf.WorkRect();
     QRect box = BoxFromCarriage(aPdf, work.y() + work.height());
     aPdf.PrintPicture(box, aPlate, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// The whole document on aPdf; the number of its pages.
+int ComposePages(TPdfFormatDocumentGDI& aPdf, TkVORModules& aModel, SvgDocument& aDrawing, const QStringList& aTitle,
+                 const QStringList& aText, int aPageCount)
+{
+    const TPageNumbers numbers(aPageCount);
+    aPdf.NewPage();
+    aPdf.Letterhead();
+    TFlowingText flow(aPdf, numbers);
+    flow.PrintLine();
+    flow.PrintLine();
+    aPdf.SetFont(TitleFont, FontPoints);
+    flow.PrintLines(aTitle);
+    flow.PrintLine();
+    aPdf.SetFont(BodyFont, FontPoints);
+
+    const TPicturePrinter::TRender plate = PlateRenderer(aModel, aDrawing, aPageCount > 0);
+    if (IsRackFamily(aModel))
+        PrintTextThenPlatePage(aPdf, flow, aText, plate, numbers);
+    else
+        PrintPlateAndText(aPdf, flow, aText, plate);
+    return aPdf.PageCount();
+}
+
+// The document's title for its metadata: the title's text without mark-up, else the code.
+QString MetadataTitle(const QStringList& aTitle, const QString& aCode)
+{
+    QStringList lines;
+    for (const QString& line : aTitle) {
+        QString text;
+        for (const QString& token : PdfMarkup::SplitMarkup(line))
+            if (PdfMarkup::TagOf(token) == PdfMarkup::TTag::None)
+                text += PdfMarkup::DecodeEntities(token);
+        lines.append(text);
+    }
+    const QString title = lines.join(QLatin1Char(' ')).simplified();
+    return title.isEmpty() ? aCode : title;
 }
 
 } // namespace
@@ -176,21 +233,19 @@ bool ComposePdf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTit
     aModel.GetFigDescription(aDrawing, description);
     const QStringList text = description.Texts() + CommentLines(aComment);
 
+    const QStringList title = TextLines(aTitle);
+
+    // The pages are counted first, so that every page after the first can carry "n/N".
+    int pageCount = 0;
+    {
+        TPdfFormatDocumentGDI counting(Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
+        counting.SetPdfA1(aPdfA1);
+        pageCount = ComposePages(counting, aModel, aDrawing, title, text, 0);
+    }
     TPdfFormatDocumentGDI pdf(Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
     pdf.SetPdfA1(aPdfA1);
-    pdf.NewPage();
-    pdf.Letterhead();
-    pdf.PrintLine().PrintLine();
-    pdf.SetFont(TitleFont, FontPoints);
-    PrintLines(pdf, TextLines(aTitle));
-    pdf.PrintLine();
-    pdf.SetFont(BodyFont, FontPoints);
-
-    const TPicturePrinter::TRender plate = PlateRenderer(aModel, aDrawing);
-    if (IsRackFamily(aModel))
-        PrintTextThenPlatePage(pdf, text, plate);
-    else
-        PrintPlateAndText(pdf, text, plate);
+    pdf.SetTitle(MetadataTitle(title, aModel.Version()));
+    ComposePages(pdf, aModel, aDrawing, title, text, pageCount);
     return pdf.SaveToFile(aFileName);
 }
 

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <memory>
 
@@ -156,6 +157,12 @@ public:
     TPdfFormatDocumentGDI& Print(const QString& aText);
     // Print, then the carriage to the left margin one line pitch lower.
     TPdfFormatDocumentGDI& PrintLine(const QString& aText = QString(), bool aCalcOnly = false);
+    // Where printed text (not a text box) would pass the work rectangle's bottom, aPageBreak
+    // adds the next page with its letterhead and the text goes on at its top. Empty: the text
+    // runs on below the work rectangle, unseen.
+    void SetPageBreak(std::function<void()> aPageBreak) { FPageBreak = std::move(aPageBreak); }
+    // Goes on on the next page through the page break, in the font of the moment.
+    void BreakPage();
     // Whether PrintLine(aText) from the carriage stays above the work rectangle's bottom: every
     // wrapped line and the line pitch after the last. Measures only; the carriage stays.
     bool LineFits(const QString& aText);
@@ -274,4 +281,5 @@ private:
     int FDefaultTabs = 0;
     double FInterline = 1.0;
     TTableStyle FTableStyle;
+    std::function<void()> FPageBreak;
 };

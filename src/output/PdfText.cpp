@@ -5,6 +5,8 @@
 #include "output/PdfMarkup.h"
 #include "output/PdfUnits.h"
 
+#include <utility>
+
 using PdfMarkup::TTag;
 
 namespace {
@@ -61,6 +63,7 @@ struct TPdfFormatDocumentGDI::TFlowState {
     const QList<QPoint>* Offsets = nullptr;
     QList<QRect> Lines;  // the current line is the last
     int ScriptShift = 0; // how far a sub- or superscript moved the baseline
+    int LineTop = 0;     // y of the current line, before any change of the baseline
 };
 
 QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth, const QStringList& aDropTags,
@@ -73,6 +76,7 @@ QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth
     state.Right = aColWidth < 0 ? FWorkRect.x() + FWorkRect.width() : state.Start + aColWidth;
     state.CalcOnly = aCalcOnly;
     state.Offsets = aOffsets;
+    state.LineTop = FCarriage.y();
     if (aOffsets && !aOffsets->isEmpty())
         FCarriage += aOffsets->first();
     state.Lines.append(QRect(FCarriage, QSize(0, 0)));
@@ -90,7 +94,13 @@ QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth
 
 void TPdfFormatDocumentGDI::NewFlowLine(TFlowState& aState)
 {
-    FCarriage = QPoint(aState.Start, FCarriage.y() + FCurrentLineHeight);
+    int shift = FCurrentLineHeight;
+    if (FPageBreak && !aState.CalcOnly && aState.LineTop + 2 * FCurrentLineHeight > FWorkRect.y() + FWorkRect.height()) {
+        BreakPage();
+        shift = FWorkRect.y() - aState.LineTop;
+    }
+    aState.LineTop += shift;
+    FCarriage = QPoint(aState.Start, FCarriage.y() + shift);
     const qsizetype line = aState.Lines.size();
     if (aState.Offsets && line < aState.Offsets->size())
         FCarriage += aState.Offsets->at(line);
@@ -110,42 +120,48 @@ void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText)
     const auto room = [&] { return aState.Right - FCarriage.x(); };
 
     QString text = aText;
-    if (metrics.horizontalAdvance(text) <= room()) {
-        place(text);
-        return;
-    }
-    if (text.contains(Blank) && metrics.horizontalAdvance(text.left(text.indexOf(Blank))) < room()) {
-        // Each line takes the longest part before a blank that fits, found from the front and
-        // measuring no more than one line: measuring the whole rest of a long comment for every
-        // line or word stalls the export.
-        while (text.contains(Blank)) {
-            QString part;
-            bool everyPartFits = true;
-            for (qsizetype cut = text.indexOf(Blank); cut >= 0; cut = text.indexOf(Blank, cut + 1)) {
-                QString candidate = text.left(cut);
-                if (metrics.horizontalAdvance(candidate) > room()) {
-                    everyPartFits = false;
-                    break;
-                }
-                part = std::move(candidate);
+    while (!text.isEmpty()) {
+        // The longest part before a blank that fits, found from the front and measuring no
+        // more than one line: measuring the whole rest of a long comment for every line or
+        // word stalls the export.
+        QString part;
+        bool cutFits = false;
+        bool everyCutFits = true;
+        for (qsizetype cut = text.indexOf(Blank); cut >= 0; cut = text.indexOf(Blank, cut + 1)) {
+            QString candidate = text.left(cut);
+            if (metrics.horizontalAdvance(candidate) > room()) {
+                everyCutFits = false;
+                break;
             }
-            if (everyPartFits && metrics.horizontalAdvance(text) <= room())
-                break;
-            // A new line would start with the same text at the same place.
-            if (part.isEmpty() && !text.startsWith(Blank) && FCarriage.x() <= aState.Start)
-                break;
+            part = std::move(candidate);
+            cutFits = true;
+        }
+        if (everyCutFits && metrics.horizontalAdvance(text) <= room()) {
+            place(text);
+            return;
+        }
+        if (cutFits) {
             if (!part.isEmpty())
                 place(part);
             NewFlowLine(aState);
             text = WithoutLeadingBlanks(text.mid(part.size()));
+        } else if (FCarriage.x() > aState.Start) {
+            NewFlowLine(aState);
+        } else {
+            // A word wider than the whole column: as much of it as the line holds, the rest
+            // on the next lines, so that nothing runs off the page.
+            const qsizetype word = text.indexOf(Blank) < 0 ? text.size() : text.indexOf(Blank);
+            qsizetype fits = 1;
+            while (fits < word && metrics.horizontalAdvance(text.left(fits + 1)) <= room())
+                ++fits;
+            if (fits < word && text.at(fits - 1).isHighSurrogate())
+                fits = fits > 1 ? fits - 1 : fits + 1;
+            place(text.left(fits));
+            if (fits < text.size())
+                NewFlowLine(aState);
+            text = text.mid(fits);
         }
-        if (!text.isEmpty())
-            place(text);
-        return;
     }
-    if (FCarriage.x() > aState.Start)
-        NewFlowLine(aState);
-    place(text);
 }
 
 void TPdfFormatDocumentGDI::ChangeFontHeight(int aPixels)
@@ -257,6 +273,21 @@ TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::PrintLine(const QString& aText, bo
     return *this;
 }
 
+void TPdfFormatDocumentGDI::BreakPage()
+{
+    if (!FPageBreak)
+        return;
+    const QFont font = FFont;
+    const QColor color = FFontColor;
+    const int fontHeight = FCurrentFontHeight;
+    const int lineHeight = FCurrentLineHeight;
+    FPageBreak();
+    FFont = font;
+    FFontColor = color;
+    FCurrentFontHeight = fontHeight;
+    FCurrentLineHeight = lineHeight;
+}
+
 bool TPdfFormatDocumentGDI::LineFits(const QString& aText)
 {
     const QPoint start = FCarriage;
@@ -310,6 +341,8 @@ TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::PrintTextBox(const QString& aText,
                                                            int aInsideSpaceX, int aInsideSpaceY)
 {
     static const QStringList tabTags = {QStringLiteral("<tab>"), QStringLiteral("<stab>")};
+    // A box stays on its page.
+    const std::function<void()> pageBreak = std::exchange(FPageBreak, {});
     const QPoint origin = FCarriage;
     const int leading = qMax(0, Metrics().leading());
     const int spaceX = aInsideSpaceX == 0 ? leading : aInsideSpaceX;
@@ -358,5 +391,6 @@ TPdfFormatDocumentGDI& TPdfFormatDocumentGDI::PrintTextBox(const QString& aText,
         Frame(box, aFrameWidth);
     if (!box.isEmpty())
         FCarriage = QPoint(box.x() + box.width(), box.y() + box.height());
+    FPageBreak = pageBreak;
     return *this;
 }

@@ -1,5 +1,6 @@
 #include "ui/EditTextFrm.h"
 
+#include "model/Strings.h"
 #include "ui/DialogButtons.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -14,6 +16,21 @@ namespace {
 // The translation context of these texts, named so that lupdate finds them under it too.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(EditTextFrm)
+};
+
+// Takes every text in, without the characters no drawing document may hold.
+class TXmlTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& aInput, int& aPos) const override
+    {
+        const QString clean = WithoutXmlForbidden(aInput);
+        if (clean.size() != aInput.size()) {
+            aPos -= int(aInput.left(aPos).size() - WithoutXmlForbidden(aInput.left(aPos)).size());
+            aInput = clean;
+        }
+        return Acceptable;
+    }
 };
 
 } // namespace
@@ -27,6 +44,7 @@ TEditTextForm::TEditTextForm(QWidget* aOwner)
     lblText->setTextFormat(Qt::PlainText);
     edText = new QLineEdit(this);
     edText->setObjectName(QStringLiteral("edText"));
+    edText->setValidator(new TXmlTextValidator(edText));
     btnDefault = new QPushButton(Texts::tr("Domyślnie"), this);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
     btnDefault->setAutoDefault(false);
@@ -58,7 +76,7 @@ bool TEditTextForm::Execute(const QString& aID, QString& aText, const std::funct
     form.FDefault = aDefault;
     if (form.exec() != QDialog::Accepted)
         return false;
-    aText = form.edText->text();
+    aText = WithoutXmlForbidden(form.edText->text());
     return true;
 }
 

@@ -306,8 +306,11 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=Q")}, "vemra-cli: 'Q' is no entry of value.Upn.25"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Usn.26=1")}, "vemra-cli: Nieprawidłowe ID wartości: value.Usn.26"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("garbage")},
-         "vemra-cli: assignment 'garbage' is neither N=MODULE-ID nor FIELD-ID=ENTRY"},
-        {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit CODE [N=MODULE-ID | FIELD-ID=ENTRY ...] [--style N]"},
+         "vemra-cli: step 'garbage' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, undo, redo"},
+        {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("X4.text.IO.A.IN.9.9=x")}, "vemra-cli: 'X4.text.IO.A.IN.9.9' is no editable text of the plate"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("move:2:2")}, "vemra-cli: 'move:2:2' moves no module"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("addr:4=1")}, "vemra-cli: the module in X4 has no address"},
         {{QStringLiteral("bogus")}, "vemra-cli: unknown command 'bogus'; see vemra-cli --help"},
     };
     for (const auto& c : cases) {
@@ -354,6 +357,40 @@ const QString RackCode = QStringLiteral("kVOR600-W-002-02-15XXXXXXXXX-X-22");
 
 // The rack version, from the option or from a saved drawing, decides whether the third subrack
 // is drawn: a drawing 431 wide and 273.45 or 404 high.
+// Every flow of the editor in order: texts, their defaults, moves, addresses, undo and redo,
+// from a saved drawing, saved again as the editor saves it.
+TEST(CliEdit, RunsEveryEditorStepAndSavesTheResult)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString second = dir.filePath(QStringLiteral("second.xml"));
+    Result r = RunCli({QStringLiteral("edit"), RackCode, QStringLiteral("X106.text.IA.QIC-40.IN.1.17=Prąd L1"),
+                       QStringLiteral("addr:106=6"), QStringLiteral("X106.nom.text.IA.QIC-40.IN.2.26=400/5"), QStringLiteral("undo"),
+                       QStringLiteral("redo"), QStringLiteral("--save"), first, QStringLiteral("--json")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    QJsonObject json = r.Json();
+    EXPECT_EQ(json.value(QStringLiteral("addresses")).toObject().value(QStringLiteral("X106")).toInt(), 6);
+    EXPECT_EQ(json.value(QStringLiteral("texts")).toObject().value(QStringLiteral("X106.text.IA.QIC-40.IN.1.25")).toString(),
+              QStringLiteral("Prąd L1"));
+
+    r = RunCli({QStringLiteral("edit"), QStringLiteral("--doc"), first, QStringLiteral("undo"),
+                QStringLiteral("X106.text.IA.QIC-40.IN.1.25="), QStringLiteral("move:106:110"), QStringLiteral("--save"), second,
+                QStringLiteral("--json")});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    json = r.Json();
+    const QJsonObject texts = json.value(QStringLiteral("texts")).toObject();
+    EXPECT_EQ(texts.value(QStringLiteral("X110.nom.text.IA.QIC-40.IN.2.26")).toString(), QStringLiteral("400/5"))
+        << "a reopened drawing starts a fresh history: undo has nothing to take back";
+    EXPECT_EQ(texts.value(QStringLiteral("X110.text.IA.QIC-40.IN.1.25")).toString(), QStringLiteral("I1 L1"));
+    EXPECT_EQ(json.value(QStringLiteral("slots")).toObject().value(QStringLiteral("X110")).toString(), QStringLiteral("module.IA.QIC-40"));
+    EXPECT_EQ(json.value(QStringLiteral("addresses")).toObject().value(QStringLiteral("X110")).toInt(), 6);
+    EXPECT_FALSE(json.value(QStringLiteral("addresses")).toObject().contains(QStringLiteral("X106")));
+
+    r = RunCli({QStringLiteral("edit"), QStringLiteral("--doc"), second, QStringLiteral("--json")});
+    EXPECT_EQ(r.Json().value(QStringLiteral("texts")).toObject(), texts) << "saved as the editor saves it";
+    EXPECT_FALSE(RunCli({QStringLiteral("edit"), DefaultCode, QStringLiteral("--json")}).Json().contains(QStringLiteral("addresses")));
+}
+
 TEST(CliRack, StyleChoosesTwoOrThreeSubracks)
 {
     QTemporaryDir dir;

@@ -212,6 +212,74 @@ TEST(SvgExport, ExportedFileLooksTheSameInLibrsvg)
     EXPECT_LE(difference.largestGrossRegion, 12);
 }
 
+// Runs a tool from librsvg2-bin or libxml2-utils; its exit code, or -1 when it is missing.
+int RunTool(const QString& aTool, const QStringList& aArguments)
+{
+    if (QStandardPaths::findExecutable(aTool).isEmpty())
+        return -1;
+    QProcess process;
+    process.start(aTool, aArguments);
+    process.waitForFinished(60000);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+// Pasted texts bring characters XML 1.0 forbids; every file written from them stays readable
+// for other programs, and what may be written is kept.
+TEST(SvgExport, CharactersXmlForbidsAreNeverWritten)
+{
+    QString pasted = QStringLiteral("A");
+    for (char16_t c = 1; c < 0x20; ++c)
+        pasted += QChar(c);
+    pasted += QChar(0xFFFE) + QStringLiteral("B") + QChar(0xFFFF) + QStringLiteral("C");
+    const QString kept = QStringLiteral("A\t\n\rBC");
+
+    TkVOR400Modules model(Layout400::sv2);
+    model.SetVersion(QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122"));
+    model.SetEditMode(true);
+    model.SetTitle(pasted);
+    model.SetComment(pasted);
+    SvgDocument plate, symbol;
+    Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
+    TkVORModules::SVGSetText(plate, QStringLiteral("X4.text.IO.A.IN.1.1"), pasted);
+    TStrings changes;
+    model.SVGGetTextChanges(plate, &changes);
+
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("plate.svg"));
+    const QString xml = dir.filePath(QStringLiteral("drawing.xml"));
+    SvgExport::DoExportToXML(model, plate, svg);
+    {
+        const IToolsDocumentPtr document = NewProfileDocument();
+        const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+        DrawingProfile::Write(*document, profile, model, nullptr, &changes);
+        document->SaveToFile(xml, false);
+    }
+    for (const QString& file : {svg, xml}) {
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        EXPECT_FALSE(bytes.contains("&#1;") || bytes.contains("&#12;") || bytes.contains('\x01') || bytes.contains("\xEF\xBF\xBE"))
+            << file.toStdString();
+        const int lint = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
+        if (lint == -1)
+            GTEST_SKIP() << "xmllint (libxml2-utils) is not on PATH; scripts/install-deps.sh installs it";
+        EXPECT_EQ(lint, 0) << file.toStdString();
+    }
+    const int rendered = RunTool(QStringLiteral("rsvg-convert"), {QStringLiteral("-o"), dir.filePath(QStringLiteral("p.png")), svg});
+    EXPECT_TRUE(rendered == 0 || rendered == -1) << rendered;
+
+    const IToolsDocumentPtr document = LoadProfileDocument(xml);
+    const DrawingProfile::TStoredDrawing stored =
+        DrawingProfile::Read(*document, document->FindNode(TToolsNode(), QStringLiteral("Profile")));
+    EXPECT_EQ(stored.title, kept);
+    EXPECT_EQ(stored.comment, kept);
+    ASSERT_TRUE(stored.textChanges);
+    EXPECT_EQ(stored.textChanges->Texts(), QStringList{QStringLiteral("X4.text.IO.A.IN.1.1=") + kept});
+    SvgDocument exported;
+    exported.loadFromFile(svg);
+    EXPECT_EQ(exported.findText(QStringLiteral("X4.text.IO.A.IN.1.1"))->text().simplified(), QStringLiteral("A BC"));
+}
+
 TEST(SvgExport, XmlCompositionLeavesTheTemplateWhereAModuleHasNoTexts)
 {
     TkVOR400Modules model(Layout400::sv2);

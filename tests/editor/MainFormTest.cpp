@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QAction>
+#include <QClipboard>
 #include <QTest>
 
 #include <memory>
@@ -244,6 +246,59 @@ private slots:
         QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(memo->toPlainText(), expected);
+    }
+
+    // Undo and redo of drawing changes through the tool bar and the keys; the numbering style
+    // and the rack style come back in their boxes, a new family starts a fresh history.
+    void undoAndRedoTakeDrawingChangesBackAndForth()
+    {
+        ShowWithFamily();
+        QAction* undo = form->actUndo();
+        QAction* redo = form->actRedo();
+        QCOMPARE(undo->text(), QStringLiteral("Cofnij"));
+        QCOMPARE(redo->text(), QString::fromUtf8("Ponów"));
+        QVERIFY(!undo->toolTip().isEmpty() && !redo->toolTip().isEmpty());
+        QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        TkVORModules* model = Frame()->kVORModules();
+        const QString before = form->cbStyleIO()->currentText();
+        const int other = form->cbStyleIO()->currentIndex() == 0 ? 1 : 0;
+        Activate(*form->cbStyleIO(), other);
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(form->cbStyleIO()->currentText(), before);
+        QCOMPARE(model->StyleIODesc(model->StyleIO()), before);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(form->cbStyleIO()->currentIndex(), other);
+
+        Activate(*form->cbVORFamily(), form->cbVORFamily()->findText(QStringLiteral("kVOR600")));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        Activate(*form->cbStyleVersion(), 1);
+        QVERIFY(undo->isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Frame()->kVORModules()->StyleVersion(), 0);
+        QCOMPARE(form->cbStyleVersion()->currentIndex(), 0);
+        QCOMPARE(Frame()->PlateDocument().findById(QStringLiteral("kVOR600.view.level3"))->attribute(QStringLiteral("display")),
+                 QStringLiteral("none"));
+    }
+
+    void pastedTextLosesCharactersXmlForbids()
+    {
+        for (QPlainTextEdit* memo : {form->mTitle(), form->mComment()}) {
+            memo->setPlainText(QStringLiteral("Pole "));
+            memo->moveCursor(QTextCursor::End);
+            QApplication::clipboard()->setText(QStringLiteral("\u0007R1\tA\u001B") + QChar(0xFFFE));
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(memo->toPlainText(), QStringLiteral("Pole R1\tA"));
+        }
     }
 
     void enterLetsTheCommentGrowToItsLimit()

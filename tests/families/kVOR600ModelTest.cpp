@@ -325,13 +325,23 @@ TEST_F(Rack, AddressAndNameChanged)
 {
     const QString nameID = QStringLiteral("X106.text.IA.QIC-40.MN.1");
     const QString addressID = QStringLiteral("X106.text.IA.QIC-40.MN.2");
+    model.SVGSetText(plate, QStringLiteral("X106.text.IA.QIC-40.IN.1.17"), QStringLiteral("Prąd fazy A"));
+    model.SVGSetText(plate, QStringLiteral("X106.nom.text.IA.QIC-40.IN.4.20"), QStringLiteral("400/5"));
     model.SVGSetAddress(plate, addressID, QStringLiteral("AJ5"), 6);
     EXPECT_EQ(model.ConfigModule(106), (TkVOR600ModuleConfig{"module.IA.QIC-40", "AJ5", 6}));
     EXPECT_EQ(Text(addressID), QStringLiteral("106-0110"));
     EXPECT_EQ(Text(nameID), QStringLiteral("AJ5"));
     EXPECT_FALSE(plate.findText(nameID)->changed());
-    // Placed I/O keep the numbers they were placed with until the module is placed again.
-    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.1.17")), QStringLiteral("I1 L1"));
+    // The I/O are numbered and labelled anew for address 6 and AJ5; typed texts follow their channel.
+    for (const char* gone : {"X106.text.IA.QIC-40.IN.1.17", "X106.nom.text.IA.QIC-40.IN.4.20", "X106.state.IA.QIC-40.IN.1.17"})
+        EXPECT_EQ(plate.findById(QString::fromUtf8(gone)), nullptr) << gone;
+    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.1.25")), QStringLiteral("Prąd fazy A"));
+    EXPECT_TRUE(plate.findText(QStringLiteral("X106.text.IA.QIC-40.IN.1.25"))->changed());
+    EXPECT_EQ(Text(QStringLiteral("X106.nom.text.IA.QIC-40.IN.4.28")), QStringLiteral("400/5"));
+    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.2.26")), QStringLiteral("I5 L2"));
+    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.4.28")), QStringLiteral("I15"));
+    EXPECT_FALSE(plate.findText(QStringLiteral("X106.text.IA.QIC-40.IN.2.26"))->changed());
+    EXPECT_NE(plate.findById(QStringLiteral("X106.state.IA.QIC-40.IN.1.25")), nullptr);
 
     // An empty name gives the module its name text back, made unique.
     model.SVGSetAddress(plate, nameID, QString(), 6);

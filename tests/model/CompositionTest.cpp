@@ -182,6 +182,69 @@ TEST_F(Composition, TextChangesRoundTrip)
     EXPECT_EQ(fresh.findById(QStringLiteral("X2.text.IO.B.IN.1.1")), nullptr);
 }
 
+TEST_F(Composition, PlacingTheSameModuleAgainKeepsTypedTexts)
+{
+    model.SVGInsertCurrentModules(document);
+    TkVORModules::SVGSetText(document, QStringLiteral("X1.text.IO.A.IN.1.1"), QStringLiteral("Zabezpieczenie"));
+    TkVORModules::SVGSetText(document, QStringLiteral("X1.text.IO.A.OU.1.1"), QStringLiteral("Wyłącz"));
+    TkVORModules::SVGSetText(document, QStringLiteral("X1.text.IO.A.OU.1.1"), QStringLiteral(" "));
+    model.SVGInsertCurrentModule(document, 1);
+    EXPECT_EQ(TextOf(QStringLiteral("X1.text.IO.A.IN.1.1")), QStringLiteral("Zabezpieczenie"));
+    EXPECT_TRUE(Changed(QStringLiteral("X1.text.IO.A.IN.1.1")));
+    // A text given back to its default is placed fresh.
+    EXPECT_EQ(TextOf(QStringLiteral("X1.text.IO.A.OU.1.1")), QStringLiteral("out one"));
+    EXPECT_FALSE(Changed(QStringLiteral("X1.text.IO.A.OU.1.1")));
+    EXPECT_EQ(TextChanges(), QStringList{QStringLiteral("X1.text.IO.A.IN.1.1=Zabezpieczenie")});
+
+    // Another module brings its own fresh texts; the typed ones go with the old module.
+    model.SVGInsertModuleText(document, 1, QStringLiteral("module.IA.N"));
+    EXPECT_TRUE(TextChanges().isEmpty());
+    model.SVGInsertModuleText(document, 1, QStringLiteral("module.IO.A"));
+    EXPECT_EQ(TextOf(QStringLiteral("X1.text.IO.A.IN.1.1")), QStringLiteral("I11"));
+    EXPECT_FALSE(Changed(QStringLiteral("X1.text.IO.A.IN.1.1")));
+}
+
+TEST_F(Composition, BlanksAreWhiteSpaceUpToSpaceOnly)
+{
+    model.SVGInsertCurrentModules(document);
+    const QString id = QStringLiteral("X1.text.IO.A.IN.1.1");
+    const QString noBreak = QStringLiteral("\u00A0\u00A0");
+    struct Case {
+        QString typed;
+        bool changed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {noBreak, true, noBreak},
+        {QStringLiteral("\t\u00A0x\u00A0\r\n"), true, QStringLiteral("\u00A0x\u00A0")},
+        {QStringLiteral("\t \r\n\u001F"), false, QString()},
+        {QString(), false, QString()},
+    };
+    for (const Case& item : cases) {
+        TkVORModules::SVGSetText(document, id, item.typed);
+        EXPECT_EQ(Changed(id), item.changed) << item.typed.toStdString();
+        QString value;
+        TkVORModules::SVGGetText(document, id, value);
+        if (item.changed) {
+            EXPECT_EQ(value, item.stored);
+        }
+        EXPECT_EQ(TextChanges(), item.changed ? QStringList{id + QLatin1Char('=') + item.stored} : QStringList{});
+    }
+}
+
+TEST_F(Composition, StoredLinesWithoutEqualsChangeNothing)
+{
+    model.SVGInsertCurrentModules(document);
+    TStrings stored;
+    stored.Add(QStringLiteral("X1.text.IO.A.IN.1.1=Pierwszy"));
+    stored.Add(QStringLiteral("X1.text.IO.A.IN.1.1"));
+    stored.Add(QStringLiteral("X1.text.IO.A.OU.1.1="));
+    model.SVGSetTextChanges(document, &stored);
+    EXPECT_EQ(TextOf(QStringLiteral("X1.text.IO.A.IN.1.1")), QStringLiteral("Pierwszy"));
+    EXPECT_TRUE(Changed(QStringLiteral("X1.text.IO.A.IN.1.1")));
+    EXPECT_FALSE(Changed(QStringLiteral("X1.text.IO.A.OU.1.1")));
+}
+
 TEST_F(Composition, MovingTextsRenamesThemAndKeepsUserTexts)
 {
     model.SVGInsertCurrentModules(document);

@@ -109,7 +109,7 @@ TBlankPage BlankPage(bool aFollowing)
     TPdfFormatDocumentGDI pdf(300, QStringLiteral("Arial"), 10, Qt::black, Qt::black);
     pdf.NewPage();
     if (aFollowing)
-        pdf.LetterheadSmall(QString(), QString(), 7.5);
+        pdf.LetterheadSmall(QString(), QStringLiteral("1/1"), 7.5);
     else
         pdf.Letterhead();
     TBlankPage page;
@@ -119,11 +119,17 @@ TBlankPage BlankPage(bool aFollowing)
     return page;
 }
 
+bool IsPageNumber(const TWord& aWord)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+/\\d+$"));
+    return number.match(aWord.text).hasMatch();
+}
+
 // Every word that is not the letterhead's lies inside the work area: nothing over the footer.
 ::testing::AssertionResult WithinWorkArea(const QList<TWord>& aWords, const TBlankPage& aPage)
 {
     for (const TWord& word : aWords)
-        if (!aPage.Letterhead(word) && (word.yMin < aPage.workTop - 0.5 || word.yMax > aPage.workBottom + 0.5))
+        if (!aPage.Letterhead(word) && !IsPageNumber(word) && (word.yMin < aPage.workTop - 0.5 || word.yMax > aPage.workBottom + 0.5))
             return ::testing::AssertionFailure() << word.text.toStdString() << " at " << word.yMin << "-" << word.yMax
                                                  << " outside " << aPage.workTop << "-" << aPage.workBottom;
     return ::testing::AssertionSuccess();
@@ -361,6 +367,7 @@ TEST_F(PdfExportTest, TextTooTallForThePlateContinuesOnFollowingPages)
         previousPlate = plate;
 
         EXPECT_TRUE(WithinWorkArea(Words(pdf, 1), firstPage));
+        EXPECT_FALSE(std::any_of(Words(pdf, 1).begin(), Words(pdf, 1).end(), IsPageNumber)) << "page 1 has no number";
         for (int page = 2; page <= c.pages; ++page) {
             SCOPED_TRACE(page);
             const QList<TWord> words = Words(pdf, page);
@@ -374,11 +381,87 @@ TEST_F(PdfExportTest, TextTooTallForThePlateContinuesOnFollowingPages)
                                             [](const TWord& w) { return w.text.startsWith(QLatin1String("wiersz")); });
             ASSERT_NE(first, words.end());
             EXPECT_NEAR(first->yMin, followingPage.workTop, 2);
-            EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](const TWord& w) {
-                return w.text.contains(QRegularExpression(QStringLiteral("^\\d+/\\d+$")));
-            })) << "no page number";
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const TWord& w) {
+                return w.text == QStringLiteral("%1/%2").arg(page).arg(c.pages);
+            })) << "the page's number";
         }
     }
+}
+
+// Whether every word of aWords shows in the document's text, in order.
+::testing::AssertionResult EveryWordInOrder(const QByteArray& aPdf, const QStringList& aWords)
+{
+    const QString text = Squeezed(Text(aPdf));
+    qsizetype from = 0;
+    for (const QString& word : aWords) {
+        const qsizetype at = text.indexOf(Squeezed(word), from);
+        if (at < 0)
+            return ::testing::AssertionFailure() << word.toStdString() << " is missing";
+        from = at + Squeezed(word).size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Nothing typed is cut: a paragraph longer than a page goes on line by line on the next pages,
+// a very long title wraps and leaves the plate its page, a word wider than the column breaks
+// inside it; no word lies outside its page and every page after the first is numbered.
+TEST_F(PdfExportTest, EveryTypedCharacterReachesThePdf)
+{
+    const auto numbered = [](const char* aPattern, int aCount) {
+        QStringList words;
+        for (int i = 1; i <= aCount; ++i)
+            words.append(QString::asprintf(aPattern, i));
+        return words;
+    };
+    const QStringList paragraph = numbered("s%04d", 1500);
+    const QStringList titleLines = numbered("t%03d", 100);
+    const QString longWord = QStringLiteral("Przeciwzwarciowo") + QStringLiteral("abcdefghijklmnopqrstuvwx");
+    const struct {
+        const char* name;
+        QString title;
+        QString comment;
+        QStringList words;
+    } cases[] = {
+        {"1 500-word paragraph", QStringLiteral("Pole 1"), paragraph.join(QLatin1Char(' ')), paragraph},
+        {"100-line title", titleLines.join(QLatin1Char('\n')), QStringLiteral("koniec"), titleLines + QStringList{QStringLiteral("koniec")}},
+        {"40-character word", QString(), QStringLiteral("przed ") + longWord + QStringLiteral(" po"),
+         {QStringLiteral("przed"), longWord, QStringLiteral("po")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray pdf = Export(c.title, c.comment);
+        EXPECT_TRUE(EveryWordInOrder(pdf, c.words));
+        const int pages = PageCount(pdf);
+        bool plateShown = false;
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            const QList<TWord> words = Words(pdf, page);
+            for (const TWord& word : words) {
+                EXPECT_GE(word.xMin, WorkLeft - 0.5) << word.text.toStdString();
+                EXPECT_LE(word.xMax, WorkRight + 0.5) << word.text.toStdString();
+                EXPECT_GE(word.yMin, 0) << word.text.toStdString();
+                EXPECT_LE(word.yMax, 841.89) << word.text.toStdString();
+            }
+            plateShown = plateShown || std::any_of(words.begin(), words.end(), [](const TWord& w) { return w.text == QLatin1String("IA1"); });
+            if (page > 1) {
+                EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const TWord& w) {
+                    return w.text == QStringLiteral("%1/%2").arg(page).arg(pages);
+                }));
+            }
+        }
+        EXPECT_TRUE(plateShown) << "the plate has its place";
+    }
+}
+
+TEST_F(PdfExportTest, TitleMetadataIsTheTitleOrTheCode)
+{
+    const auto metadataTitle = [](const QByteArray& aPdf) {
+        const QRegularExpressionMatch title =
+            QRegularExpression(QStringLiteral("Title: +([^\\n]*)\\n")).match(RunTool(QStringLiteral("pdfinfo"), {}, aPdf));
+        return title.hasMatch() ? title.captured(1) : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(metadataTitle(Export(QStringLiteral("Rozdzielnia <b>R1</b>\npole 7"), QString())), QStringLiteral("Rozdzielnia R1 pole 7"));
+    EXPECT_EQ(metadataTitle(Export(QStringLiteral(" \n"), QString())), FModel->Version());
 }
 
 TEST_F(PdfExportTest, EditModeIsOffAndTheProjectViewHiddenWhileComposing)

@@ -4,6 +4,8 @@
 #include "ui/EditTextFrm.h"
 #include "ui/StartIndexFrm.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +55,23 @@ private slots:
         QVERIFY(focused);
         QCOMPARE(text, QStringLiteral("Zasilanie"));
         QVERIFY(!reset);
+    }
+
+    void textDialogTakesNoCharacterXmlForbids()
+    {
+        WhenModal([](QWidget* aDialog) {
+            auto* edit = Child<QLineEdit>(aDialog, "edText");
+            edit->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("Q\u0001\u000C1") + QChar(0xFFFF) + QStringLiteral("\u001F"));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(edit, QStringLiteral("x"));
+            QCOMPARE(edit->text(), QStringLiteral("Q1x"));
+            QCOMPARE(edit->cursorPosition(), 3);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QString text = QStringLiteral("We1");
+        QVERIFY(TEditTextForm::Execute(QStringLiteral("text.IO.1.I.1"), text, {}));
+        QCOMPARE(text, QStringLiteral("Q1x"));
     }
 
     void textDialogDefaultResetsAtOnceAndCancels()

@@ -54,4 +54,15 @@ void ReportMessages(const TCliDrawing& aDrawing, Output& aOutput)
         aOutput.err << "vemra-cli: " << PlainText(message) << '\n';
 }
 
+void SaveDrawing(TCliDrawing& aDrawing, const QString& aFileName)
+{
+    const IToolsDocumentPtr document = NewProfileDocument();
+    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    TStrings modules, changes;
+    aDrawing.model->GetModules(&modules);
+    aDrawing.model->SVGGetTextChanges(aDrawing.plate, &changes);
+    DrawingProfile::Write(*document, profile, *aDrawing.model, &modules, &changes);
+    document->SaveToFile(aFileName, false);
+}
+
 } // namespace Cli

@@ -41,4 +41,7 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
 // Prints the drawing's messages on stderr, one line each.
 void ReportMessages(const TCliDrawing& aDrawing, Output& aOutput);
 
+// Writes the drawing document as the editor saves it.
+void SaveDrawing(TCliDrawing& aDrawing, const QString& aFileName);
+
 } // namespace Cli

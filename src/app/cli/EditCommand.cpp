@@ -1,9 +1,10 @@
-// edit: the module and value choices of the version symbol applied to a code in order, each
-// as the editor offers it.
+// edit: the editor's steps applied in order to a code or a saved drawing, each as the editor
+// runs it: module and value choices, texts, moves, addresses, undo and redo.
 #include "app/cli/Cli.h"
 #include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
+#include "document/DrawingHistory.h"
 #include "families/kVORFamilies.h"
 
 namespace Cli {
@@ -53,34 +54,125 @@ void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aFiel
     throw UsageError(QStringLiteral("'%1' is no entry of %2").arg(aEntry, aField));
 }
 
+// Takes "OPTION VALUE" out of the arguments; empty when the option is not given.
+QString TakeOption(QStringList& aArgs, const QString& aOption, const char* aValues)
+{
+    const qsizetype at = aArgs.indexOf(aOption);
+    if (at < 0)
+        return {};
+    if (at + 1 >= aArgs.size())
+        throw UsageError(QStringLiteral("edit: %1 takes %2").arg(aOption, QLatin1StringView(aValues)));
+    const QString value = aArgs.at(at + 1);
+    aArgs.remove(at, 2);
+    return value;
+}
+
+// The text dialog's OK on a placed text; an empty text is its "Domyślnie".
+void EditText(TCliDrawing& aDrawing, const QString& aID, const QString& aText)
+{
+    if (!aDrawing.plate.findText(aID) || aID.endsWith(QLatin1StringView(".const")))
+        throw UsageError(QStringLiteral("'%1' is no editable text of the plate").arg(aID));
+    if (aText.isEmpty())
+        Drawing::SetDefaultText(*aDrawing.model, aDrawing.plate, aID);
+    else
+        Drawing::SetText(aDrawing.plate, aID, WithoutXmlForbidden(aText));
+}
+
+// A drag from one slot to another, the question about an occupied target answered with yes.
+void MoveModule(TCliDrawing& aDrawing, const QString& aStep)
+{
+    const QStringList parts = aStep.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        throw UsageError(QStringLiteral("'%1' is not move:FROM:TO").arg(aStep));
+    TkVORModules& model = *aDrawing.model;
+    const int from = SlotOfArgument(model, parts.at(1));
+    const int to = SlotOfArgument(model, parts.at(2));
+    if (from == to || model.ModuleID(from).contains(QLatin1StringView(".X.X")) || model.ModuleID(from).endsWith(QLatin1StringView(".X")))
+        throw UsageError(QStringLiteral("'%1' moves no module").arg(aStep));
+    Drawing::MoveModule(model, aDrawing.plate, from, to);
+}
+
+// The address dialog of the rack module at a position, its name kept.
+void SetAddress(TCliDrawing& aDrawing, const QString& aPosition, const QString& aNumber)
+{
+    TkVORModules& model = *aDrawing.model;
+    const int slot = SlotOfArgument(model, aPosition);
+    bool ok = false;
+    const int address = aNumber.toInt(&ok);
+    if (!ok || address < 0 || address > 15)
+        throw UsageError(QStringLiteral("address '%1' is not a number from 0 to 15").arg(aNumber));
+    QString addressID;
+    TkVORModules::SVGForTextInContainer(aDrawing.plate.findById(QStringLiteral("def.X%1.text").arg(slot)),
+                                        [&addressID](const SvgElementPtr& aText) {
+                                            if (aText->id().endsWith(QLatin1StringView(".MN.2")))
+                                                addressID = aText->id();
+                                        });
+    QString prompt, name;
+    int current = -1;
+    if (!addressID.isEmpty())
+        model.SVGGetAddress(aDrawing.plate, addressID, prompt, name, current);
+    if (addressID.isEmpty() || current < 0)
+        throw UsageError(QStringLiteral("the module in X%1 has no address").arg(slot));
+    Drawing::SetAddress(model, aDrawing.plate, addressID, name, address);
+}
+
+// One step of the editor, as the frame runs it.
+void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aStep)
+{
+    if (aStep == QLatin1StringView("undo")) {
+        aHistory.Stack().undo();
+        return;
+    }
+    if (aStep == QLatin1StringView("redo")) {
+        aHistory.Stack().redo();
+        return;
+    }
+    if (aStep.startsWith(QLatin1StringView("move:"))) {
+        aHistory.Run(aStep, [&] { MoveModule(aDrawing, aStep); });
+        return;
+    }
+    const qsizetype eq = aStep.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        throw UsageError(QStringLiteral("step '%1' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, "
+                                        "addr:POS=NUMBER, undo, redo").arg(aStep));
+    const QString target = aStep.left(eq);
+    const QString value = aStep.mid(eq + 1);
+    aHistory.Run(aStep, [&] {
+        if (target.startsWith(QLatin1StringView("addr:")))
+            SetAddress(aDrawing, target.mid(5), value);
+        else if (target.contains(QLatin1StringView(".text.")) || target.startsWith(QLatin1StringView("text.")))
+            EditText(aDrawing, target, value);
+        else if (IsSlotNumber(target))
+            ChooseModule(aDrawing, target, value);
+        else
+            ChooseValue(*aDrawing.model, aDrawing.plate, target, value);
+    });
+}
+
 } // namespace
 
 int Edit(const QStringList& aArgs, Output& aOutput)
 {
-    RequireArgs(aArgs, 1, 1000, "edit");
-    QStringList assignments = aArgs.mid(1);
+    QStringList steps = aArgs;
     std::optional<int> styleVersion;
-    if (const qsizetype at = assignments.indexOf(QStringLiteral("--style")); at >= 0) {
-        if (at + 1 >= assignments.size())
-            throw UsageError(QStringLiteral("edit: --style takes 0 or 1"));
-        styleVersion = StyleVersionArgument(assignments.at(at + 1), "edit");
-        assignments.remove(at, 2);
-    }
-    const auto drawing = DrawingOfCode(aArgs.first(), {}, styleVersion);
+    if (const QString style = TakeOption(steps, QStringLiteral("--style"), "0 or 1"); !style.isEmpty())
+        styleVersion = StyleVersionArgument(style, "edit");
+    const QString documentFile = TakeOption(steps, QStringLiteral("--doc"), "a file name");
+    const QString saveFile = TakeOption(steps, QStringLiteral("--save"), "a file name");
+    if (documentFile.isEmpty())
+        RequireArgs(steps, 1, 100000, "edit");
+    const auto drawing = documentFile.isEmpty() ? DrawingOfCode(steps.takeFirst(), {}, styleVersion)
+                                                : DrawingOfDocument(documentFile, styleVersion);
     TkVORModules* model = drawing->model.get();
     SvgDocument& plate = drawing->plate;
-    for (const QString& assignment : assignments) {
-        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            throw UsageError(QStringLiteral("assignment '%1' is neither N=MODULE-ID nor FIELD-ID=ENTRY").arg(assignment));
-        const QString target = assignment.left(eq);
-        const QString value = assignment.mid(eq + 1);
-        if (IsSlotNumber(target))
-            ChooseModule(*drawing, target, value);
-        else
-            ChooseValue(*model, plate, target, value);
+    TDrawingHistory history;
+    history.Reset(model, &plate);
+    for (const QString& step : steps) {
+        RunStep(*drawing, history, step);
+        Drawing::Refresh(*model, plate, drawing->symbol);
     }
-    Drawing::Refresh(*model, plate, drawing->symbol);
+    if (!saveFile.isEmpty())
+        SaveDrawing(*drawing, saveFile);
 
     // Reading the module IDs may normalise the code, so the code is read after them.
     Json::Object slotMembers;
@@ -102,14 +194,22 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         Json::Object texts;
         for (const auto& [id, text] : Drawing::PlacedTexts(*model, plate))
             texts.Add(id, Json::Str(text));
-        aOutput.out << Json::Object()
-                           .Add(QStringLiteral("version"), Json::Str(version))
-                           .Add(QStringLiteral("slots"), slotMembers.ToString())
-                           .Add(QStringLiteral("valid"), Json::Bool(valid))
-                           .Add(QStringLiteral("messages"), Json::StrArray(errors.Texts()))
-                           .Add(QStringLiteral("texts"), texts.ToString())
-                           .ToString()
-                    << '\n';
+        Json::Object result;
+        result.Add(QStringLiteral("version"), Json::Str(version))
+            .Add(QStringLiteral("slots"), slotMembers.ToString())
+            .Add(QStringLiteral("valid"), Json::Bool(valid))
+            .Add(QStringLiteral("messages"), Json::StrArray(errors.Texts()))
+            .Add(QStringLiteral("texts"), texts.ToString());
+        TStrings modules;
+        model->GetModules(&modules);
+        if (!modules.IsEmpty()) {
+            // The rack's modules carry addresses that the code cannot show.
+            Json::Object addresses;
+            for (const TStrings::Item& entry : modules.Items())
+                addresses.Add(entry.text.section(QLatin1Char('='), 0, 0), Json::Int(entry.object));
+            result.Add(QStringLiteral("addresses"), addresses.ToString());
+        }
+        aOutput.out << result.ToString() << '\n';
     } else {
         aOutput.out << version << '\n' << plainSlots.join(QLatin1Char('\n')) << '\n';
         for (const QString& message : errors.Texts())

@@ -160,15 +160,7 @@ int Save(const QStringList& aArgs, Output& aOutput)
     if (!options.document.isEmpty() || !options.file.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive))
         throw UsageError(QStringLiteral("usage: vemra-cli save CODE -o FILE.xml [--style N] [--style-io N] [--start-i N,...] [--start-o N,...]"));
     const auto drawing = DrawingOfCode(options.code, options.numbering, options.styleVersion);
-    TkVORModules& model = *drawing->model;
-
-    const IToolsDocumentPtr document = NewProfileDocument();
-    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
-    TStrings modules, changes;
-    model.GetModules(&modules);
-    model.SVGGetTextChanges(drawing->plate, &changes);
-    DrawingProfile::Write(*document, profile, model, &modules, &changes);
-    document->SaveToFile(options.file, false);
+    SaveDrawing(*drawing, options.file);
     if (aOutput.json)
         aOutput.out << Json::Object().Add(QStringLiteral("file"), Json::Str(options.file)).ToString() << '\n';
     else

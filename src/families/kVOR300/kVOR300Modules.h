@@ -20,6 +20,7 @@ public:
     QString kVORFamily() const override;
     QString Version() const override;
     void SetVersion(const QString& aValue) override;
+    void RestoreVersion(const QString& aValue) override { FVersion.Assign(aValue); }
     int SlotCount() const override;
 
     void SetModuleID(int aSlot, const QString& aID) override;

@@ -26,6 +26,7 @@ public:
     QString kVORFamily() const override;
     QString Version() const override;
     void SetVersion(const QString& aValue) override;
+    void RestoreVersion(const QString& aValue) override { FVersion.Assign(aValue); }
     int StyleVersion() const override;
     void SetStyleVersion(int aValue) override;
     int SlotCount() const override;

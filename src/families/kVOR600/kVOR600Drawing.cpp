@@ -7,6 +7,7 @@
 #include "model/Format.h"
 #include "model/IToolsIntf.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -220,7 +221,7 @@ void TkVOR600Modules::SVGUpdateVersion(SvgDocument& aSVGRoot)
         [&aSVGRoot](const QString& aID, const QString& aRating) {
             // A rating the user typed is kept.
             const auto text = aSVGRoot.findText(aID);
-            if (text && (text->text().trimmed().isEmpty() || !text->changed()))
+            if (text && (IsBlank(text->text()) || !text->changed()))
                 text->setText(aRating);
         });
     if (const auto port = aSVGRoot.findGroup(CpuLanPort))
@@ -239,6 +240,8 @@ void TkVOR600Modules::SVGUpdateVersion(IToolsDocument& aDoc)
         },
         [&](const QString& aID, const QString& aRating) {
             const TToolsNode text = aDoc.SearchNode(TToolsNode(), textElement, IdAttribute, aID);
+            // Without a changed flag on this side, the template's placeholder (a no-break
+            // space) or nothing at all is what marks a rating the user did not type.
             if (text && aDoc.GetValue(text).trimmed().isEmpty())
                 aDoc.SetValue(text, aRating);
         });
@@ -279,4 +282,33 @@ void TkVOR600Modules::SVGSetAddress(SvgDocument& aSVGRoot, const QString& aID, c
     SetModuleName(slot, aName);
     if (const auto text = aSVGRoot.findText(nameID))
         text->setText(DefaultTextOf(nameID, slot, text->text()));
+    RenewPlacedTexts(aSVGRoot, slot);
+}
+
+void TkVOR600Modules::RenewPlacedTexts(SvgDocument& aSVGRoot, int aSlot)
+{
+    const auto container = aSVGRoot.findGroup(FormatMsg(QStringLiteral("def.X%d.text"), {aSlot}));
+    if (!container)
+        return;
+    // The I/O ids carry global numbers of the old address and the labels the old name: the
+    // texts are placed anew and what the user typed follows its input or output.
+    const auto withoutNumber = [](const QString& aID) {
+        const Ids::TextParts parts = Ids::DecomposeTextID(aID);
+        return parts.index > 0 ? aID.left(aID.lastIndexOf(QLatin1Char('.'))) : aID;
+    };
+    TStrings changes;
+    CollectTextChanges(container, &changes);
+    QHash<QString, QString> typed;
+    ForEachTextChange(&changes, [&](const QString& aID, const QString& aText) {
+        if (Ids::DecomposeTextID(aID).signal != QLatin1StringView("MN"))
+            typed.insert(withoutNumber(aID), aText);
+    });
+    container->clearChildren();
+    SVGInsertModuleText(aSVGRoot, aSlot, ModuleID(aSlot));
+    SVGInsertModuleState(aSVGRoot, aSlot, ModuleID(aSlot));
+    SVGForTextInContainer(container, [&](const SvgElementPtr& aText) {
+        const auto found = typed.constFind(withoutNumber(aText->id()));
+        if (found != typed.constEnd())
+            SVGSetText(aSVGRoot, aText->id(), *found);
+    });
 }

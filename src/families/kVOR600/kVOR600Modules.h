@@ -111,6 +111,7 @@ public:
     QString kVORFamily() const override;
     QString Version() const override;
     void SetVersion(const QString& aValue) override;
+    void RestoreVersion(const QString& aValue) override { FVersion.Assign(aValue); }
     int StyleVersion() const override;
     void SetStyleVersion(int aValue) override;
     int SlotCount() const override;
@@ -185,6 +186,8 @@ private:
     // Rating of the module in aSlot from the name text of the drawing; empty when it has none.
     QString RatingOf(int aSlot, const QString& aNameText) const;
 
+    // Places the slot's texts again for its present name and address, keeping typed texts.
+    void RenewPlacedTexts(SvgDocument& aSVGRoot, int aSlot);
     // The unique name a position gets for a proposed name.
     QString UniqueNameFor(const QString& aName) const;
     int SmallestFreeAddress(int aSlot, const QStringList& aMembers, int aFrom) const;

@@ -163,8 +163,8 @@ QString TkVOR600Modules::DefaultTextOf(const QString& aID, int aSlot, const QStr
         return {};
     const Ids::TextParts parts = Ids::DecomposeTextID(aID);
     if (parts.signal == NameSignal && parts.number == NameNumber) {
-        if (config->name.isEmpty() && !aText.trimmed().isEmpty())
-            config->name = UniqueNameFor(aText.trimmed());
+        if (config->name.isEmpty() && !IsBlank(aText))
+            config->name = UniqueNameFor(TrimBlanks(aText));
         return config->name;
     }
     if (parts.signal == NameSignal && parts.number == AddressNumber) {

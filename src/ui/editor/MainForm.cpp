@@ -7,6 +7,7 @@
 #include "env/kvRegistry.h"
 #include "families/kVORFamilies.h"
 #include "model/Format.h"
+#include "model/Strings.h"
 #include "ui/EditAddressFrm.h"
 #include "ui/EditTextFrm.h"
 #include "ui/StartIndexFrm.h"
@@ -34,11 +35,14 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QStyle>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,6 +151,16 @@ void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
     QPlainTextEdit::keyPressEvent(aEvent);
 }
 
+void TFormatMemo::insertFromMimeData(const QMimeData* aSource)
+{
+    // Pasted or dropped text loses the characters no drawing document may hold.
+    if (!aSource->hasText())
+        return;
+    QMimeData clean;
+    clean.setText(WithoutXmlForbidden(aSource->text()));
+    QPlainTextEdit::insertFromMimeData(&clean);
+}
+
 void TFormatMemo::InsertFormatTag(const QString& aName)
 {
     QTextCursor cursor = textCursor();
@@ -215,6 +229,13 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
               &TMainForm::actExportToPdfExecute);
     addAction(FDocumentBar, Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage,
               &TMainForm::actExportToImgExecute);
+    FDocumentBar->addSeparator();
+    FActUndo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texts::tr("Cofnij"));
+    FActUndo->setToolTip(Texts::tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
+    FActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    FActRedo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Texts::tr("Ponów"));
+    FActRedo->setToolTip(Texts::tr("Ponów cofniętą zmianę rysunku (Ctrl+Y)"));
+    FActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     QToolBar* toolBar = FChoiceBar;
     toolBar->addWidget(new QLabel(Texts::tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
@@ -283,6 +304,14 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         return TStartIndexForm::Execute(aSlot, aStartIndexI, aStartIndexO);
     });
     FFrame->SetOnShowMessage([this](const QString& S) { ShowFrameMessage(S); });
+    QUndoStack* history = FFrame->UndoStack();
+    FActUndo->setEnabled(history->canUndo());
+    FActRedo->setEnabled(history->canRedo());
+    connect(FActUndo, &QAction::triggered, history, &QUndoStack::undo);
+    connect(FActRedo, &QAction::triggered, history, &QUndoStack::redo);
+    connect(history, &QUndoStack::canUndoChanged, FActUndo, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, FActRedo, &QAction::setEnabled);
+    connect(FFrame, &TSVGModulesFrame::drawingRestored, this, &TMainForm::ShowModelChoices);
 
     TStrings families;
     TkVORFamilies::DrawingsAvailable(&families);
@@ -605,8 +634,7 @@ void TMainForm::cbStyleIOChange()
     TkVORModules* model = FFrame->kVORModules();
     if (!model)
         return;
-    model->SetStyleIO(model->StyleIOAsString(FStyleIO->currentText()));
-    FFrame->DoApplyNewStyle();
+    FFrame->ApplyStyleIO(model->StyleIOAsString(FStyleIO->currentText()));
 }
 
 void TMainForm::actNewExecute()

@@ -41,6 +41,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* aEvent) override;
+    void insertFromMimeData(const QMimeData* aSource) override;
     void enterEvent(QEnterEvent* aEvent) override;
     void leaveEvent(QEvent* aEvent) override;
 
@@ -70,6 +71,8 @@ public:
     QPlainTextEdit* mComment() const { return FComment; }
     QCheckBox* cbPDFA1() const { return FPDFA1; }
     QAction* actNew() const { return FActNew; }
+    QAction* actUndo() const { return FActUndo; }
+    QAction* actRedo() const { return FActRedo; }
 
     void cbVORFamilyChange();
     void cbStyleVersionChange();
@@ -130,6 +133,8 @@ private:
     TFormatMemo* FComment = nullptr;
     QCheckBox* FPDFA1 = nullptr;
     QAction* FActNew = nullptr;
+    QAction* FActUndo = nullptr;
+    QAction* FActRedo = nullptr;
     bool FShown = false;
     // The settings document while its drawing is not shown (it failed to load).
     IToolsDocumentPtr FUnloadedSettings;

@@ -91,6 +91,10 @@ TSVGModulesFrame::TSVGModulesFrame(QWidget* aParent) : QWidget(aParent)
             DoSelectValue(aAction->data().toString());
     });
     SetEditable(false);
+    FHistory.SetOnRestored([this] {
+        RefreshViews();
+        Q_EMIT drawingRestored();
+    });
 }
 
 TSVGModulesFrame::~TSVGModulesFrame()
@@ -111,6 +115,7 @@ SvgDocument& TSVGModulesFrame::VersionDocument()
 
 void TSVGModulesFrame::Clear()
 {
+    FHistory.Reset(nullptr, nullptr);
     FkVORModules.reset();
     FModules.reset();
 }
@@ -127,6 +132,7 @@ bool TSVGModulesFrame::LoadFamilyModel(const QString& akVORFamily, int aStyleVer
         return false;
     if (!FModules)
         FModules = std::make_unique<QStringList>();
+    FHistory.Reset(nullptr, nullptr);
     FkVORModules.reset();
     FkVORModules = TkVORFamilies::CreateInstance(akVORFamily, aStyleVersion);
     Drawing::LoadTemplates(*FkVORModules, PlateDocument(), VersionDocument(), FModules.get());
@@ -136,9 +142,14 @@ bool TSVGModulesFrame::LoadFamilyModel(const QString& akVORFamily, int aStyleVer
 
 void TSVGModulesFrame::InitForFamily(const QString& akVORFamily, int aStyleVersion)
 {
-    if (LoadFamilyModel(akVORFamily, aStyleVersion))
+    if (LoadFamilyModel(akVORFamily, aStyleVersion)) {
         FkVORModules->SVGInsertCurrentModules(PlateDocument());
-    FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion);
+        FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion);
+        FHistory.Reset(FkVORModules.get(), &PlateDocument());
+    } else {
+        FHistory.Run(Texts::tr("Wariant symbolu wersji"),
+                     [&] { FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion); });
+    }
     RefreshViews();
 }
 
@@ -153,6 +164,14 @@ void TSVGModulesFrame::RepaintPlate()
 {
     PlateDocument().markChanged();
     FPlateView->update();
+}
+
+void TSVGModulesFrame::ApplyStyleIO(int aStyleIO)
+{
+    if (!FkVORModules)
+        return;
+    FHistory.Run(Texts::tr("Styl numeracji"), [&] { Drawing::SetStyleIO(*FkVORModules, PlateDocument(), aStyleIO); });
+    RepaintPlate();
 }
 
 void TSVGModulesFrame::DoApplyNewStyle()
@@ -439,7 +458,8 @@ void TSVGModulesFrame::DoSelectModule(int aTag)
     FSelectModuleType = FModules->at(aTag);
     if (!FSelectSlotSVGUse || FSelectSlotNumber <= 0 || FSelectModuleType.isEmpty())
         return;
-    Drawing::ChooseModule(*FkVORModules, PlateDocument(), FSelectSlotNumber, FSelectModuleType);
+    FHistory.Run(Texts::tr("Wybór modułu"),
+                 [&] { Drawing::ChooseModule(*FkVORModules, PlateDocument(), FSelectSlotNumber, FSelectModuleType); });
     RefreshViews();
     ValidateVersion();
 }
@@ -448,7 +468,7 @@ void TSVGModulesFrame::DoSelectValue(const QString& aValue)
 {
     if (FSelectValueID.isEmpty() || !FkVORModules)
         return;
-    Drawing::ChooseValue(*FkVORModules, PlateDocument(), FSelectValueID, aValue);
+    FHistory.Run(Texts::tr("Wybór wartości"), [&] { Drawing::ChooseValue(*FkVORModules, PlateDocument(), FSelectValueID, aValue); });
     RefreshViews();
     ValidateVersion();
 }
@@ -468,26 +488,9 @@ void TSVGModulesFrame::DoMoveModule(SvgDocument& aDocument, SvgUsePtr aSource, S
     }
     TkVORModules::DecomposeModuleID(aSource->reference(), group, code);
     FSelectModuleType = QStringLiteral("module.%1.%2").arg(group, code);
-    const QString empty = FkVORModules->EmptyModuleID(group);
     if (srcSlot <= 0 || dstSlot <= 0 || code.isEmpty())
         return;
-    const auto place = [this](int aSlot, kvor::svg::SvgUseElement& aFigure, const QString& aModule) {
-        FkVORModules->SetModuleID(aSlot, aModule);
-        TkVORModules::SVGSetHRef(aFigure, aModule + QStringLiteral(".figure"));
-    };
-    if (FkVORModules->kVORFamily().contains(QLatin1StringView("kVOR600"))) {
-        // Rack modules keep the names and texts entered for them.
-        place(dstSlot, *aDestination, FSelectModuleType);
-        FkVORModules->SVGCopyModuleText(aDocument, srcSlot, dstSlot);
-        place(srcSlot, *aSource, empty);
-        FkVORModules->SVGInsertModuleText(aDocument, srcSlot, empty);
-    } else {
-        place(srcSlot, *aSource, empty);
-        FkVORModules->SVGInsertModuleText(aDocument, srcSlot, empty);
-        place(dstSlot, *aDestination, FSelectModuleType);
-        FkVORModules->SVGInsertModuleText(aDocument, dstSlot, FSelectModuleType);
-    }
-    FkVORModules->SVGValidateCurrentModule(aDocument, dstSlot, FSelectModuleType);
+    FHistory.Run(Texts::tr("Przeniesienie modułu"), [&] { Drawing::MoveModule(*FkVORModules, aDocument, srcSlot, dstSlot); });
     RefreshViews();
     ValidateVersion();
 }
@@ -498,9 +501,11 @@ void TSVGModulesFrame::DoEditText(const QString& aID)
         return;
     QString text;
     TkVORModules::SVGGetText(PlateDocument(), aID, text);
-    const auto resetToDefault = [this, aID] { FkVORModules->SVGSetDefaultText(PlateDocument(), aID); };
+    const auto resetToDefault = [this, aID] {
+        FHistory.Run(Texts::tr("Opis domyślny"), [&] { Drawing::SetDefaultText(*FkVORModules, PlateDocument(), aID); });
+    };
     if (FOnEditText(this, aID, text, resetToDefault))
-        TkVORModules::SVGSetText(PlateDocument(), aID, text);
+        FHistory.Run(Texts::tr("Edycja opisu"), [&] { Drawing::SetText(PlateDocument(), aID, text); });
     RefreshViews();
 }
 
@@ -513,9 +518,7 @@ void TSVGModulesFrame::DoEditAddress(const QString& aID)
     FkVORModules->SVGGetAddress(PlateDocument(), aID, prompt, name, address);
     if (address < 0 || !FOnEditAddress(this, aID, prompt, name, address))
         return;
-    FkVORModules->SVGSetAddress(PlateDocument(), aID, name, address);
-    const int slot = FkVORModules->SlotOf(aID);
-    FkVORModules->SVGValidateCurrentModule(PlateDocument(), slot, FkVORModules->ModuleID(slot));
+    FHistory.Run(Texts::tr("Zmiana adresu"), [&] { Drawing::SetAddress(*FkVORModules, PlateDocument(), aID, name, address); });
     RefreshViews();
 }
 
@@ -528,9 +531,8 @@ void TSVGModulesFrame::DoEditStartIndex()
     int startO = FkVORModules->StartIndexO(FSelectSlotNumber);
     if (!FOnEditStart || !FOnEditStart(this, FSelectSlotNumber, startI, startO))
         return;
-    FkVORModules->SetStartIndexI(FSelectSlotNumber, startI);
-    FkVORModules->SetStartIndexO(FSelectSlotNumber, startO);
-    FkVORModules->SVGUpdateModuleText(PlateDocument(), FSelectSlotNumber);
+    FHistory.Run(Texts::tr("Numer początkowy I/O"),
+                 [&] { Drawing::SetStartIndex(*FkVORModules, PlateDocument(), FSelectSlotNumber, startI, startO); });
     RepaintPlate();
 }
 
@@ -606,6 +608,7 @@ bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aCon
     TStrings* changes = textChanges ? &*textChanges : nullptr;
     FkVORModules->SetModules(aConfigModules, changes);
     Drawing::Place(*FkVORModules, PlateDocument(), Drawing::TNumbering{aStyleIO, aStartIndexI, aStartIndexO}, changes);
+    FHistory.Reset(FkVORModules.get(), &PlateDocument());
     RefreshViews();
     return true;
 }

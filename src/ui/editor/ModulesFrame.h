@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DrawingHistory.h"
 #include "model/kVORModules.h"
 #include "ui/gxBalloonHint.h"
 
@@ -42,6 +43,10 @@ public:
     void InitForFamily(const QString& akVORFamily, int aStyleVersion);
     // Redraws the default texts of every slot after the numbering style changed.
     void DoApplyNewStyle();
+    // A numbering style chosen: one step of the drawing's history.
+    void ApplyStyleIO(int aStyleIO);
+    // Undo and redo of the drawing's edits; a new model starts a fresh history.
+    QUndoStack* UndoStack() { return &FHistory.Stack(); }
     bool ValidateVersion();
     bool ValidateVersion(const QString& aVersion);
     void ShowInfoHint(const QString& ATitle, const QString& AText, int ADelay, int AHideAfter, const QPoint& APoint);
@@ -79,6 +84,10 @@ public:
     QMenu* pmModules() { return &FModulesMenu; }
     QMenu* pmValues() { return &FValuesMenu; }
 
+Q_SIGNALS:
+    // Undo or redo rebuilt the drawing: the host shows the model's choices again.
+    void drawingRestored();
+
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
@@ -109,6 +118,7 @@ private:
     void DoEditAddress(const QString& aID);
     void DoEditStartIndex();
 
+    TDrawingHistory FHistory;
     std::unique_ptr<TkVORModules> FkVORModules;
     std::unique_ptr<QStringList> FModules;
     QString FSelectModuleFilter;

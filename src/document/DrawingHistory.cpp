@@ -1,0 +1,105 @@
+#include "document/DrawingHistory.h"
+
+#include "model/Drawing.h"
+
+#include <QUndoCommand>
+
+namespace {
+
+bool SameLists(const std::optional<TStrings>& aA, const std::optional<TStrings>& aB)
+{
+    const auto items = [](const std::optional<TStrings>& aList) { return aList ? aList->Items() : QList<TStrings::Item>(); };
+    return items(aA) == items(aB);
+}
+
+bool SameDrawing(const DrawingProfile::TStoredDrawing& aA, const DrawingProfile::TStoredDrawing& aB)
+{
+    return aA.version == aB.version && aA.styleVersion == aB.styleVersion && aA.styleIO == aB.styleIO
+           && aA.startIndexI == aB.startIndexI && aA.startIndexO == aB.startIndexO && SameLists(aA.modules, aB.modules)
+           && SameLists(aA.textChanges, aB.textChanges);
+}
+
+} // namespace
+
+// One edit: the drawing before and after it. The edit itself has already run when the step is
+// pushed, so its first redo does nothing.
+class TDrawingHistory::TStep : public QUndoCommand {
+public:
+    TStep(TDrawingHistory& aHistory, const QString& aText, DrawingProfile::TStoredDrawing aBefore,
+          DrawingProfile::TStoredDrawing aAfter)
+        : QUndoCommand(aText), FHistory(aHistory), FBefore(std::move(aBefore)), FAfter(std::move(aAfter))
+    {
+    }
+    void undo() override { FHistory.Apply(FBefore); }
+    void redo() override
+    {
+        if (FDone)
+            FHistory.Apply(FAfter);
+        FDone = true;
+    }
+
+private:
+    TDrawingHistory& FHistory;
+    const DrawingProfile::TStoredDrawing FBefore;
+    const DrawingProfile::TStoredDrawing FAfter;
+    bool FDone = false;
+};
+
+TDrawingHistory::TDrawingHistory() = default;
+
+void TDrawingHistory::Reset(TkVORModules* aModel, SvgDocument* aPlate)
+{
+    FModel = aModel;
+    FPlate = aPlate;
+    FStack.clear();
+}
+
+void TDrawingHistory::Run(const QString& aText, const std::function<void()>& aEdit)
+{
+    if (!FModel || !FPlate)
+        return;
+    DrawingProfile::TStoredDrawing before = Capture(*FModel, *FPlate);
+    aEdit();
+    DrawingProfile::TStoredDrawing after = Capture(*FModel, *FPlate);
+    if (!SameDrawing(before, after))
+        FStack.push(new TStep(*this, aText, std::move(before), std::move(after)));
+}
+
+void TDrawingHistory::Apply(const DrawingProfile::TStoredDrawing& aState)
+{
+    if (!FModel || !FPlate)
+        return;
+    Restore(*FModel, *FPlate, aState);
+    if (FOnRestored)
+        FOnRestored();
+}
+
+DrawingProfile::TStoredDrawing TDrawingHistory::Capture(TkVORModules& aModel, const SvgDocument& aPlate)
+{
+    DrawingProfile::TStoredDrawing state;
+    TStrings modules;
+    aModel.GetModules(&modules);
+    if (!modules.IsEmpty())
+        state.modules = modules;
+    TStrings changes;
+    aModel.SVGGetTextChanges(aPlate, &changes);
+    state.textChanges = changes;
+    // Read after the module IDs: reading them may normalise the code.
+    state.version = aModel.Version();
+    state.styleVersion = aModel.StyleVersion();
+    state.styleIO = aModel.StyleIO();
+    state.startIndexI = DrawingProfile::StartNumbers(aModel.StartIndexIAsCommaText());
+    state.startIndexO = DrawingProfile::StartNumbers(aModel.StartIndexOAsCommaText());
+    return state;
+}
+
+void TDrawingHistory::Restore(TkVORModules& aModel, SvgDocument& aPlate, const DrawingProfile::TStoredDrawing& aState)
+{
+    aModel.SetStyleVersion(aState.styleVersion);
+    aModel.RestoreVersion(aState.version);
+    // The plate starts from the template again, so that no text of the present drawing stays.
+    TStrings changes = aState.textChanges.value_or(TStrings());
+    aModel.SetModules(aState.modules ? &*aState.modules : nullptr, &changes);
+    TkVORModules::SVGLoadResConnectors(aPlate, aModel.SVGConnectorsName());
+    Drawing::Place(aModel, aPlate, Drawing::TNumbering{aState.styleIO, aState.startIndexI, aState.startIndexO}, &changes);
+}
