@@ -1,0 +1,104 @@
+#include "SvgTileCache.h"
+
+#include "SvgRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvor::svg {
+
+namespace {
+
+// Tiles kept beyond those just shown.
+constexpr int kSpareTiles = 64;
+
+} // namespace
+
+void SvgTileCache::setGeometry(const QTransform& documentToContent, const QSize& contentSize, double devicePixelRatio,
+                               const QColor& background) {
+    if (documentToContent == documentToContent_ && contentSize == contentSize_ && devicePixelRatio == devicePixelRatio_
+        && background == background_)
+        return;
+    documentToContent_ = documentToContent;
+    contentSize_ = contentSize;
+    devicePixelRatio_ = devicePixelRatio;
+    background_ = background;
+    clear();
+}
+
+void SvgTileCache::clear() {
+    tiles_.clear();
+}
+
+void SvgTileCache::invalidate(const QRegion& contentArea) {
+    for (auto tile = tiles_.begin(); tile != tiles_.end(); ++tile) {
+        if (contentArea.intersects(tileRect(tile.key())))
+            tile->damaged = true;
+    }
+}
+
+QRect SvgTileCache::tileRect(const QPoint& index) const {
+    return QRect(index.x() * kTileSize, index.y() * kTileSize, kTileSize, kTileSize);
+}
+
+QImage SvgTileCache::renderTile(const SvgDocument& document, const QPoint& index) const {
+    const QRect area = tileRect(index);
+    const int side = static_cast<int>(std::ceil(kTileSize * devicePixelRatio_));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio_);
+    image.fill(background_);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-area.topLeft());
+    SvgRenderer::render(document, painter, documentToContent_, QRectF(area));
+    return image;
+}
+
+void SvgTileCache::paint(const SvgDocument& document, QPainter& painter, const QRect& contentRect) {
+    const QRect shown = contentRect.intersected(QRect(QPoint(0, 0), contentSize_));
+    if (shown.isEmpty())
+        return;
+    const int firstColumn = shown.left() / kTileSize;
+    const int lastColumn = shown.right() / kTileSize;
+    const int firstRow = shown.top() / kTileSize;
+    const int lastRow = shown.bottom() / kTileSize;
+
+    // A damaged tile is painted again whole, the same way as a new one, so that what is kept
+    // is always exactly what a fresh paint gives.
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const QPoint index(column, row);
+            Tile& tile = tiles_[index];
+            if (tile.image.isNull() || tile.damaged) {
+                tile.image = renderTile(document, index);
+                tile.damaged = false;
+            }
+        }
+    }
+
+    painter.save();
+    painter.setClipRect(shown, Qt::IntersectClip);
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            painter.drawImage(tileRect(QPoint(column, row)).topLeft(), tiles_[QPoint(column, row)].image);
+    painter.restore();
+    dropFarTiles(shown);
+}
+
+void SvgTileCache::dropFarTiles(const QRect& shown) {
+    const int shownTiles = (shown.width() / kTileSize + 2) * (shown.height() / kTileSize + 2);
+    const int keep = shownTiles + kSpareTiles;
+    if (tiles_.size() <= keep)
+        return;
+    const QPoint centre = shown.center();
+    std::vector<std::pair<qint64, QPoint>> byDistance;
+    for (auto tile = tiles_.cbegin(); tile != tiles_.cend(); ++tile) {
+        const QPoint offset = tileRect(tile.key()).center() - centre;
+        byDistance.emplace_back(qint64(offset.x()) * offset.x() + qint64(offset.y()) * offset.y(), tile.key());
+    }
+    std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = static_cast<size_t>(keep); i < byDistance.size(); ++i)
+        tiles_.remove(byDistance[i].second);
+}
+
+} // namespace kvor::svg
