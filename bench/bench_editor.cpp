@@ -202,7 +202,7 @@ int FillRack(TSVGModulesFrame& aFrame)
     return placed;
 }
 
-// The first editable text on the plate whose id contains aPart.
+// The first editable text on the plate whose id contains aPart, module names aside.
 QString PlateText(TSVGModulesFrame& aFrame, const QString& aPart)
 {
     const auto scene = kvor::svg::SvgScene::of(aFrame.PlateDocument());
@@ -210,7 +210,7 @@ QString PlateText(TSVGModulesFrame& aFrame, const QString& aPart)
         if (!item.text || item.node < 0)
             continue;
         const QString id = scene->nodes()[std::size_t(item.node)].element->id();
-        if (id.contains(aPart) && !id.endsWith(QLatin1StringView(".const")))
+        if (id.contains(aPart) && !id.endsWith(QLatin1StringView(".const")) && !id.contains(QLatin1StringView(".MN.")))
             return id;
     }
     return {};
@@ -290,6 +290,9 @@ std::vector<double> MeasureModuleChoice(TMainForm& aForm, const QSize& aSize, in
     }
     if (!choices[0] || !choices[1])
         return {};
+    // The first timed choice must change the plate: a choice that changes nothing paints nothing.
+    choices[1]->trigger();
+    QCoreApplication::processEvents();
 
     std::vector<double> times;
     for (int run = 0; run < aRuns; ++run) {
@@ -357,7 +360,7 @@ int main(int argc, char* argv[])
     std::printf("  full kVOR600 rack, %d modules:\n", FillRack(frame));
     QCoreApplication::processEvents();
     measured &= Report("kVOR600 full rack: module chosen in the plate's menu", MeasureRackModuleChoice(frame, 211, ChoiceRuns), 30);
-    measured &= Report("kVOR600 full rack: a channel name edited", MeasureTextEdit(frame, PlateText(frame, QStringLiteral("X211.text.")), ChoiceRuns), 30);
+    measured &= Report("kVOR600 full rack: a channel name edited", MeasureTextEdit(frame, PlateText(frame, QStringLiteral(".text.IO.")), ChoiceRuns), 30);
     measured &= Report("kVOR600 full rack: a Ctrl+wheel zoom step", MeasureWheelZoom(frame, ZoomRuns), 30);
     return measured ? 0 : 1;
 }

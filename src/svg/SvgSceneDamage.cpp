@@ -56,11 +56,27 @@ bool sameText(const SvgSceneItem& a, const SvgSceneItem& b) {
                        && a.text->fontToUser == b.text->fontToUser);
 }
 
+// Point by point, without the bounding rectangles that QPainterPath's own comparison computes.
+bool samePath(const QPainterPath& a, const QPainterPath& b) {
+    if (a.fillRule() != b.fillRule() || a.elementCount() != b.elementCount())
+        return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element p = a.elementAt(i);
+        const QPainterPath::Element q = b.elementAt(i);
+        if (p.type != q.type || p.x != q.x || p.y != q.y)
+            return false;
+    }
+    return true;
+}
+
 bool paintsAlike(const PaintedItem& a, const PaintedItem& b) {
     const SvgSceneItem& x = *a.item;
     const SvgSceneItem& y = *b.item;
-    return a.layerOpacity == b.layerOpacity && x.bounds == y.bounds && x.transform == y.transform && x.fill == y.fill
-           && x.pen == y.pen && sameClip(x, y) && sameText(x, y) && x.path == y.path;
+    if (a.layerOpacity != b.layerOpacity || x.bounds != y.bounds || x.transform != y.transform || x.fill != y.fill
+        || x.pen != y.pen || !sameClip(x, y) || !sameText(x, y))
+        return false;
+    // A text's glyphs follow from its characters, font and placement, compared above.
+    return x.text || samePath(x.path, y.path);
 }
 
 } // namespace

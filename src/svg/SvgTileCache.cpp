@@ -31,27 +31,38 @@ void SvgTileCache::clear() {
 }
 
 void SvgTileCache::invalidate(const QRegion& contentArea) {
-    for (auto tile = tiles_.begin(); tile != tiles_.end(); ++tile) {
-        if (contentArea.intersects(tileRect(tile.key())))
-            tile->damaged = true;
-    }
+    for (auto tile = tiles_.begin(); tile != tiles_.end(); ++tile)
+        tile->damaged += contentArea.intersected(tileRect(tile.key()));
 }
 
 QRect SvgTileCache::tileRect(const QPoint& index) const {
     return QRect(index.x() * kTileSize, index.y() * kTileSize, kTileSize, kTileSize);
 }
 
-QImage SvgTileCache::renderTile(const SvgDocument& document, const QPoint& index) const {
-    const QRect area = tileRect(index);
+QImage SvgTileCache::blankTile() const {
     const int side = static_cast<int>(std::ceil(kTileSize * devicePixelRatio_));
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio_);
     image.fill(background_);
+    return image;
+}
+
+void SvgTileCache::repaint(const SvgDocument& document, Tile& tile, const QPoint& index, const QRegion& area) const {
+    for (const QRect& part : area) {
+        QPainter painter(&tile.image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(part.translated(-tileRect(index).topLeft()), background_);
+        painter.end();
+        renderInto(document, tile.image, index, part);
+    }
+}
+
+void SvgTileCache::renderInto(const SvgDocument& document, QImage& image, const QPoint& index, const QRect& area) const {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(-area.topLeft());
-    SvgRenderer::render(document, painter, documentToContent_, QRectF(area));
-    return image;
+    painter.translate(-tileRect(index).topLeft());
+    painter.setClipRect(area);
+    SvgRenderer::render(document, painter, documentToContent_, QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
 }
 
 void SvgTileCache::paint(const SvgDocument& document, QPainter& painter, const QRect& contentRect) {
@@ -63,15 +74,21 @@ void SvgTileCache::paint(const SvgDocument& document, QPainter& painter, const Q
     const int firstRow = shown.top() / kTileSize;
     const int lastRow = shown.bottom() / kTileSize;
 
-    // A damaged tile is painted again whole, the same way as a new one, so that what is kept
-    // is always exactly what a fresh paint gives.
+    // A new tile is wholly damaged. Only the damage that is shown is painted now, each piece
+    // clipped in the tile's own place of the content plane: pixels painted in pieces at
+    // different times are exactly those of a fresh paint.
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const QPoint index(column, row);
             Tile& tile = tiles_[index];
-            if (tile.image.isNull() || tile.damaged) {
-                tile.image = renderTile(document, index);
-                tile.damaged = false;
+            if (tile.image.isNull()) {
+                tile.image = blankTile();
+                tile.damaged = QRegion(tileRect(index));
+            }
+            const QRegion due = tile.damaged.intersected(shown);
+            if (!due.isEmpty()) {
+                repaint(document, tile, index, due);
+                tile.damaged -= due;
             }
         }
     }

@@ -14,9 +14,9 @@
 namespace kvor::svg {
 
 // The pixels of one document painted at one scale, kept in square tiles of the content plane
-// (the drawing at that scale, its top-left corner at 0, 0). A tile is painted when it is first
-// shown; afterwards only tiles marked damaged are painted again, and moving the view only moves
-// tiles. Tiles far from what was shown last are dropped to bound the memory.
+// (the drawing at that scale, its top-left corner at 0, 0). Pixels are painted when they are
+// first shown; afterwards only the parts marked damaged are painted again, and moving the view
+// only moves tiles. Tiles far from what was shown last are dropped to bound the memory.
 class SvgTileCache {
 public:
     static constexpr int kTileSize = 256;
@@ -37,12 +37,16 @@ public:
 
 private:
     struct Tile {
-        QImage image;          // null until painted
-        bool damaged = false;  // to be painted again before it is next shown
+        QImage image;     // null until first shown
+        QRegion damaged;  // content pixels to paint before they are shown
     };
 
     QRect tileRect(const QPoint& index) const;
-    QImage renderTile(const SvgDocument& document, const QPoint& index) const;
+    QImage blankTile() const;
+    // Paints area (content pixels, inside the tile) again.
+    void repaint(const SvgDocument& document, Tile& tile, const QPoint& index, const QRegion& area) const;
+    // Paints the drawing over area (content pixels) of the tile's image.
+    void renderInto(const SvgDocument& document, QImage& image, const QPoint& index, const QRect& area) const;
     void dropFarTiles(const QRect& shown);
 
     QTransform documentToContent_;

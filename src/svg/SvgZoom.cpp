@@ -63,9 +63,11 @@ QSizeF SvgZoom::contentSize() const {
 }
 
 QPointF SvgZoom::maxScroll() const {
+    // A fitted drawing may exceed the view by a rounding error, which is nothing to scroll.
+    constexpr double tolerance = 1e-6;
     const QSizeF content = contentSize();
-    return QPointF(std::max(0.0, std::ceil(content.width() - view_.width())),
-                   std::max(0.0, std::ceil(content.height() - view_.height())));
+    return QPointF(std::max(0.0, std::ceil(content.width() - view_.width() - tolerance)),
+                   std::max(0.0, std::ceil(content.height() - view_.height() - tolerance)));
 }
 
 void SvgZoom::scrollTo(const QPointF& position) {
