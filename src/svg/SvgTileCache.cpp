@@ -48,21 +48,16 @@ QImage SvgTileCache::blankTile() const {
 }
 
 void SvgTileCache::repaint(const SvgDocument& document, Tile& tile, const QPoint& index, const QRegion& area) const {
-    for (const QRect& part : area) {
-        QPainter painter(&tile.image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(part.translated(-tileRect(index).topLeft()), background_);
-        painter.end();
-        renderInto(document, tile.image, index, part);
-    }
-}
-
-void SvgTileCache::renderInto(const SvgDocument& document, QImage& image, const QPoint& index, const QRect& area) const {
-    QPainter painter(&image);
+    QPainter painter(&tile.image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(-tileRect(index).topLeft());
-    painter.setClipRect(area);
-    SvgRenderer::render(document, painter, documentToContent_, QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0));
+    for (const QRect& part : area) {
+        painter.setClipRect(part);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(part, background_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        SvgRenderer::render(document, painter, documentToContent_, QRectF(part).adjusted(-1.0, -1.0, 1.0, 1.0));
+    }
 }
 
 void SvgTileCache::paint(const SvgDocument& document, QPainter& painter, const QRect& contentRect) {

@@ -33,8 +33,6 @@ public:
     // coordinates are content pixels; tiles that are missing or damaged are painted first.
     void paint(const SvgDocument& document, QPainter& painter, const QRect& contentRect);
 
-    int tileCount() const { return static_cast<int>(tiles_.size()); }
-
 private:
     struct Tile {
         QImage image;     // null until first shown
@@ -43,10 +41,8 @@ private:
 
     QRect tileRect(const QPoint& index) const;
     QImage blankTile() const;
-    // Paints area (content pixels, inside the tile) again.
+    // Paints area (content pixels, inside the tile) again, each of its rectangles clipped.
     void repaint(const SvgDocument& document, Tile& tile, const QPoint& index, const QRegion& area) const;
-    // Paints the drawing over area (content pixels) of the tile's image.
-    void renderInto(const SvgDocument& document, QImage& image, const QPoint& index, const QRect& area) const;
     void dropFarTiles(const QRect& shown);
 
     QTransform documentToContent_;
