@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <cmath>
@@ -224,6 +225,22 @@ private slots:
         QCOMPARE(std::lround(plate.zoom().percent()), 400L);
         QTest::keyClick(&plate, Qt::Key_0, Qt::ControlModifier);
         QVERIFY(plate.zoom().isFit());
+
+        // The status bar's buttons.
+        const auto press = [this](const char* aName) {
+            form->statusBar()->findChild<QToolButton*>(QLatin1StringView(aName))->click();
+        };
+        press("btnZoomReal");
+        QCOMPARE(std::lround(plate.zoom().percent()), 100L);
+        QCOMPARE(zoomText->text(), QStringLiteral("Powiększenie: 100\u00a0%"));
+        press("btnZoomIn");
+        QCOMPARE(std::lround(plate.zoom().percent()), 125L);
+        press("btnZoomOut");
+        press("btnZoomOut");
+        QCOMPARE(std::lround(plate.zoom().percent()), 80L);
+        press("btnZoomFit");
+        QVERIFY(plate.zoom().isFit());
+        QVERIFY(zoomText->text().endsWith(QStringLiteral("(dopasowane)")));
     }
 
     void firstStartTakesMostOfTheScreen()
