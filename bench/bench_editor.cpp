@@ -1,17 +1,22 @@
-// Responsiveness of the editor: a module chosen in the version symbol's menu until the plate is
-// painted again, and start-up until the first window painted with the default drawing.
+// Responsiveness of the editor: a module chosen, a text edited and a wheel zoom step until the
+// plate is painted again, on the kVOR400 plate and on a full kVOR600 rack, and start-up until the
+// first window painted with the default drawing.
 #include "families/kVOR400/kVOR400Modules.h"
+#include "families/kVOR600/kVOR600Modules.h"
+#include "model/Drawing.h"
 #include "ui/editor/MainForm.h"
 #include "ui/editor/ModulesFrame.h"
 #include "ui/editor/kvApplication.h"
 #include "ui/kvDataModule.h"
 
+#include "SvgHitTester.h"
 #include "SvgScene.h"
 #include "widgets/SvgView.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +91,144 @@ QPoint FieldPoint(kvor::svg::SvgView& aView, const QString& aField)
     return {-1, -1};
 }
 
+// A point of the view over which the hit test finds the element of aID, and no text there.
+QPoint ElementPoint(kvor::svg::SvgView& aView, const QString& aID)
+{
+    const auto scene = kvor::svg::SvgScene::of(aView.document());
+    const QTransform toView = aView.documentToView();
+    for (const kvor::svg::SvgSceneItem& item : scene->items()) {
+        bool inside = false;
+        for (int node = item.node; node >= 0 && !inside; node = scene->nodes()[std::size_t(node)].parent)
+            inside = scene->nodes()[std::size_t(node)].element->id() == aID;
+        if (!inside || item.text)
+            continue;
+        const QPointF centre = item.bounds.center();
+        const auto hit = kvor::svg::SvgHitTester::hitAt(aView.document(), centre);
+        if (!hit.isEmpty() && !hit.target()->id().contains(QLatin1StringView("text.")))
+            for (const auto& element : hit.path)
+                if (element->id() == aID)
+                    return toView.map(centre).toPoint();
+    }
+    return {-1, -1};
+}
+
+// Times aStep (run aRuns times, given the run's number) until the plate view has been painted again.
+std::vector<double> TimeUntilPainted(TSVGModulesFrame& aFrame, int aRuns, const std::function<void(int)>& aStep)
+{
+    PaintWatch plate(aFrame.SVG2Control());
+    std::vector<double> times;
+    for (int run = 0; run < aRuns; ++run) {
+        QCoreApplication::processEvents();
+        plate.Reset();
+        QElapsedTimer timer;
+        timer.start();
+        aStep(run);
+        if (!ProcessUntil([&] { return plate.Painted(); }))
+            return {};
+        times.push_back(Ms(timer));
+    }
+    return times;
+}
+
+// A text of the plate renamed as the text dialog's OK does, alternating between two names.
+std::vector<double> MeasureTextEdit(TSVGModulesFrame& aFrame, const QString& aID, int aRuns)
+{
+    SvgDocument& plate = aFrame.PlateDocument();
+    if (!plate.findText(aID))
+        return {};
+    return TimeUntilPainted(aFrame, aRuns, [&](int aRun) {
+        TkVORModules::SVGSetText(plate, aID, aRun % 2 ? QStringLiteral("Blokada") : QStringLiteral("Wyłączenie"));
+        Drawing::Refresh(*aFrame.kVORModules(), plate, aFrame.VersionDocument());
+    });
+}
+
+// Ctrl+wheel one notch at the view's centre, in and out in turn, starting from the fitted plate.
+std::vector<double> MeasureWheelZoom(TSVGModulesFrame& aFrame, int aRuns)
+{
+    kvor::svg::SvgView& view = *aFrame.SVG2Control();
+    view.fitToView();
+    const QPointF centre = view.zoom().viewCentre();
+    const double fitScale = view.zoom().scale();
+    std::vector<double> times = TimeUntilPainted(aFrame, aRuns, [&](int aRun) {
+        QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, aRun % 2 ? -120 : 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &wheel);
+    });
+    const bool zoomed = qFuzzyCompare(view.zoom().scale(), fitScale * (aRuns % 2 ? kvor::svg::SvgZoom::kStep : 1.0));
+    view.fitToView();
+    return zoomed ? times : std::vector<double>{};
+}
+
+// A module chosen for a position of the rack through the plate's module menu, alternating
+// between the first two modules offered; the choice must reach the model.
+std::vector<double> MeasureRackModuleChoice(TSVGModulesFrame& aFrame, int aSlot, int aRuns)
+{
+    kvor::svg::SvgView& view = *aFrame.SVG2Control();
+    const QPoint point = ElementPoint(view, QStringLiteral("X%1.figure").arg(aSlot));
+    if (point.x() < 0)
+        return {};
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, point);
+    QMenu& menu = *aFrame.pmModules();
+    menu.hide();
+    std::vector<QAction*> choices;
+    for (QAction* action : menu.actions())
+        if (action->isEnabled() && action->data().isValid() && choices.size() < 2)
+            choices.push_back(action);
+    if (choices.size() < 2)
+        return {};
+    QStringList chosen;
+    std::vector<double> times = TimeUntilPainted(aFrame, aRuns, [&](int aRun) {
+        choices[std::size_t(aRun % 2)]->trigger();
+        chosen << aFrame.kVORModules()->ModuleID(aSlot);
+    });
+    return chosen.size() == aRuns && chosen.at(0) != chosen.at(1) ? times : std::vector<double>{};
+}
+
+// Fills every position of a three-subrack rack with one-position modules of the repeatable
+// kinds, in turn: 63 modules.
+int FillRack(TSVGModulesFrame& aFrame)
+{
+    aFrame.InitForFamily(QStringLiteral("kVOR600"), int(TkVOR600Subrack::rack3));
+    const QStringList cycle{QStringLiteral("module.IO.QBI-40"),   QStringLiteral("module.IO.QSO-40-A"),
+                            QStringLiteral("module.IO.QCO-40-B"), QStringLiteral("module.IA.QUV-40"),
+                            QStringLiteral("module.IA.QSX-40"),   QStringLiteral("module.IA.QRX-40"),
+                            QStringLiteral("module.IO.QTC-40"),   QStringLiteral("module.X.Z1")};
+    TkVORModules& model = *aFrame.kVORModules();
+    int slot = 0;
+    int placed = 0;
+    while (model.GetNextSlot(slot))
+        Drawing::ChooseModule(model, aFrame.PlateDocument(), slot, cycle.at(placed++ % cycle.size()));
+    Drawing::Refresh(model, aFrame.PlateDocument(), aFrame.VersionDocument());
+    return placed;
+}
+
+// The first editable text on the plate whose id contains aPart, module names aside.
+QString PlateText(TSVGModulesFrame& aFrame, const QString& aPart)
+{
+    const auto scene = kvor::svg::SvgScene::of(aFrame.PlateDocument());
+    for (const kvor::svg::SvgSceneItem& item : scene->items()) {
+        if (!item.text || item.node < 0)
+            continue;
+        const QString id = scene->nodes()[std::size_t(item.node)].element->id();
+        if (id.contains(aPart) && !id.endsWith(QLatin1StringView(".const")) && !id.contains(QLatin1StringView(".MN.")))
+            return id;
+    }
+    return {};
+}
+
+// One line of the goal table: the median and the slowest run beside the goal.
+bool Report(const char* aWhat, const std::vector<double>& aTimes, double aGoal)
+{
+    if (aTimes.empty()) {
+        std::printf("  %-62s FAILED: the plate was not painted with the change\n", aWhat);
+        return false;
+    }
+    const double median = Median(aTimes);
+    std::printf("  %-62s median %6.1f ms, slowest %6.1f ms  goal < %2.0f ms  %s\n", aWhat, median,
+                *std::max_element(aTimes.begin(), aTimes.end()), aGoal, median < aGoal ? "met" : "MISSED");
+    return true;
+}
+
 // The program's start: application, image data module, main window, the queued choice of the
 // default family, and the first paint of the plate showing it. Prints the milliseconds.
 int MeasureStartup(int argc, char* argv[])
@@ -147,6 +290,9 @@ std::vector<double> MeasureModuleChoice(TMainForm& aForm, const QSize& aSize, in
     }
     if (!choices[0] || !choices[1])
         return {};
+    // The first timed choice must change the plate: a choice that changes nothing paints nothing.
+    choices[1]->trigger();
+    QCoreApplication::processEvents();
 
     std::vector<double> times;
     for (int run = 0; run < aRuns; ++run) {
@@ -197,17 +343,24 @@ int main(int argc, char* argv[])
         return 1;
     }
     constexpr int ChoiceRuns = 41;
-    for (const QSize size : {QSize(843, 704), QSize(1920, 1080)}) {
-        const std::vector<double> times = MeasureModuleChoice(form, size, ChoiceRuns);
-        if (times.empty()) {
-            std::printf("  module choice: the plate was not repainted with the chosen module\n");
-            return 1;
-        }
-        const QSize plate = form.SVGModulesFrame()->SVG2Control()->size();
-        std::printf("  module chosen in the menu to repainted plate, window %dx%d, plate %dx%d (median of %d): "
-                    "%.1f ms, slowest %.1f ms (goal < 30)\n",
-                    size.width(), size.height(), plate.width(), plate.height(), ChoiceRuns, Median(times),
-                    *std::max_element(times.begin(), times.end()));
-    }
-    return 0;
+    constexpr int ZoomRuns = 21;
+    bool measured = true;
+    const std::vector<double> small = MeasureModuleChoice(form, QSize(843, 704), ChoiceRuns);
+    measured &= Report("kVOR400, window 843x704: module chosen in the menu", small, 10);
+    const std::vector<double> choice = MeasureModuleChoice(form, QSize(1920, 1080), ChoiceRuns);
+    const QSize plate = form.SVGModulesFrame()->SVG2Control()->size();
+    std::printf("  window 1920x1080, plate view %dx%d:\n", plate.width(), plate.height());
+    TSVGModulesFrame& frame = *form.SVGModulesFrame();
+    measured &= Report("kVOR400: module chosen in the menu", choice, 10);
+    measured &= Report("kVOR400: a terminal name edited", MeasureTextEdit(frame, QStringLiteral("X3.text.IO.A.OU.2.2"), ChoiceRuns), 10);
+    measured &= Report("kVOR400: a Ctrl+wheel zoom step", MeasureWheelZoom(frame, ZoomRuns), 30);
+
+    // The rack's validation messages would open message boxes; they are not what is timed.
+    frame.SetOnShowMessage([](const QString&) {});
+    std::printf("  full kVOR600 rack, %d modules:\n", FillRack(frame));
+    QCoreApplication::processEvents();
+    measured &= Report("kVOR600 full rack: module chosen in the plate's menu", MeasureRackModuleChoice(frame, 211, ChoiceRuns), 30);
+    measured &= Report("kVOR600 full rack: a channel name edited", MeasureTextEdit(frame, PlateText(frame, QStringLiteral(".text.IO.")), ChoiceRuns), 30);
+    measured &= Report("kVOR600 full rack: a Ctrl+wheel zoom step", MeasureWheelZoom(frame, ZoomRuns), 30);
+    return measured ? 0 : 1;
 }

@@ -78,6 +78,20 @@ QPoint PointOf(SvgView& aView, const TElementTest& aElement)
     return {-1, -1};
 }
 
+bool ScrollIntoView(SvgView& aView, const TElementTest& aElement)
+{
+    const auto scene = SvgScene::of(aView.document());
+    QRectF bounds;
+    for (const SvgSceneItem& item : scene->items())
+        if (item.kind == SvgSceneItem::Kind::Shape && item.visible && PaintsElement(*scene, item, aElement))
+            bounds = bounds.united(item.bounds);
+    if (bounds.isEmpty())
+        return false;
+    const kvor::svg::SvgZoom& zoom = aView.zoom();
+    aView.scrollTo(zoom.documentToContent().map(bounds.center()) - zoom.viewCentre());
+    return aView.rect().contains(aView.documentToView().map(bounds.center()).toPoint());
+}
+
 bool Hover(SvgView& aView, const TElementTest& aElement)
 {
     const QPoint point = PointOf(aView, aElement);

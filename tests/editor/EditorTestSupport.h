@@ -29,6 +29,8 @@ TElementTest ClickListener(const QString& aValue);
 QPoint PointOf(kvor::svg::SvgView& aView, const TElementTest& aElement);
 
 // Mouse gestures on the element; each fails the test (returns false) when it cannot be hit.
+// Scrolls a zoomed view so that the element's centre is in the middle; false when it is not drawn.
+bool ScrollIntoView(kvor::svg::SvgView& aView, const TElementTest& aElement);
 bool Hover(kvor::svg::SvgView& aView, const TElementTest& aElement);
 bool Click(kvor::svg::SvgView& aView, const TElementTest& aElement);
 bool Drag(kvor::svg::SvgView& aView, const TElementTest& aFrom, const TElementTest& aTo);

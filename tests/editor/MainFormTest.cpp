@@ -7,13 +7,17 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QAction>
 #include <QClipboard>
+#include <QToolButton>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace EditorTest;
@@ -190,6 +194,62 @@ private slots:
         QCOMPARE(Frame()->PlateDocument().findText(id)->text(), text);
         const std::unique_ptr<TStrings> changes = Frame()->TextChanges();
         QCOMPARE(bool(changes), changed);
+    }
+
+    void zoomedPlateKeepsItsClicks()
+    {
+        ShowWithFamily();
+        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
+        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        auto* zoomText = form->statusBar()->findChild<QLabel*>(QStringLiteral("lblZoom"));
+        QVERIFY(zoomText->text().endsWith(QStringLiteral("(dopasowane)")));
+
+        kvor::svg::SvgView& plate = *Frame()->SVG2Control();
+        plate.realSize();
+        plate.zoomAt(std::log(4.0) / std::log(kvor::svg::SvgZoom::kStep), plate.zoom().viewCentre());
+        QCOMPARE(std::lround(plate.zoom().percent()), 400L);
+        QCOMPARE(zoomText->text(), QStringLiteral("Powiększenie: 400\u00a0%"));
+
+        const QString id = QStringLiteral("X3.text.IO.A.OU.2.2");
+        QVERIFY(ScrollIntoView(plate, WithId(id)));
+        QString shown;
+        ModalAnswerer answerer([&](QWidget* aDialog) {
+            auto* edit = aDialog->findChild<QLineEdit*>(QStringLiteral("edText"));
+            shown = edit->text();
+            edit->setText(QStringLiteral("Wyłącz"));
+            aDialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        QVERIFY(Click(plate, WithId(id)));
+        QCOMPARE(answerer.Count(), 1);
+        QCOMPARE(shown, QStringLiteral("O102"));
+        QCOMPARE(Frame()->PlateDocument().findText(id)->text(), QStringLiteral("Wyłącz"));
+        // The edit kept the zoom, and Ctrl+0 in the plate fits the whole plate again.
+        QCOMPARE(std::lround(plate.zoom().percent()), 400L);
+        QTest::keyClick(&plate, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(plate.zoom().isFit());
+
+        // The status bar's buttons.
+        const auto press = [this](const char* aName) {
+            form->statusBar()->findChild<QToolButton*>(QLatin1StringView(aName))->click();
+        };
+        press("btnZoomReal");
+        QCOMPARE(std::lround(plate.zoom().percent()), 100L);
+        QCOMPARE(zoomText->text(), QStringLiteral("Powiększenie: 100\u00a0%"));
+        press("btnZoomIn");
+        QCOMPARE(std::lround(plate.zoom().percent()), 125L);
+        press("btnZoomOut");
+        press("btnZoomOut");
+        QCOMPARE(std::lround(plate.zoom().percent()), 80L);
+        press("btnZoomFit");
+        QVERIFY(plate.zoom().isFit());
+        QVERIFY(zoomText->text().endsWith(QStringLiteral("(dopasowane)")));
+    }
+
+    void firstStartTakesMostOfTheScreen()
+    {
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(form->height(), area.height() * 4 / 5);
+        QVERIFY(form->width() >= area.width() * 4 / 5);
     }
 
     void formattingKeysInsertTags_data()

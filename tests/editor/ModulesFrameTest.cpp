@@ -252,9 +252,20 @@ private slots:
         QCOMPARE(messages, QStringList());
     }
 
+    void dragMovesAModuleIntoAnEmptySlotWithoutAsking_data()
+    {
+        QTest::addColumn<double>("zoomSteps");
+        QTest::newRow("fitted") << 0.0;
+        QTest::newRow("zoomed in, scrolled both ways") << 3.0;
+    }
     void dragMovesAModuleIntoAnEmptySlotWithoutAsking()
     {
+        QFETCH(double, zoomSteps);
         PlaceModule(3, 'A');
+        if (zoomSteps != 0.0) {
+            Plate().zoomAt(zoomSteps, Plate().zoom().viewCentre());
+            QVERIFY(Plate().zoom().maxScroll().x() > 0 && Plate().zoom().maxScroll().y() > 0);
+        }
         TStrings renamed;
         renamed.Add(TextOfA(3, "IN", 1) + QStringLiteral("=Wyłącznik"));
         frame->SetTextChanges(&renamed);

@@ -14,6 +14,7 @@
 #include "ui/editor/FormatTags.h"
 #include "ui/editor/ModulesFrame.h"
 #include "ui/editor/WindowBounds.h"
+#include "ui/editor/ZoomStatus.h"
 #include "ui/editor/kvApplication.h"
 #include "ui/gxBalloonHint.h"
 #include "ui/kvDataModule.h"
@@ -287,10 +288,16 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     bottomLayout->addWidget(FComment, 1, Qt::AlignTop);
     mainLayout->addWidget(bottom);
     setCentralWidget(main);
+    // At first start the window takes most of the screen, so that the plate is readable; wide
+    // enough in any case that the whole tool bar shows, family and numbering choices included.
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    const QSize area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry().size();
+    resize(std::max(area.width() * 4 / 5, toolBar->sizeHint().width() + 8), area.height() * 4 / 5);
 
     QString title, major, minor, build;
     gxVerInfo::AppVersionStrings(title, major, minor, build);
     statusBar()->showMessage(FormatMsg(Texts::tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
+    statusBar()->addPermanentWidget(new TZoomStatus(FFrame->SVG2Control(), statusBar()));
 
     FFrame->SetEditable(true);
     FFrame->SetBalloonHint(FBalloonHint);

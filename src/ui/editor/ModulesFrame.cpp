@@ -11,6 +11,7 @@
 #include "ui/gxBalloonHint.h"
 #include "ui/kvMessageFrm.h"
 
+#include "widgets/SvgScrollView.h"
 #include "widgets/SvgView.h"
 
 #include <QApplication>
@@ -67,10 +68,11 @@ TSVGModulesFrame::TSVGModulesFrame(QWidget* aParent) : QWidget(aParent)
     FSplitter->setChildrenCollapsible(false);
     FVersionView = new SvgView(FSplitter);
     FVersionView->setMinimumHeight(20);
-    FPlateView = new SvgView(FSplitter);
+    auto* plateArea = new kvor::svg::SvgScrollView(FSplitter);
+    FPlateView = plateArea->view();
     FPlateView->setFont(QFont(QStringLiteral("Arial Narrow")));
     FSplitter->addWidget(FVersionView);
-    FSplitter->addWidget(FPlateView);
+    FSplitter->addWidget(plateArea);
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
     FSplitter->setSizes({41, 600});
@@ -155,15 +157,13 @@ void TSVGModulesFrame::InitForFamily(const QString& akVORFamily, int aStyleVersi
 
 void TSVGModulesFrame::RefreshViews()
 {
+    // Marking the drawings changed lets each view paint again where they look different.
     Drawing::Refresh(*FkVORModules, PlateDocument(), VersionDocument());
-    FPlateView->update();
-    FVersionView->update();
 }
 
 void TSVGModulesFrame::RepaintPlate()
 {
     PlateDocument().markChanged();
-    FPlateView->update();
 }
 
 void TSVGModulesFrame::ApplyStyleIO(int aStyleIO)
