@@ -36,9 +36,9 @@ TZoomStatus::TZoomStatus(kvor::svg::SvgView* aView, QWidget* aParent) : QWidget(
         connect(button, &QToolButton::clicked, FView, aSlot);
         layout->addWidget(button);
     };
-    addButton(QStringLiteral("btnZoomOut"), QStringLiteral("\u2212"), Tr("Pomniejsz (Ctrl + -, Ctrl + kółko myszy)"),
+    addButton(QStringLiteral("btnZoomOut"), Tr("−"), Tr("Pomniejsz (Ctrl + -, Ctrl + kółko myszy)"),
               &kvor::svg::SvgView::zoomOut);
-    addButton(QStringLiteral("btnZoomIn"), QStringLiteral("+"), Tr("Powiększ (Ctrl + =, Ctrl + kółko myszy)"),
+    addButton(QStringLiteral("btnZoomIn"), Tr("+"), Tr("Powiększ (Ctrl + =, Ctrl + kółko myszy)"),
               &kvor::svg::SvgView::zoomIn);
     addButton(QStringLiteral("btnZoomFit"), Tr("Dopasuj"), Tr("Cała płyta w oknie (Ctrl + 0)"),
               &kvor::svg::SvgView::fitToView);
