@@ -2,6 +2,9 @@
 
 #include "SvgScene.h"
 
+#include <QPaintEngine>
+#include <QPainterPathStroker>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -154,8 +157,25 @@ private:
         }
         if (strokes) {
             painter.setTransform(userToDevice, false);
-            painter.strokePath(item.path, item.pen);
+            if (const double scale = thinStrokeScale(painter, item.pen, userToDevice); scale > 0.0) {
+                QPainterPathStroker stroker(item.pen);
+                stroker.setCurveThreshold(0.25 / scale);
+                painter.fillPath(stroker.createStroke(item.strokedPath()), item.pen.brush());
+            } else {
+                painter.strokePath(item.strokedPath(), item.pen);
+            }
         }
+    }
+
+    // Qt draws a stroke at most a device pixel wide with its line drawer for hairlines, which
+    // spreads a faded line over its neighbours; librsvg fills the stroke's outline. On a raster
+    // image such strokes are filled as outlines too, so they cover what they really cover. The
+    // scale from user space to device pixels when that applies, else 0.
+    static double thinStrokeScale(const QPainter& painter, const QPen& pen, const QTransform& userToDevice) {
+        if (painter.paintEngine()->type() != QPaintEngine::Raster || !painter.testRenderHint(QPainter::Antialiasing))
+            return 0.0;
+        const double scale = std::sqrt(std::abs(userToDevice.determinant()));
+        return pen.widthF() * scale <= 1.0 ? scale : 0.0;
     }
 
     // Text takes the pen's colour; render() gives the painter its own pen back at the end.
