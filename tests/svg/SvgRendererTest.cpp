@@ -87,6 +87,18 @@ TEST_F(SvgRendererTest, LargeImagesPaintedInBandsMatchOnePainter) {
     EXPECT_EQ(difference.largestGrossRegion, 0);
 }
 
+// A stroke half a pixel wide covers half of the one pixel row it lies in, and nothing of its
+// neighbours, as librsvg draws it.
+TEST_F(SvgRendererTest, AStrokeThinnerThanAPixelCoversWhatItCovers) {
+    SvgDocument document;
+    loadText(document, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+        <line x1="0" y1="20.0625" x2="40" y2="20.0625" stroke="#000" stroke-width="0.125"/></svg>)");
+    const QImage image = renderDocument(document, 160);  // 4 pixels a unit: the line fills half of row 80
+    EXPECT_EQ(qGray(pixelOverWhite(image, 60, 79)), 255);
+    EXPECT_NEAR(qGray(pixelOverWhite(image, 60, 80)), 128, 3);
+    EXPECT_EQ(qGray(pixelOverWhite(image, 60, 81)), 255);
+}
+
 struct PixelCase {
     const char* name;
     const char* body;      // inside <svg viewBox="0 0 40 40">
