@@ -145,7 +145,18 @@ def _row_items(symbol, fields, boxes):
     return items
 
 
+def _check_box_height():
+    """The house style's boxes are 8 high; with capitals about 5 high that leaves 1.5 above
+    and below them, less than a visible tick and its clearance need. The boxes grow instead."""
+    cap = fm.code_cap_height(vs.CODE_SIZE)
+    needed = cap + 2 * (vs.TICK + vs.TICK_CLEARANCE * cap)
+    require(vs.BOX_HEIGHT >= needed,
+            f"boxes {vs.BOX_HEIGHT} high leave no room for ticks {vs.TICK} long and "
+            f"{vs.TICK_CLEARANCE} cap heights clear of the capitals: at least {needed:.2f}")
+
+
 def check_version_symbol(root, default_code, groups, per_character):
+    _check_box_height()
     ids = checked_document(root, transparent_ids={"mask"})
     mask = ids["mask"]
     require((mask.get("x"), mask.get("y"), mask.get("width")) == ("0", "0", "1")
