@@ -50,11 +50,11 @@ std::vector<bool> darkPixels(const QImage& image) {
 // Counts of marked pixels in every rectangle from the origin, for counting any window at once.
 class SummedArea {
 public:
-    SummedArea(const std::vector<bool>& marked, int width, int height) : width_(width + 1), sums_(size_t(width + 1) * size_t(height + 1)) {
+    SummedArea(const std::vector<bool>& marked, int width, int height)
+        : width_(width + 1), height_(height), sums_(size_t(width + 1) * size_t(height + 1)) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 at(x + 1, y + 1) = (marked[size_t(y) * size_t(width) + size_t(x)] ? 1 : 0) + at(x, y + 1) + at(x + 1, y) - at(x, y);
-        height_ = height;
     }
     // Marked pixels in the window of columns [x0, x1) and rows [y0, y1), clipped to the image.
     int count(int x0, int y0, int x1, int y1) const {
@@ -66,8 +66,8 @@ public:
 private:
     int& at(int x, int y) { return sums_[size_t(y) * size_t(width_) + size_t(x)]; }
     int at(int x, int y) const { return sums_[size_t(y) * size_t(width_) + size_t(x)]; }
-    int width_;
-    int height_ = 0;
+    int width_;  // one more than the image's: the sums start with a row and a column of zeros
+    int height_;
     std::vector<int> sums_;
 };
 
