@@ -3,6 +3,9 @@
 #include "SvgScene.h"
 #include "SvgStrokeClip.h"
 
+#include <QPaintEngine>
+#include <QPainterPathStroker>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -167,31 +170,44 @@ private:
     }
 
     // A stroke that runs far beyond what is painted is cut to the visible area first, so that
-    // its cost follows the visible part and not the whole length (the dash pattern keeps its
-    // phase). Strokes that stay near the image are painted as they are.
+    // its cost follows the visible part and not the whole length (dashes are already cut out of
+    // the path, so they keep their places). Strokes that stay near the image are painted whole.
     void strokeShape(QPainter& painter, const SvgSceneItem& item, const QTransform& userToDevice) {
+        const QPainterPath& path = item.strokedPath();
         const QRectF visible = visibleRect();
         const double stretch = std::hypot(userToDevice.m11(), userToDevice.m12()) + std::hypot(userToDevice.m21(), userToDevice.m22());
         const double reach = item.pen.widthF() / 2.0 * std::max(1.5, item.pen.miterLimit()) * stretch + 2.0;
         const QRectF widened = visible.adjusted(-reach, -reach, reach, reach);
         const double near = std::max(visible.width(), visible.height());
-        if (widened.adjusted(-near, -near, near, near).contains(userToDevice.mapRect(item.path.controlPointRect()))) {
-            painter.strokePath(item.path, item.pen);
-            return;
-        }
-        const std::vector<SvgStrokePiece> pieces = visibleStrokePieces(item.path, userToDevice, widened);
-        if (item.pen.style() == Qt::CustomDashLine) {
-            QPen pen = item.pen;
-            for (const SvgStrokePiece& piece : pieces) {
-                pen.setDashOffset(item.pen.dashOffset() + piece.startLength / item.pen.widthF());
-                painter.strokePath(piece.path, pen);
-            }
+        if (widened.adjusted(-near, -near, near, near).contains(userToDevice.mapRect(path.controlPointRect()))) {
+            strokePath(painter, path, item.pen, userToDevice);
             return;
         }
         QPainterPath visiblePath;
-        for (const SvgStrokePiece& piece : pieces)
-            visiblePath.addPath(piece.path);
-        painter.strokePath(visiblePath, item.pen);
+        for (const QPainterPath& piece : visibleStrokePieces(path, userToDevice, widened))
+            visiblePath.addPath(piece);
+        strokePath(painter, visiblePath, item.pen, userToDevice);
+    }
+
+    static void strokePath(QPainter& painter, const QPainterPath& path, const QPen& pen, const QTransform& userToDevice) {
+        if (const double scale = thinStrokeScale(painter, pen, userToDevice); scale > 0.0) {
+            QPainterPathStroker stroker(pen);
+            stroker.setCurveThreshold(0.25 / scale);
+            painter.fillPath(stroker.createStroke(path), pen.brush());
+        } else {
+            painter.strokePath(path, pen);
+        }
+    }
+
+    // Qt draws a stroke at most a device pixel wide with its line drawer for hairlines, which
+    // spreads a faded line over its neighbours; librsvg fills the stroke's outline. On a raster
+    // image such strokes are filled as outlines too, so they cover what they really cover. The
+    // scale from user space to device pixels when that applies, else 0.
+    static double thinStrokeScale(const QPainter& painter, const QPen& pen, const QTransform& userToDevice) {
+        if (painter.paintEngine()->type() != QPaintEngine::Raster || !painter.testRenderHint(QPainter::Antialiasing))
+            return 0.0;
+        const double scale = std::sqrt(std::abs(userToDevice.determinant()));
+        return pen.widthF() * scale <= 1.0 ? scale : 0.0;
     }
 
     // Text takes the pen's colour; render() gives the painter its own pen back at the end.

@@ -1,5 +1,6 @@
 #include "SvgScene.h"
 
+#include "SvgDash.h"
 #include "SvgPathData.h"
 #include "SvgStyle.h"
 #include "SvgTextLayout.h"
@@ -130,21 +131,10 @@ QPen penFor(const SvgComputedStyle& style) {
     const QColor color = style.resolve(style.stroke, style.strokeOpacity);
     if (!color.isValid() || style.strokeWidth <= 0.0)
         return QPen(Qt::NoPen);
+    // Dashes are cut out of the path in user units (dashedPath): Qt's own dash patterns count
+    // in pen widths, at least one device pixel, and do not restart at every subpath.
     QPen pen(QBrush(color), style.strokeWidth, Qt::SolidLine, style.strokeLineCap, style.strokeLineJoin);
     pen.setMiterLimit(style.strokeMiterLimit);
-    QVector<double> dashes = style.strokeDashArray;
-    double total = 0.0;
-    for (double dash : std::as_const(dashes))
-        total += dash;
-    if (!dashes.isEmpty() && total > 0.0) {
-        if (dashes.size() % 2 == 1)
-            dashes += QVector<double>(dashes);
-        QVector<qreal> pattern;
-        for (double dash : std::as_const(dashes))
-            pattern << std::max(dash, 1e-3) / style.strokeWidth;
-        pen.setDashPattern(pattern);
-        pen.setDashOffset(style.strokeDashOffset / style.strokeWidth);
-    }
     return pen;
 }
 
@@ -162,7 +152,7 @@ QRectF strokedBounds(const QPainterPath& path, const QPen& pen) {
 const QPainterPath& SvgSceneItem::strokeOutline() const {
     if (!strokeOutline_) {
         QPainterPathStroker stroker(pen);
-        strokeOutline_ = stroker.createStroke(path);
+        strokeOutline_ = stroker.createStroke(strokedPath());
     }
     return *strokeOutline_;
 }
@@ -333,6 +323,10 @@ private:
     void addItem(SvgSceneItem item, const SvgComputedStyle& style, const Context& context) {
         if (!item.isFilled() && !item.isStroked())
             return;
+        if (item.isStroked()) {
+            if (const QVector<double> pattern = dashPatternOf(style.strokeDashArray); !pattern.isEmpty())
+                item.dashes = dashedPath(item.path, pattern, style.strokeDashOffset);
+        }
         item.transform = context.transform;
         item.visible = style.visible;
         item.clip = context.clip;

@@ -31,7 +31,8 @@ struct SvgSceneItem {
     QPainterPath path;
     QTransform transform;
     QColor fill;    // invalid: not filled
-    QPen pen;       // Qt::NoPen: not stroked
+    QPen pen;       // Qt::NoPen: not stroked; always solid
+    std::optional<QPainterPath> dashes;            // dashed strokes: the dashes, stroked in place of path
     bool hitByBox = false;
     QRectF hitBox;  // texts: the glyph cells, in user space
     std::optional<SvgPlacedText> text;             // texts: the run as characters (path holds its glyphs)
@@ -43,6 +44,8 @@ struct SvgSceneItem {
 
     bool isFilled() const { return fill.isValid(); }
     bool isStroked() const { return pen.style() != Qt::NoPen; }
+    // What the pen strokes: the dashes of a dashed stroke, else the path.
+    const QPainterPath& strokedPath() const { return dashes ? *dashes : path; }
     // The outline of the stroke in user space, made on first use.
     const QPainterPath& strokeOutline() const;
 

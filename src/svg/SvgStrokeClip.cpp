@@ -43,9 +43,9 @@ QPointF along(const QPointF& a, const QPointF& b, double t) {
 
 } // namespace
 
-std::vector<SvgStrokePiece> visibleStrokePieces(const QPainterPath& path, const QTransform& userToDevice,
-                                                const QRectF& visible) {
-    std::vector<SvgStrokePiece> pieces;
+std::vector<QPainterPath> visibleStrokePieces(const QPainterPath& path, const QTransform& userToDevice,
+                                              const QRectF& visible) {
+    std::vector<QPainterPath> pieces;
     bool invertible = false;
     const QTransform deviceToUser = userToDevice.inverted(&invertible);
     if (!invertible || visible.isEmpty())
@@ -62,11 +62,11 @@ std::vector<SvgStrokePiece> visibleStrokePieces(const QPainterPath& path, const 
             whole.addPolygon(user);
             if (device.isClosed())
                 whole.closeSubpath();
-            pieces.push_back({whole, 0.0});
+            pieces.push_back(whole);
             continue;
         }
         // A closed subpath is walked from a corner outside, so that no visible corner loses its
-        // join to a cut. (Its dashes then start there.)
+        // join to a cut.
         if (device.isClosed()) {
             const auto outside = std::find_if(device.cbegin(), device.cend(), [&](const QPointF& p) { return !visible.contains(p); });
             QPolygonF turned(device.cbegin() + (outside - device.cbegin()), device.cend() - 1);
@@ -74,19 +74,17 @@ std::vector<SvgStrokePiece> visibleStrokePieces(const QPainterPath& path, const 
             device = turned;
         }
         const QPolygonF user = deviceToUser.map(device);
-        double length = 0.0; // of the subpath up to the present segment, in user units
-        std::optional<SvgStrokePiece> open;
+        std::optional<QPainterPath> open;
         for (qsizetype i = 0; i + 1 < device.size(); ++i) {
-            const double segmentLength = QLineF(user.at(i), user.at(i + 1)).length();
             const auto range = clipSegment(device.at(i), device.at(i + 1), visible);
-            if (range && std::isfinite(segmentLength)) {
+            if (range && std::isfinite(QLineF(user.at(i), user.at(i + 1)).length())) {
                 const auto [t0, t1] = *range;
                 if (!open || t0 > 0.0) {
                     if (open)
                         pieces.push_back(std::move(*open));
-                    open = SvgStrokePiece{QPainterPath(along(user.at(i), user.at(i + 1), t0)), length + segmentLength * t0};
+                    open = QPainterPath(along(user.at(i), user.at(i + 1), t0));
                 }
-                open->path.lineTo(along(user.at(i), user.at(i + 1), t1));
+                open->lineTo(along(user.at(i), user.at(i + 1), t1));
                 if (t1 < 1.0) {
                     pieces.push_back(std::move(*open));
                     open.reset();
@@ -95,7 +93,6 @@ std::vector<SvgStrokePiece> visibleStrokePieces(const QPainterPath& path, const 
                 pieces.push_back(std::move(*open));
                 open.reset();
             }
-            length += segmentLength;
         }
         if (open)
             pieces.push_back(std::move(*open));

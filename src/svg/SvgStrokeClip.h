@@ -8,19 +8,12 @@
 
 namespace kvor::svg {
 
-// A part of a stroked path that reaches into the visible area, in user space, with the length
-// of its subpath before it (for the dash pattern, which restarts with each subpath).
-struct SvgStrokePiece {
-    QPainterPath path;
-    double startLength = 0.0;
-};
-
 // The parts of path (in user space, painted through userToDevice) that lie within visible
 // (device space, already widened by the reach of the stroke). Segments are cut where they
 // cross its border; what lies outside is left out, so that stroking a path that runs far beyond
 // the image costs what its visible part costs. Curves are flattened in device space first.
 // Returns no pieces when nothing is visible or the transform cannot be inverted.
-std::vector<SvgStrokePiece> visibleStrokePieces(const QPainterPath& path, const QTransform& userToDevice,
-                                                const QRectF& visible);
+std::vector<QPainterPath> visibleStrokePieces(const QPainterPath& path, const QTransform& userToDevice,
+                                              const QRectF& visible);
 
 } // namespace kvor::svg

@@ -7,6 +7,7 @@
 #include "SvgRenderer.h"
 #include "SvgScene.h"
 #include "SvgTestSupport.h"
+#include "kVOR600TestRacks.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -16,27 +17,6 @@ namespace {
 using kvor::svg::SvgScene;
 using kvor::svg::SvgSceneItem;
 
-// Every module of the catalogue once, from position 21 of the first subrack rightwards; a
-// module two positions wide leaves its right neighbour empty, as the rack requires.
-std::unique_ptr<TkVOR600Modules> CatalogueRack()
-{
-    auto model = std::make_unique<TkVOR600Modules>();
-    model->SetModules(nullptr, nullptr);
-    int subrack = 1, position = Rack600::PositionCount;
-    for (const QString& id : model->CatalogueModuleIDs()) {
-        if (id == QLatin1StringView(Rack600::EmptyModule))
-            continue;
-        const int width = TkVOR600Modules::ModuleWidthOf(id);
-        if (position - width + 1 < 1) {
-            ++subrack;
-            position = Rack600::PositionCount;
-        }
-        model->SetModuleID(subrack * 100 + position, id);
-        position -= width;
-    }
-    return model;
-}
-
 struct DrawnText {
     QString id;
     int slot = 0;
@@ -45,7 +25,7 @@ struct DrawnText {
 
 TEST(kVOR600Artwork, EveryModuleKeepsItsTextsInsideItsOutlineAndApart)
 {
-    const auto model = CatalogueRack();
+    const auto model = kVOR600TestRacks::CatalogueRack();
     model->SetEditMode(true);
     model->SetStyleVersion(int(TkVOR600Subrack::rack3));
     SvgDocument plate, symbol;
@@ -100,7 +80,7 @@ TEST(kVOR600Fidelity, ComposedRacksMatchLibrsvg)
     if (!kvor::svg::test::haveLibrsvg())
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
     for (const auto rack : {TkVOR600Subrack::rack2, TkVOR600Subrack::rack3}) {
-        const auto model = rack == TkVOR600Subrack::rack2 ? std::make_unique<TkVOR600Modules>() : CatalogueRack();
+        const auto model = rack == TkVOR600Subrack::rack2 ? std::make_unique<TkVOR600Modules>() : kVOR600TestRacks::CatalogueRack();
         model->SetEditMode(true);
         model->SetStyleVersion(int(rack));
         SvgDocument plate, symbol;

@@ -2,7 +2,6 @@
 #include "SvgTestSupport.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -54,15 +53,8 @@ TEST_P(RendererFidelity, MatchesLibrsvg) {
     const QImage expected = renderWithLibrsvg(svg, scratch.filePath(QStringLiteral("expected.png")), width);
     ASSERT_FALSE(expected.isNull()) << "rsvg-convert failed on " << svg.toStdString();
 
-    // Painted into librsvg's own image size (it rounds the height up where the image
-    // rule rounds to nearest), fitted and centred the same way.
-    QImage actual(expected.size(), QImage::Format_ARGB32_Premultiplied);
-    actual.fill(Qt::transparent);
-    {
-        QPainter painter(&actual);
-        painter.setRenderHint(QPainter::Antialiasing);
-        SvgRenderer::render(document, painter, SvgRenderer::viewTransform(document, QRectF(actual.rect()), SvgAspectRatio()));
-    }
+    // Painted into librsvg's own image size, placed as rsvg-convert places it.
+    const QImage actual = renderLikeLibrsvg(document, expected.size(), width);
 
     const ImageDifference difference = compareImages(expected, actual);
     RecordProperty("meanPerChannel", std::to_string(difference.meanPerChannel));

@@ -87,6 +87,18 @@ TEST_F(SvgRendererTest, LargeImagesPaintedInBandsMatchOnePainter) {
     EXPECT_EQ(difference.largestGrossRegion, 0);
 }
 
+// A stroke half a pixel wide covers half of the one pixel row it lies in, and nothing of its
+// neighbours, as librsvg draws it.
+TEST_F(SvgRendererTest, AStrokeThinnerThanAPixelCoversWhatItCovers) {
+    SvgDocument document;
+    loadText(document, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+        <line x1="0" y1="20.0625" x2="40" y2="20.0625" stroke="#000" stroke-width="0.125"/></svg>)");
+    const QImage image = renderDocument(document, 160);  // 4 pixels a unit: the line fills half of row 80
+    EXPECT_EQ(qGray(pixelOverWhite(image, 60, 79)), 255);
+    EXPECT_NEAR(qGray(pixelOverWhite(image, 60, 80)), 128, 3);
+    EXPECT_EQ(qGray(pixelOverWhite(image, 60, 81)), 255);
+}
+
 struct PixelCase {
     const char* name;
     const char* body;      // inside <svg viewBox="0 0 40 40">
@@ -140,6 +152,22 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"TransformOnGroupAndShape", "<g transform='translate(20 0)'><rect width='10' height='10' "
                                               "transform='scale(2)' fill='#00f'/></g>", {35, 15}, kBlue},
         PixelCase{"BadPathDataDrawsWhatCameBefore", "<path d='M0 0 H20 V20 H0 Z L' fill='#0f0'/>", {5, 5}, kGreen},
+        // Dash lengths count in user units whatever the stroke width; every subpath starts the
+        // pattern anew, shifted by the offset.
+        PixelCase{"DashOfAThinStroke", "<line x1='0' y1='20' x2='40' y2='20' stroke='#f00' stroke-width='0.5' "
+                                       "stroke-dasharray='4 4'/>", {2, 20}, kRed},
+        PixelCase{"GapOfAThinStroke", "<line x1='0' y1='20' x2='40' y2='20' stroke='#f00' stroke-width='0.5' "
+                                      "stroke-dasharray='4 4'/>", {6, 20}, kWhite},
+        PixelCase{"GapOfAWideStroke", "<line x1='0' y1='20' x2='40' y2='20' stroke='#f00' stroke-width='4' "
+                                      "stroke-dasharray='4 4'/>", {14, 20}, kWhite},
+        PixelCase{"DashOfAWideStroke", "<line x1='0' y1='20' x2='40' y2='20' stroke='#f00' stroke-width='4' "
+                                       "stroke-dasharray='4 4'/>", {18, 20}, kRed},
+        PixelCase{"DashOffsetShiftsThePattern", "<line x1='0' y1='20' x2='40' y2='20' stroke='#f00' stroke-width='1' "
+                                                "stroke-dasharray='4 4' stroke-dashoffset='2'/>", {3, 20}, kWhite},
+        PixelCase{"DashOffsetInStyle", "<line x1='0' y1='20' x2='40' y2='20' stroke='#f00' stroke-width='1' "
+                                       "style='stroke-dasharray:4 4;stroke-dashoffset:2'/>", {7, 20}, kRed},
+        PixelCase{"DashesRestartAtEverySubpath", "<path d='M0 10 H4 M0 30 H40' stroke='#f00' stroke-width='1' "
+                                                 "stroke-dasharray='3 3'/>", {1, 30}, kRed},
         PixelCase{"BadNumbersAreSkipped", "<rect width='abc' height='20' fill='#f00'/>"
                                           "<rect width='20' height='20' fill='#0f0' opacity='x'/>", {5, 5}, kGreen}),
     [](const auto& info) { return std::string(info.param.name); });

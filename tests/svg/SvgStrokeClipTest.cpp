@@ -1,5 +1,6 @@
 // Strokes that run far beyond the image are cut to what is visible before stroking: the picture
-// must stay the one the whole stroke gives, dashes in phase and corners joined.
+// must stay the one the whole stroke gives, dashes in place and corners joined.
+#include "SvgDash.h"
 #include "SvgStrokeClip.h"
 
 #include <QImage>
@@ -55,9 +56,9 @@ TEST(SvgStrokeClip, CutStrokesPaintWhatTheWholeStrokePaints)
     closed.closeSubpath();
     QPainterPath curve(QPointF(-2000, 150));
     curve.cubicTo(QPointF(100, -400), QPointF(200, 700), QPointF(4000, 120));
-    QPen dashed(Qt::black, 1.5);
-    dashed.setDashPattern({4, 2.5});
-    dashed.setDashOffset(1.25);
+    // Dashes come to the stroker already cut out of the path, stroked with a solid pen.
+    const QPainterPath dashedZigZag = dashedPath(ZigZag(3000), {6.0, 3.75}, 1.9);
+    const QPen thin(Qt::black, 1.5);
     const QPen solid(Qt::black, 3.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     QTransform turned;
     turned.translate(150, 150).rotate(17).scale(1.3, 0.8).translate(-150, -150);
@@ -68,8 +69,8 @@ TEST(SvgStrokeClip, CutStrokesPaintWhatTheWholeStrokePaints)
         QTransform transform;
     } cases[] = {
         {"solid zig-zag", ZigZag(3000), solid, QTransform()},
-        {"dashed zig-zag", ZigZag(3000), dashed, QTransform()},
-        {"dashed zig-zag, turned and stretched", ZigZag(3000), dashed, turned},
+        {"dashed zig-zag", dashedZigZag, thin, QTransform()},
+        {"dashed zig-zag, turned and stretched", dashedZigZag, thin, turned},
         {"closed, first corner visible", closed, solid, QTransform()},
         {"curve", curve, solid, turned},
     };
@@ -79,22 +80,17 @@ TEST(SvgStrokeClip, CutStrokesPaintWhatTheWholeStrokePaints)
             aPainter.setTransform(c.transform);
             aPainter.strokePath(c.path, c.pen);
         });
-        const std::vector<SvgStrokePiece> pieces = visibleStrokePieces(c.path, c.transform, visible);
+        const std::vector<QPainterPath> pieces = visibleStrokePieces(c.path, c.transform, visible);
         ASSERT_FALSE(pieces.empty()) << c.name;
         const QImage cut = Painted([&](QPainter& aPainter) {
             aPainter.setTransform(c.transform);
-            for (const SvgStrokePiece& piece : pieces) {
-                QPen pen = c.pen;
-                // (A dash offset would turn a solid pen into a dashed one.)
-                if (pen.style() == Qt::CustomDashLine)
-                    pen.setDashOffset(c.pen.dashOffset() + piece.startLength / c.pen.widthF());
-                aPainter.strokePath(piece.path, pen);
-            }
+            for (const QPainterPath& piece : pieces)
+                aPainter.strokePath(piece, c.pen);
         });
         EXPECT_LT(DifferentPixels(whole, cut), kSize) << c.name;
         // Only the visible part is kept: no piece reaches far beyond the image.
-        for (const SvgStrokePiece& piece : pieces)
-            EXPECT_TRUE(visible.adjusted(-1, -1, 1, 1).contains(c.transform.map(piece.path).boundingRect())) << c.name;
+        for (const QPainterPath& piece : pieces)
+            EXPECT_TRUE(visible.adjusted(-1, -1, 1, 1).contains(c.transform.map(piece).boundingRect())) << c.name;
     }
 }
 

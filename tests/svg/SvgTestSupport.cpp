@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -18,6 +19,8 @@
 namespace kvor::svg::test {
 
 namespace {
+
+constexpr int kTile = 32;
 
 QImage overWhite(const QImage& image) {
     QImage result(image.size(), QImage::Format_RGB32);
@@ -30,19 +33,19 @@ QImage overWhite(const QImage& image) {
 // Each pixel replaced by the mean of its 3 x 3 neighbourhood.
 QImage smoothed(const QImage& image) {
     QImage result(image.size(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
             int r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int sx = x + dx, sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height())
-                        continue;
-                    const QRgb c = image.pixel(sx, sy);
+            for (int sy = std::max(0, y - 1); sy <= std::min(height - 1, y + 1); ++sy) {
+                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
+                for (int sx = std::max(0, x - 1); sx <= std::min(width - 1, x + 1); ++sx) {
+                    const QRgb c = row[sx];
                     r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
                 }
             }
-            result.setPixel(x, y, qRgb(r / n, g / n, b / n));
+            out[x] = qRgb(r / n, g / n, b / n);
         }
     }
     return result;
@@ -136,34 +139,50 @@ ImageDifference compareImages(const QImage& expected, const QImage& actual) {
     ImageDifference difference;
     if (expected.size() != actual.size()) {
         difference.meanPerChannel = 1.0;
+        difference.worstTile = 1.0;
         difference.largestGrossRegion = expected.width() * expected.height();
         return difference;
     }
     const QImage a = overWhite(expected);
     const QImage b = overWhite(actual);
+    const int width = a.width(), height = a.height();
     double sums[3] = {0, 0, 0};
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sums[0] += std::abs(qRed(p) - qRed(q));
-            sums[1] += std::abs(qGreen(p) - qGreen(q));
-            sums[2] += std::abs(qBlue(p) - qBlue(q));
+    const int tilesAcross = (width + kTile - 1) / kTile;
+    std::vector<double> tileSums(size_t(tilesAcross) * size_t((height + kTile - 1) / kTile), 0.0);
+    for (int y = 0; y < height; ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = rowA[x], q = rowB[x];
+            const int dr = std::abs(qRed(p) - qRed(q)), dg = std::abs(qGreen(p) - qGreen(q)), db = std::abs(qBlue(p) - qBlue(q));
+            sums[0] += dr;
+            sums[1] += dg;
+            sums[2] += db;
+            tileSums[size_t(y / kTile) * size_t(tilesAcross) + size_t(x / kTile)] += std::max({dr, dg, db});
         }
     }
-    const double pixels = static_cast<double>(a.width()) * a.height() * 255.0;
+    const double pixels = static_cast<double>(width) * height * 255.0;
     difference.meanPerChannel = std::max({sums[0], sums[1], sums[2]}) / pixels;
+    for (size_t tile = 0; tile < tileSums.size(); ++tile) {
+        const int left = int(tile % size_t(tilesAcross)) * kTile, top = int(tile / size_t(tilesAcross)) * kTile;
+        const double area = double(std::min(kTile, width - left)) * std::min(kTile, height - top) * 255.0;
+        difference.worstTile = std::max(difference.worstTile, tileSums[tile] / area);
+    }
 
     const QImage sa = smoothed(a), sb = smoothed(b);
-    std::vector<bool> gross(static_cast<size_t>(a.width() * a.height()), false);
+    std::vector<bool> gross(static_cast<size_t>(width) * size_t(height), false);
     difference.map = b.copy();
     constexpr int kGross = 80;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = sa.pixel(x, y), q = sb.pixel(x, y);
+    for (int y = 0; y < height; ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(sa.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(sb.constScanLine(y));
+        auto* mapRow = reinterpret_cast<QRgb*>(difference.map.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = rowA[x], q = rowB[x];
             if (std::abs(qRed(p) - qRed(q)) > kGross || std::abs(qGreen(p) - qGreen(q)) > kGross ||
                 std::abs(qBlue(p) - qBlue(q)) > kGross) {
-                gross[static_cast<size_t>(y * a.width() + x)] = true;
-                difference.map.setPixel(x, y, qRgb(255, 0, 0));
+                gross[static_cast<size_t>(y) * size_t(width) + size_t(x)] = true;
+                mapRow[x] = qRgb(255, 0, 0);
             }
         }
     }
@@ -200,12 +219,24 @@ QImage renderWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side
     return QImage(pngPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage renderLikeLibrsvg(const SvgDocument& document, QSize imageSize, int size, LibrsvgSide side) {
+    const QRectF box = SvgRenderer::documentRect(document);
+    const double scale = size / (side == LibrsvgSide::Width ? box.width() : box.height());
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    SvgRenderer::render(document, painter, QTransform::fromTranslate(-box.x(), -box.y()) * QTransform::fromScale(scale, scale));
+    painter.end();
+    return image;
+}
+
 ImageDifference compareWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side) {
     const QImage expected = renderWithLibrsvg(document, size, side);
     EXPECT_FALSE(expected.isNull()) << "rsvg-convert drew nothing";
     if (expected.isNull())
-        return ImageDifference{1.0, 0, QImage()};
-    return compareImages(expected, renderAtSize(document, expected.size()));
+        return ImageDifference{1.0, 0, 1.0, QImage()};
+    return compareImages(expected, renderLikeLibrsvg(document, expected.size(), size, side));
 }
 
 int sceneNodeOf(const SvgScene& scene, const SvgElement* element) {

@@ -23,6 +23,7 @@ QRgb pixelOverWhite(const QImage& image, int x, int y);
 struct ImageDifference {
     double meanPerChannel = 0.0;  // the worst channel's mean absolute difference, 0..1
     int largestGrossRegion = 0;   // pixels in the largest connected region of gross difference
+    double worstTile = 0.0;       // the largest mean difference (worst channel per pixel) of a 32 x 32 tile, 0..1
     QImage map;                   // gross pixels in red, for looking at a failure
 };
 
@@ -39,6 +40,10 @@ enum class LibrsvgSide { Width, Height };
 // The document as librsvg draws it, with the given side of the image `size` pixels long; a null
 // image when rsvg-convert fails.
 QImage renderWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side = LibrsvgSide::Width);
+// Our renderer as rsvg-convert places the drawing: the view box scaled uniformly so that the
+// given side is `size` pixels long, from the image's top left corner (the image's other side is
+// rounded up, so the drawing does not fill it exactly).
+QImage renderLikeLibrsvg(const SvgDocument& document, QSize imageSize, int size, LibrsvgSide side = LibrsvgSide::Width);
 // The document drawn by librsvg and by our renderer at the same size, compared.
 ImageDifference compareWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side = LibrsvgSide::Width);
 

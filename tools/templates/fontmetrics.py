@@ -1,9 +1,12 @@
-"""Advance widths of the plate fonts, used to check that texts fit their reserved places.
+"""Advance widths of the plate fonts, used to check that texts fit their reserved places, and
+the ink of the code font, from which the version symbol is laid out and checked.
 
 "Arial Narrow" and "Arial" resolve to Liberation Sans Narrow and Liberation Sans, which
 share their metrics; the widths are in thousandths of an em, for the printable ASCII range
 plus the few other characters the templates use.
 """
+
+from dataclasses import dataclass
 
 ASCENT = 0.936   # of the font size, above the baseline
 DESCENT = 0.212  # of the font size, below the baseline
@@ -79,3 +82,92 @@ def text_width(text, size, family="Arial Narrow", bold=False):
         return ascii_widths[ord(_FALLBACK) - _FIRST]
 
     return sum(advance(ch) for ch in text) * size / 1000.0
+
+
+# ---------------------------------------------------------------- ink of the code font
+
+# The version symbol is measured from the glyphs' ink, not from their advance boxes. Bold
+# Liberation Sans ("Arial" bold) in font units: advance, then the ink box left, right, bottom
+# and top relative to the glyph's origin on the baseline (y upwards), for every character a
+# version code may show. The space has no ink.
+CODE_UNITS_PER_EM = 2048
+CODE_CAP_HEIGHT = 1409
+CODE_GLYPHS = {
+    " ": (569, 0, 0, 0, 0),
+    "-": (682, 80, 600, 409, 653),
+    "0": (1139, 81, 1055, -20, 1430),
+    "1": (1139, 129, 1082, 0, 1409),
+    "2": (1139, 71, 1057, 0, 1430),
+    "3": (1139, 47, 1065, -23, 1430),
+    "4": (1139, 31, 1128, 0, 1409),
+    "5": (1139, 63, 1082, -20, 1409),
+    "6": (1139, 75, 1065, -20, 1430),
+    "7": (1139, 88, 1049, 0, 1409),
+    "8": (1139, 65, 1076, -20, 1430),
+    "9": (1139, 71, 1063, -20, 1430),
+    "A": (1479, 51, 1425, 0, 1409),
+    "B": (1479, 137, 1386, 0, 1409),
+    "C": (1479, 84, 1423, -20, 1430),
+    "D": (1479, 137, 1393, 0, 1409),
+    "E": (1366, 137, 1286, 0, 1409),
+    "F": (1251, 137, 1176, 0, 1409),
+    "G": (1593, 84, 1466, -20, 1430),
+    "H": (1479, 137, 1341, 0, 1409),
+    "I": (569, 137, 432, 0, 1409),
+    "J": (1139, 31, 999, -20, 1409),
+    "K": (1479, 137, 1460, 0, 1409),
+    "L": (1251, 137, 1188, 0, 1409),
+    "M": (1706, 137, 1569, 0, 1409),
+    "N": (1479, 137, 1341, 0, 1409),
+    "O": (1593, 84, 1507, -20, 1430),
+    "P": (1366, 137, 1296, 0, 1409),
+    "Q": (1593, 84, 1507, -403, 1430),
+    "R": (1479, 137, 1437, 0, 1409),
+    "S": (1366, 59, 1286, -20, 1430),
+    "T": (1251, 23, 1229, 0, 1409),
+    "U": (1479, 123, 1354, -20, 1409),
+    "V": (1366, 14, 1352, 0, 1409),
+    "W": (1933, 2, 1931, 0, 1409),
+    "X": (1366, 18, 1348, 0, 1409),
+    "Y": (1366, 35, 1333, 0, 1409),
+    "Z": (1251, 61, 1192, 0, 1409),
+    "k": (1139, 143, 1141, 0, 1484),
+    "o": (1251, 80, 1171, -20, 1102),
+}
+
+
+@dataclass(frozen=True)
+class Ink:
+    """The ink box of one glyph, in user units, x from the text's origin, y downwards."""
+    char: str
+    left: float
+    right: float
+    top: float
+    bottom: float
+
+
+def code_cap_height(size):
+    return CODE_CAP_HEIGHT * size / CODE_UNITS_PER_EM
+
+
+def code_advance(text, size):
+    return sum(_code_glyph(ch)[0] for ch in text) * size / CODE_UNITS_PER_EM
+
+
+def code_inks(text, size):
+    """The ink box of every inked glyph of `text` set from origin 0 in the code font."""
+    scale = size / CODE_UNITS_PER_EM
+    inks, pen = [], 0
+    for ch in text:
+        advance, left, right, bottom, top = _code_glyph(ch)
+        if right > left:
+            inks.append(Ink(ch, (pen + left) * scale, (pen + right) * scale,
+                            -top * scale, -bottom * scale))
+        pen += advance
+    return inks
+
+
+def _code_glyph(ch):
+    if ch not in CODE_GLYPHS:
+        raise KeyError(f"no ink metrics of {ch!r} in the code font")
+    return CODE_GLYPHS[ch]

@@ -6,11 +6,10 @@ import xml.etree.ElementTree as ET
 import kvor100_plate as plate
 import kvor100_version as version
 import preview
-import version_symbol as vs
 from checks import (check_catalogue_order, check_module_layout, checked_document, checked_plate,
                     require)
-from svgxml import fmt
 from tables import NBSP
+from version_symbol_checks import check_version_symbol as check_version_symbol_layout
 
 PREFIX = "kVOR100"
 
@@ -61,29 +60,12 @@ def check_connectors(root, drawings):
 
 
 def check_version_symbol(root):
+    """The common checks, and each field text names its code position in onclick."""
+    check_version_symbol_layout(root, version.DEFAULT_CODE, version.GROUPS, per_character=True)
     ids = checked_document(root, transparent_ids={"mask"})
-    symbol = ids["version.kVOR"]
-    texts = [c for c in symbol.children if c.tag == "text"]
-    shown = "".join(t.text for t in texts)
-    require(shown == "kVOR100 -S-I5-220", f"the symbol reads {shown!r}")
-    require([t.get("id") for t in texts if t.get("id")] == [f for f, _ in version.FIELDS],
-            "field texts follow the code")
-    boxes = [e for e in symbol.children[0].children if e.tag == "rect"]
-    masks = [c for c in symbol.children if c.tag == "use"]
-    require(len(boxes) == len(version.FIELDS), "one box per field")
-    for (field_id, width), box in zip(version.FIELDS, boxes):
-        own = [m for m in masks if m.get("onclick") == field_id]
-        require(len(own) == width and all(m.get("onmouseover") == field_id for m in own),
-                f"{field_id}: one mask per character")
-        left, top = float(box.get("x")), box.get("y")
-        require(float(box.get("width")) == width * vs.BOX_WIDTH, f"{field_id}: box width")
-        cells = [f"translate({fmt(left + i * vs.BOX_WIDTH)},{top})" for i in range(width)]
-        require([m.get("transform") for m in own] == cells, f"{field_id}: the masks cover its box exactly")
-        text = ids[field_id]
-        require(abs(float(text.get("x")) - (left + width * vs.BOX_WIDTH / 2)) < 1e-6,
-                f"{field_id}: text not centred in its box")
-        require(text.get("onclick") == str(version.position(field_id)), f"{field_id} onclick")
-    require(len(masks) == sum(w for _, w in version.FIELDS), "every mask belongs to a field")
+    for field in (f for group in version.GROUPS for f in group):
+        require(ids[field.field_id].get("onclick") == str(field.position),
+                f"{field.field_id} onclick")
 
 
 def templates():

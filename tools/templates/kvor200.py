@@ -4,7 +4,7 @@ import kvor200_checks
 import kvor200_plate
 import kvor200_version
 import preview
-from checks import check_version_symbol
+from version_symbol_checks import check_version_symbol
 
 PREFIX = "kVOR200"
 
@@ -16,7 +16,7 @@ def templates():
     outputs = {"KVOR200_CONNECTORS.svg": connectors}
     for style_version in (2, 1):
         root, default_code, groups = kvor200_version.build(style_version)
-        check_version_symbol(root, style_version, default_code, groups)
+        check_version_symbol(root, default_code, groups, per_character=style_version == 1)
         outputs[f"KVOR200_VERSION{style_version}.svg"] = root
     return outputs
 

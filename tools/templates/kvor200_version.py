@@ -5,16 +5,20 @@ import version_symbol as vs
 
 FAMILY_TEXT = "kVOR200"
 
+ANALOG_GROUP = vs._fields(("X1.module.IA.8", 1, vs.chars("ABCDEFGHTS")),
+                          ("value.Current.9", 1, vs.chars("X15LMNO7P")),
+                          ("value.Voltage.10", 1, vs.chars("X147Z")))
+
 # Groups of fields between the "-" separators, after the family name.
 LAYOUTS = {
     2: ("kVOR200-A5X-A-2", [
-        vs._fields(("X1.module.IA.8", 1), ("value.Current.9", 1), ("value.Voltage.10", 1)),
-        vs._fields(("value.Ver.12", 1)),
-        vs._fields(("value.Upn.14", 1)),
+        ANALOG_GROUP,
+        vs._fields(("value.Ver.12", 1, vs.chars("ABST"))),
+        vs._fields(("value.Upn.14", 1, vs.chars("45612"))),
     ]),
     1: ("kVOR200-A5X-220", [
-        vs._fields(("X1.module.IA.8", 1), ("value.Current.9", 1), ("value.Voltage.10", 1)),
-        vs._fields(("value.Upn.12", 3)),
+        ANALOG_GROUP,
+        vs._fields(("value.Upn.12", 3, ("024", "048", "060", "110", "220"))),
     ]),
 }
 

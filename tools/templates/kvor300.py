@@ -6,13 +6,16 @@ import kvor300_plate as kp
 import preview
 import version_symbol as vs
 from checks import require
+from version_symbol_checks import check_version_symbol
 
 PREFIX = "kVOR300"
 
 # Groups of fields between the "-" separators, after the family name.
 VERSION_GROUPS = [
-    vs._fields(("X2.module.IO.8", 1), ("value.Current.9", 1), ("value.Voltage.10", 1)),
-    vs._fields(("value.Upn.12", 3)),
+    vs._fields(("X2.module.IO.8", 1, vs.chars("ABCD")),
+               ("value.Current.9", 1, vs.chars("12345679LMNO")),
+               ("value.Voltage.10", 1, vs.chars("14"))),
+    vs._fields(("value.Upn.12", 3, ("024", "048", "060", "110", "220"))),
 ]
 
 
@@ -22,7 +25,7 @@ def templates():
     check_connectors(connectors, drawings)
     symbol = build_version_symbol()
     # One mask per field, as in the kVOR400 symbol of style 2.
-    checks.check_version_symbol(symbol, 2, kp.DEFAULT_CODE, VERSION_GROUPS)
+    check_version_symbol(symbol, kp.DEFAULT_CODE, VERSION_GROUPS, per_character=False)
     return {"KVOR300_CONNECTORS.svg": connectors, "KVOR300_VERSION.svg": symbol}
 
 

@@ -4,6 +4,7 @@ import checks
 import plate
 import preview
 import version_symbol
+from version_symbol_checks import check_version_symbol
 
 PREFIX = "kVOR400"
 
@@ -15,7 +16,7 @@ def templates():
     outputs = {"KVOR400_CONNECTORS.svg": connectors}
     for style_version in (2, 1):
         root, default_code, groups = version_symbol.build(style_version)
-        checks.check_version_symbol(root, style_version, default_code, groups)
+        check_version_symbol(root, default_code, groups, per_character=style_version == 1)
         outputs[f"KVOR400_VERSION{style_version}.svg"] = root
     return outputs
 

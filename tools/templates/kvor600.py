@@ -1,10 +1,10 @@
 """The kVOR600 templates: the rack plate and the version symbol."""
 
-import checks
 import kvor600_checks
 import kvor600_plate
 import kvor600_preview
 import kvor600_version
+from version_symbol_checks import check_version_symbol
 
 PREFIX = "kVOR600"
 
@@ -15,7 +15,7 @@ def templates():
     kvor600_checks.check_connectors(connectors, drawings)
     symbol, default_code, groups = kvor600_version.build()
     # One mask per field, as in the kVOR400 symbol of the current code style.
-    checks.check_version_symbol(symbol, 2, default_code, groups)
+    check_version_symbol(symbol, default_code, groups, per_character=False)
     return {"KVOR600_CONNECTORS.svg": connectors, "KVOR600_VERSION.svg": symbol}
 
 
