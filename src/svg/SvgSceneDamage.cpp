@@ -76,7 +76,11 @@ bool paintsAlike(const PaintedItem& a, const PaintedItem& b) {
         || x.pen != y.pen || !sameClip(x, y) || !sameText(x, y))
         return false;
     // A text's glyphs follow from its characters, font and placement, compared above.
-    return x.text || samePath(x.path, y.path);
+    if (x.text)
+        return true;
+    // Dashes are cut out of the path by its dash pattern, which the pen no longer carries.
+    return samePath(x.path, y.path) && x.dashes.has_value() == y.dashes.has_value()
+        && (!x.dashes || samePath(*x.dashes, *y.dashes));
 }
 
 } // namespace
