@@ -284,12 +284,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     });
     FFrame->SetOnShowMessage([this](const QString& S) { ShowFrameMessage(S); });
 
-    TStrings families;
-    TkVORFamilies::DrawingsAvailable(&families);
-    FFamily->addItems(families.Texts());
-    FFamily->setCurrentIndex(-1);
-    FStyleVersion->setEnabled(false);
-    FStyleIO->setEnabled(false);
+    ShowNoModel();
 
     connect(FFamily, &QComboBox::activated, this, &TMainForm::cbVORFamilyChange);
     connect(FStyleVersion, &QComboBox::activated, this, &TMainForm::cbStyleVersionChange);
