@@ -320,12 +320,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     connect(history, &QUndoStack::canRedoChanged, FActRedo, &QAction::setEnabled);
     connect(FFrame, &TSVGModulesFrame::drawingRestored, this, &TMainForm::ShowModelChoices);
 
-    TStrings families;
-    TkVORFamilies::DrawingsAvailable(&families);
-    FFamily->addItems(families.Texts());
-    FFamily->setCurrentIndex(-1);
-    FStyleVersion->setEnabled(false);
-    FStyleIO->setEnabled(false);
+    ShowNoModel();
 
     connect(FFamily, &QComboBox::activated, this, &TMainForm::cbVORFamilyChange);
     connect(FStyleVersion, &QComboBox::activated, this, &TMainForm::cbStyleVersionChange);
