@@ -87,6 +87,18 @@ std::optional<TPlacement> PlacementOf(const QTransform& aTransform)
     return TPlacement{aTransform.map(QPointF()), std::atan2(aTransform.m12(), aTransform.m11()) * 180.0 / M_PI, scale};
 }
 
+// The scale of a transform that keeps circles round (turned, mirrored or moved alike).
+std::optional<double> RoundScaleOf(const QTransform& aTransform)
+{
+    const double x = std::hypot(aTransform.m11(), aTransform.m12());
+    const double y = std::hypot(aTransform.m21(), aTransform.m22());
+    const double skew = aTransform.m11() * aTransform.m21() + aTransform.m12() * aTransform.m22();
+    if (x < kEpsilon || std::abs(x - y) > 1e-6 * x || std::abs(skew) > 1e-6 * x * x ||
+        aTransform.type() == QTransform::TxProject)
+        return std::nullopt;
+    return x;
+}
+
 int RgbOf(const QColor& aColor)
 {
     return aColor.isValid() ? static_cast<int>(aColor.rgb() & 0xFFFFFF) : 0;
@@ -382,7 +394,7 @@ private:
         const TPen pen = PenOf(aItem, aToFile);
         const SvgElement& element = ElementOf(aItem.node);
         if (element.tagName() == QLatin1StringView("circle")) {
-            if (const auto placement = PlacementOf(aToFile)) {
+            if (const auto scale = RoundScaleOf(aToFile)) {
                 TEntity circle;
                 circle.kind = TEntity::Kind::Circle;
                 circle.layer = aLayer;
@@ -390,7 +402,7 @@ private:
                 const double r = parseLength(element.attribute(QStringLiteral("r"))).value_or(0.0);
                 circle.point = aToFile.map(QPointF(parseLength(element.attribute(QStringLiteral("cx"))).value_or(0.0),
                                                    parseLength(element.attribute(QStringLiteral("cy"))).value_or(0.0)));
-                circle.radius = r * placement->scale;
+                circle.radius = r * *scale;
                 aEntities.push_back(std::move(circle));
                 return;
             }

@@ -43,18 +43,36 @@ QString PlacedText(const SvgDocument& aPlate, const QString& aID, bool* aChanged
     return text ? text->text().trimmed() : QString();
 }
 
-void CollectTerminals(const SvgElement& aElement, std::vector<const SvgElement*>& aTerminals)
+// A module's figure may show another module's figure (a module drawn as its twin); how deep
+// such figures may nest.
+constexpr int kMaxFigureDepth = 8;
+
+void CollectTerminals(const SvgDocument& aPlate, const SvgElement& aElement, std::vector<const SvgElement*>& aTerminals,
+                      int aDepth = 0)
 {
     for (const auto& child : aElement.children()) {
         if (!child->isElement())
             continue;
         if (child->tagName() == QLatin1StringView("use")) {
-            if (static_cast<const SvgUseElement&>(*child).reference() == kTerminalFigure)
+            const QString reference = static_cast<const SvgUseElement&>(*child).reference();
+            if (reference == kTerminalFigure)
                 aTerminals.push_back(child.get());
+            else if (const SvgElementPtr figure = aPlate.findById(reference); figure && aDepth < kMaxFigureDepth)
+                CollectTerminals(aPlate, *figure, aTerminals, aDepth + 1);
             continue;
         }
-        CollectTerminals(*child, aTerminals);
+        CollectTerminals(aPlate, *child, aTerminals, aDepth);
     }
+}
+
+// The text a template id shows in a slot: the slot's placed copy, or where the module shows its
+// twin's texts rather than placing its own, the template's text itself.
+QString SlotText(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aID, int aSlot, bool* aChanged = nullptr)
+{
+    const QString placed = aModel.SlotElementID(aID, aSlot);
+    if (aPlate.findText(placed))
+        return PlacedText(aPlate, placed, aChanged);
+    return PlacedText(aPlate, aID, aChanged);
 }
 
 // The elements the plate draws now: a slot hidden with its layer or subrack has no terminals.
@@ -197,7 +215,7 @@ std::vector<TTerminal> TerminalsOf(TkVORModules& aModel, const SvgDocument& aPla
         if (!module)
             continue;
         std::vector<const SvgElement*> uses;
-        CollectTerminals(*module, uses);
+        CollectTerminals(aPlate, *module, uses);
         std::vector<TTerminal> terminals;
         QStringList connectors;  // in the order the module draws them
         for (const SvgElement* use : uses) {
@@ -207,11 +225,11 @@ std::vector<TTerminal> TerminalsOf(TkVORModules& aModel, const SvgDocument& aPla
             terminal.module = aModel.ModuleID(slot).section(QLatin1Char('.'), 1);
             const QString connectorId = Attribute(*use, "kv:connector-id");
             terminal.connector = connectorId.isEmpty() ? Attribute(*use, "kv:connector")
-                                                       : PlacedText(aPlate, aModel.SlotElementID(connectorId, slot));
+                                                       : SlotText(aModel, aPlate, connectorId, slot);
             terminal.number = Attribute(*use, "kv:number").toInt();
             const QString nameId = Attribute(*use, "kv:name-id");
             terminal.name = nameId.isEmpty() ? Attribute(*use, "kv:name").trimmed()
-                                             : PlacedText(aPlate, aModel.SlotElementID(nameId, slot), &terminal.typed);
+                                             : SlotText(aModel, aPlate, nameId, slot, &terminal.typed);
             terminal.kind = Attribute(*use, "kv:kind");
             if (rack) {
                 terminal.moduleName = rack->ModuleName(slot);

@@ -13,7 +13,7 @@ using kvor::svg::SvgDocument;
 namespace {
 
 // A 100 x 50 drawing: y turns upward from its lower edge, so a point (x, y) lands at (x, 50 - y).
-const char* const Fixture = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+const char* const Fixture = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
      width="100" height="50" viewBox="0 0 100 50">
   <defs>
     <g id="terminal"><rect x="-2" y="-2" width="4" height="4" fill="#fff" stroke="#000" stroke-width="0.25"/>
@@ -33,7 +33,7 @@ const char* const Fixture = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xli
     <line x1="60" y1="45" x2="90" y2="45" stroke="#000" stroke-width="0.7"/>
   </g>
   <g id="kVOR400.state" display="none"><use xlink:href="#terminal" transform="translate(50,25)"/></g>
-</svg>)";
+</svg>)svg";
 
 class DxfDrawingTest : public ::testing::Test {
 protected:

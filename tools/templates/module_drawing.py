@@ -112,7 +112,7 @@ class ModuleDrawing:
     state: Element = field(init=False)
     placed_texts: list = field(default_factory=list)
     obstacles: list = field(default_factory=list)
-    terminals: list = field(default_factory=list)  # [box left, centre y, use, distance of its name]
+    terminals: list = field(default_factory=list)  # [box left, centre y, use, rank of its name]
 
     def __post_init__(self):
         font = {"font-family": st.PLATE_FONT}
@@ -171,20 +171,22 @@ class ModuleDrawing:
 
     def name_terminals(self, box_left, y, content, text_id=None):
         """A name centred on y names the terminals of the strip at box_left within half a pitch of
-        it: its own terminal, or both of a pair it stands between. A nearer name wins."""
+        it: its own terminal, or both of a pair it stands between. A nearer name wins, and a
+        visible one over a blank one (a nominal value not given yet) at the same place."""
         for terminal in self.terminals:
-            left, cy, use, named_at = terminal
+            left, cy, use, named_rank = terminal
             distance = abs(cy - y)
             if abs(left - box_left) > 1e-6 or distance > st.PITCH / 2 + 1e-6:
                 continue
-            if named_at is not None and named_at <= distance:
+            rank = (distance, not content.strip())
+            if named_rank is not None and named_rank <= rank:
                 continue
             use.attrs.pop("kv:name", None)
             use.attrs.pop("kv:name-id", None)
             use.set("kv:name-id" if text_id else "kv:name", text_id or content)
             kind = terminal_kind(content, text_id)
             use.set("kv:kind", kind)
-            terminal[3] = distance
+            terminal[3] = rank
             if kind not in ("common", "earth"):
                 self._carry_kind(terminal, kind)
 

@@ -16,8 +16,10 @@
 #include "ui/gxBalloonHint.h"
 #include "ui/kvDataModule.h"
 #include "ui/kvMessageFrm.h"
+#include "output/DxfExport.h"
 #include "output/ImageExport.h"
 #include "output/PdfExport.h"
+#include "output/TerminalList.h"
 #include "widgets/SvgView.h"
 
 #include <QAction>
@@ -203,6 +205,8 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     addAction(Tr("Zapisz..."), Tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
               &TMainForm::actExportToPdfExecute);
     addAction(Tr("Eksport obrazu..."), Tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
+    addAction(Tr("Lista zacisków..."), Tr("Zapisz listę zacisków płyty we/wy"), iiCopy,
+              &TMainForm::actTerminalListExecute);
     toolBar->addSeparator();
     toolBar->addWidget(new QLabel(Tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
@@ -447,7 +451,9 @@ void TMainForm::actExportToPdfExecute()
 void TMainForm::actExportToImgExecute()
 {
     const QString file = AskExportFile(
-        Tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)"), QStringLiteral("png"));
+        Tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg);;"
+           "Drawing Exchange Format (*.dxf)"),
+        QStringLiteral("png"));
     if (file.isEmpty())
         return;
     const QString ending = QFileInfo(file).suffix().toLower();
@@ -461,7 +467,20 @@ void TMainForm::actExportToImgExecute()
         ImageExport::WriteJpegImage(model, FFrame->PlateDocument(), file);
     else if (ending == QLatin1StringView("png"))
         ImageExport::WritePngImage(model, FFrame->PlateDocument(), file);
+    else if (ending == QLatin1StringView("dxf"))
+        DxfExport::WriteDxf(model, FFrame->PlateDocument(), file);
     FFrame->SVG2Control()->update();
+}
+
+void TMainForm::actTerminalListExecute()
+{
+    const QString file = AskExportFile(Tr("Lista CSV (*.csv);;Skoroszyt XLSX (*.xlsx)"), QStringLiteral("csv"));
+    if (file.isEmpty())
+        return;
+    TkVORModules& model = *FFrame->kVORModules();
+    // A name with another ending gets the list as CSV.
+    if (!TerminalList::WriteTerminalList(model, FFrame->PlateDocument(), file))
+        TerminalList::WriteTerminalList(model, FFrame->PlateDocument(), ImageExport::WithExtension(file, QStringLiteral(".csv")));
 }
 
 void TMainForm::actDocWWWExecute()
