@@ -267,3 +267,51 @@ TEST(TerminalList, CsvHasByteOrderMarkSemicolonsAndQuotedFields)
 }
 
 } // namespace
+
+namespace {
+
+struct TKindCase {
+    const char* family;
+    int styleVersion;
+    int slot;
+    const char* module;  // chosen for the slot first; empty keeps the default
+    const char* connector;
+    int number;
+    const char* name;
+    const char* kind;
+};
+
+class TerminalKinds : public ::testing::TestWithParam<TKindCase> {};
+
+// The kind of a terminal follows its signal, its channel's label (the nominal value's terminal
+// takes its channel's), a fixed label, or its connector.
+TEST_P(TerminalKinds, FollowSignalLabelOrConnector)
+{
+    const TKindCase& c = GetParam();
+    const auto plate = PlateOf(QString::fromLatin1(c.family), c.styleVersion);
+    if (*c.module)
+        Drawing::ChooseModule(*plate->model, plate->plate, c.slot, QString::fromLatin1(c.module));
+    const std::vector<TTerminal> list = TerminalList::TerminalsOf(*plate->model, plate->plate);
+    const auto found = std::find_if(list.begin(), list.end(), [&c](const TTerminal& t) {
+        return t.slot == c.slot && t.connector == QString::fromUtf8(c.connector) && t.number == c.number;
+    });
+    ASSERT_NE(list.end(), found);
+    EXPECT_EQ(QString::fromUtf8(c.name), found->name);
+    EXPECT_EQ(QString::fromLatin1(c.kind), found->kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plates, TerminalKinds,
+    ::testing::Values(TKindCase{"kVOR400", 0, 1, "module.IA.B", "X11", 1, "I1L1", "current"},
+                      TKindCase{"kVOR400", 0, 1, "module.IA.B", "X11", 2, "", "current"},
+                      TKindCase{"kVOR400", 0, 1, "module.IA.B", "X12", 1, "U1L1", "voltage"},
+                      TKindCase{"kVOR400", 0, 3, "module.IO.A", "X31", 13, "IO101", "input"},
+                      TKindCase{"kVOR400", 0, 3, "module.IO.P", "X31", 1, "Ia6", "current"},
+                      TKindCase{"kVOR400", 0, 2, "", "COM1", 2, "D\u2212", "communication"},
+                      TKindCase{"kVOR400", 0, 7, "", "PE", 1, "", "earth"},
+                      TKindCase{"kVOR600", 0, 101, "module.IA.QUV-40", "X1", 1, "U1 L1", "voltage"},
+                      TKindCase{"kVOR600", 0, 101, "module.IA.QUV-40", "X1", 2, "", "voltage"},
+                      TKindCase{"kVOR600", 0, 101, "module.IA.QUV-40-S", "X4", 1, "We_an1", "current"},
+                      TKindCase{"kVOR100", 0, 1, "", "X11", 2, "", "current"}));
+
+} // namespace

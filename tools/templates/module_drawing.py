@@ -35,19 +35,26 @@ KIND_OF_LABEL_PATTERN = (
     (re.compile("[+\u2212]W[BS]"), "input"),
     (re.compile(r"BZ\.N?[CO]"), "output"),
     (re.compile(r"P\d+\.\d+"), "output"),
+    (re.compile(r"We_an\d+"), "current"),
+    (re.compile(r"We_T\d+"), "voltage"),
 )
 
 
 def terminal_kind(content, text_id):
-    """The kind of the terminal a name stands beside."""
+    """The kind of the terminal a name stands beside; None for a blank name of an analog channel
+    (its nominal value), whose terminal is of its channel's kind."""
     if text_id:
         parts = text_id.split(".")
-        if parts[0] == "nom":  # a nominal value stands beside its channel's second terminal
+        if parts[0] == "nom":
             parts = parts[1:]
         group, signal = parts[1], parts[3]
-        if group != "IA" and signal in KIND_OF_SIGNAL:
-            return KIND_OF_SIGNAL[signal]
-        content = signal
+        if group != "IA":
+            if signal in KIND_OF_SIGNAL:
+                return KIND_OF_SIGNAL[signal]
+            content = signal
+        elif not content.strip():
+            return None
+        # An analog channel is named by its label (the rack's ids number the channels only).
     if content in KIND_OF_LABEL:
         return KIND_OF_LABEL[content]
     for pattern, kind in KIND_OF_LABEL_PATTERN:
@@ -184,11 +191,17 @@ class ModuleDrawing:
             use.attrs.pop("kv:name", None)
             use.attrs.pop("kv:name-id", None)
             use.set("kv:name-id" if text_id else "kv:name", text_id or content)
-            kind = terminal_kind(content, text_id)
+            kind = terminal_kind(content, text_id) or self._kind_above(left, cy, use)
             use.set("kv:kind", kind)
             terminal[3] = rank
             if kind not in ("common", "earth"):
                 self._carry_kind(terminal, kind)
+
+    def _kind_above(self, left, cy, use):
+        """The kind of the nearest terminal above on the same connector."""
+        above = [t for t in self.terminals
+                 if t[0] == left and t[1] < cy and t[2].get("kv:connector") == use.get("kv:connector")]
+        return max(above, key=lambda t: t[1])[2].get("kv:kind") if above else "common"
 
     def _carry_kind(self, named, kind):
         """The unnamed terminals under a named one, on the same connector, are further terminals
