@@ -227,13 +227,13 @@ private:
         const auto& items = FScene->items();
         for (size_t index = 0; index < items.size(); ++index) {
             const SvgSceneItem& item = items[index];
+            // Only upright rectangles: their bounding box is the area they fill.
             if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || item.text || !item.isFilled() ||
-                item.fill.alpha() < 255 || item.transform.type() > QTransform::TxScale)
+                item.fill.alpha() < 255 || item.transform.type() > QTransform::TxScale ||
+                ElementOf(item.node).tagName() != QLatin1StringView("rect"))
                 continue;
-            const QPainterPath area = item.transform.map(item.path);
-            const QRectF box = area.boundingRect();
-            // Only rectangles: their bounding box is the area they fill.
-            if (box.width() * box.height() >= kSmallestCover && area.elementCount() <= 5 && item.path.elementCount() <= 5)
+            const QRectF box = item.transform.mapRect(item.path.boundingRect());
+            if (box.width() * box.height() >= kSmallestCover)
                 FCovers.push_back({index, box});
         }
     }

@@ -165,3 +165,31 @@ TEST_F(DxfDrawingTest, TextsKeepAnchorHeightStyleAndLayer)
 }
 
 } // namespace
+
+namespace {
+
+// What the drawing paints over stays out; what stands on top or beside stays in.
+TEST(DxfDrawingCovers, PaintedOverItemsStayOut)
+{
+    SvgDocument document;
+    document.loadFromData(QByteArrayLiteral(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+  <rect x="50" y="0" width="30" height="40" fill="#f2f2f2" stroke="#000" stroke-width="0.5"/>
+  <text x="52" y="6" font-size="3.5">IO4</text>
+  <rect x="20" y="0" width="60" height="40" fill="#fff" stroke="#000" stroke-width="0.5"/>
+  <text x="22" y="6" font-size="3.5">IO3</text>
+  <text x="85" y="6" font-size="3.5">IO5</text>
+</svg>)svg"));
+    const TDrawing drawing = Build(document);
+    QStringList texts;
+    int outlines = 0;
+    for (const TEntity& entity : drawing.entities) {
+        if (entity.kind == TEntity::Kind::Text)
+            texts << entity.text;
+        if (entity.kind == TEntity::Kind::Polyline)
+            ++outlines;
+    }
+    EXPECT_EQ(QStringList({QStringLiteral("IO3"), QStringLiteral("IO5")}), texts);
+    EXPECT_EQ(1, outlines);
+}
+
+} // namespace
