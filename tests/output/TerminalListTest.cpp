@@ -94,16 +94,9 @@ std::vector<TDrawnTerminal> DrawnTerminals(const SvgDocument& aPlate)
     return result;
 }
 
-QStringList SortedNames(const std::vector<TDrawnTerminal>& aTerminals)
-{
-    QStringList names;
-    for (const auto& terminal : aTerminals)
-        names << terminal.name;
-    names.sort();
-    return names;
-}
-
-QStringList SortedNames(const std::vector<TTerminal>& aTerminals)
+// The names of terminals drawn or listed, sorted.
+template <class TTerminals>
+QStringList SortedNames(const TTerminals& aTerminals)
 {
     QStringList names;
     for (const auto& terminal : aTerminals)
