@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-roboto-unhinted fonts-liberation fonts-liberation2 fonts-crosextra-carlito
   librsvg2-bin libxml2-utils poppler-utils qpdf xvfb
+  libdxflib-dev libxlsxwriter-dev python3-ezdxf python3-openpyxl python3-matplotlib
   clang
   tzdata
 )

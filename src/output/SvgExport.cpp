@@ -9,7 +9,7 @@
 
 namespace SvgExport {
 
-void DoExportToXML(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
+IToolsDocumentPtr ComposeExportDocument(TkVORModules& aModel, const SvgDocument& aPlate)
 {
     QBuffer resource;
     resource.setData(kvor::svg::readTemplateResource(aModel.SVGConnectorsName()));
@@ -24,7 +24,12 @@ void DoExportToXML(TkVORModules& aModel, const SvgDocument& aPlate, const QStrin
     aModel.XMLSetTextChanges(*document, &changes);
     aModel.SVGUpdateVersion(*document);
     TkVORModules::XMLReduce(*document);
-    document->SaveToFile(aFileName, false);
+    return document;
+}
+
+void DoExportToXML(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
+{
+    ComposeExportDocument(aModel, aPlate)->SaveToFile(aFileName, false);
 }
 
 } // namespace SvgExport

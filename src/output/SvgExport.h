@@ -1,11 +1,16 @@
 #pragma once
 
+#include "model/IToolsIntf.h"
 #include "model/kVORModules.h"
 
 // The plate as a standalone SVG file, built on an XML copy of the connectors template: every
 // slot pointed at its module with its texts, the user's text changes of the live drawing
 // applied, the version code written and the state layer removed.
 namespace SvgExport {
+
+// The composed plate as an XML document, the model's editing mode left as it was; errors of
+// reading the template propagate.
+IToolsDocumentPtr ComposeExportDocument(TkVORModules& aModel, const SvgDocument& aPlate);
 
 // Writes the file (without backup); errors of reading the template or writing the file propagate.
 void DoExportToXML(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName);

@@ -189,9 +189,12 @@ TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
         QStringList args;
         const char* error;
     } cases[] = {
-        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg or .pdf"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("png"))},
-         "vemra-cli: export: the file name must end in .png, .jpg, .svg or .pdf"},
+         "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("--version-symbol"), QStringLiteral("-o"),
+          dir.filePath(QStringLiteral("list.csv"))},
+         "vemra-cli: export: the version symbol is written as .png, .jpg or .dxf"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")), QStringLiteral("--size"),
           QStringLiteral("0")},
          "vemra-cli: export: --size takes a whole number from 1 to 20000"},

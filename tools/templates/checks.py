@@ -3,6 +3,7 @@
 import re
 
 import plate
+from module_drawing import TERMINAL_ATTRIBUTES
 import style as st
 from tables import (COMMON, IA_CHANNELS, IA_CONNECTORS, IO_MODULES, catalogue, supplies)
 
@@ -15,6 +16,7 @@ ALLOWED_ATTRIBUTES = {
     "stroke-opacity", "font-family", "font-size", "font-weight", "font-style", "text-anchor",
     "xlink:href", "xmlns", "xmlns:xlink", "version",
     "onclick", "onmouseover", "onmouseout", "onmousedown", "onmouseup",
+    "xmlns:kv", *TERMINAL_ATTRIBUTES,
 }
 TRANSPARENCY = ("opacity", "fill-opacity", "stroke-opacity")
 

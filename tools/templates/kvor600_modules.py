@@ -104,7 +104,7 @@ def strip(d, cols, name_baseline, count, name):
     for number, cy in enumerate(centres, 1):
         d.text(d.figure, cols.box_left - 0.4, cy + 0.8, str(number), st.SIZE_TERMINAL_NUMBER,
                anchor="end")
-        d.terminal_box(cols.box_left, cy, f"{name} terminal {number}")
+        d.terminal_box(cols.box_left, cy, name, number)
     return centres, bottom
 
 
@@ -119,6 +119,7 @@ def beside(d, group, cols, cy, content, text_id=None, reserve=None):
     # Baseline one unit below the terminal centre puts the name's middle on the screw.
     d.text(group, cols.name_x, cy + 1, content, st.SIZE_IO_NAME, text_id=text_id,
            reserve=cols.name_reserve if reserve is None else reserve)
+    d.name_terminals(cols.box_left, cy, content, text_id)
 
 
 def led(d, m, cols, cy, signal, n):

@@ -4,7 +4,7 @@ import style as st
 from kvor600_modules import (NUMBER_BAND_TOP, POSITION_WIDTH, backgrounds,
                              module_drawing)
 from kvor600_tables import catalogue
-from module_drawing import terminal_symbol
+from module_drawing import TERMINAL_NAMESPACE, terminal_symbol
 from plate import led_symbols
 from svgxml import Element, svg_root, translate
 
@@ -118,7 +118,7 @@ def slots():
 def build():
     """The connectors template and the module drawings it was made of (for the checks)."""
     drawings = [module_drawing(module_id) for module_id in catalogue()]
-    root = svg_root(PLATE_WIDTH, PLATE_HEIGHT)
+    root = svg_root(PLATE_WIDTH, PLATE_HEIGHT, {"xmlns:kv": TERMINAL_NAMESPACE})
     # Without a width and height of its own the drawing takes its aspect from the view box,
     # which shrinks when the third subrack is hidden.
     del root.attrs["width"], root.attrs["height"]

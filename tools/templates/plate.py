@@ -3,7 +3,7 @@
 from dataclasses import dataclass, replace
 
 import style as st
-from module_drawing import Box, ModuleDrawing, terminal_symbol
+from module_drawing import TERMINAL_NAMESPACE, Box, ModuleDrawing, terminal_symbol
 from svgxml import Element, svg_root, translate
 from tables import (COMMON, IA_CHANNELS, IA_CONNECTORS, IO_MODULES, NBSP, VALUE_PLACEHOLDER,
                     catalogue, cpu_module, io_placeholder, supplies)
@@ -121,13 +121,14 @@ def connector(d, cols, top, count, name, name_id=None, caption=None):
     for number, cy in enumerate(centres, 1):
         d.text(d.figure, cols.box_left - 0.5, cy + 0.8, str(number), st.SIZE_TERMINAL_NUMBER,
                anchor="end")
-        d.terminal_box(cols.box_left, cy, f"{name} terminal {number}")
+        d.terminal_box(cols.box_left, cy, name, number, connector_id=name_id)
     return centres, strip_bottom
 
 
 def name_beside(d, group, cols, cy, content, text_id=None, reserve=st.NAME_RESERVE):
     # Baseline one unit below the terminal centre puts the name's middle on the screw.
     d.text(group, cols.name_x, cy + 1, content, st.SIZE_IO_NAME, text_id=text_id, reserve=reserve)
+    d.name_terminals(cols.box_left, cy, content, text_id)
 
 
 # ---------------------------------------------------------------- I/O modules
@@ -394,7 +395,7 @@ def pointer_events(slot):
 
 def plate_root(family, width, height, band, default_code):
     """The document and its defs, holding the plate outline, the version band and the terminal."""
-    root = svg_root(width, height)
+    root = svg_root(width, height, {"xmlns:kv": TERMINAL_NAMESPACE})
     defs = root.add(Element("defs"))
     defs.add(plate_figure(family, width, height))
     defs.add(version_group(band, default_code))

@@ -6,9 +6,11 @@
 #include "app/cli/ModelOfCode.h"
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
+#include "output/DxfExport.h"
 #include "output/ImageExport.h"
 #include "output/PdfExport.h"
 #include "output/SvgExport.h"
+#include "output/TerminalList.h"
 
 #include "SvgRenderer.h"
 
@@ -82,7 +84,7 @@ ExportOptions ParseOptions(const QStringList& aArgs)
             throw UsageError(QStringLiteral("export: unexpected argument '%1'").arg(arg));
     }
     if (options.code.isEmpty() == options.document.isEmpty() || options.file.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf "
+        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf|FILE.dxf|FILE.csv|FILE.xlsx "
                                         "[--size N] [--style N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]"));
     return options;
 }
@@ -106,10 +108,12 @@ int Export(const QStringList& aArgs, Output& aOutput)
     const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1).toLower() : QString();
     const bool svg = suffix == QLatin1StringView("svg");
     const bool pdf = suffix == QLatin1StringView("pdf");
-    if (suffix != QLatin1StringView("png") && suffix != QLatin1StringView("jpg") && !svg && !pdf)
-        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg or .pdf"));
-    if ((svg || pdf) && options.versionSymbol)
-        throw UsageError(QStringLiteral("export: the version symbol is written as .png or .jpg"));
+    const bool dxf = suffix == QLatin1StringView("dxf");
+    const bool list = suffix == QLatin1StringView("csv") || suffix == QLatin1StringView("xlsx");
+    if (suffix != QLatin1StringView("png") && suffix != QLatin1StringView("jpg") && !svg && !pdf && !dxf && !list)
+        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"));
+    if ((svg || pdf || list) && options.versionSymbol)
+        throw UsageError(QStringLiteral("export: the version symbol is written as .png, .jpg or .dxf"));
     RequireGuiApplication("export");
     if (!options.document.isEmpty())
         RequireDistinctOutput(options.document, options.file, "export");
@@ -124,7 +128,15 @@ int Export(const QStringList& aArgs, Output& aOutput)
     TkVORModules& model = *drawing->model;
     QString written = options.file;
     QSize size;
-    if (svg) {
+    const bool raster = !svg && !pdf && !dxf && !list;
+    if (list) {
+        TerminalList::WriteTerminalList(model, drawing->plate, options.file);
+    } else if (dxf) {
+        if (options.versionSymbol)
+            DxfExport::WriteDrawingDxf(drawing->symbol, options.file);
+        else
+            DxfExport::WriteDxf(model, drawing->plate, options.file);
+    } else if (svg) {
         SvgExport::DoExportToXML(model, drawing->plate, options.file);
     } else if (pdf) {
         if (!PdfExport::ComposePdf(model, drawing->plate, model.Title(), model.Comment(), options.pdfA1, options.file))
@@ -142,12 +154,12 @@ int Export(const QStringList& aArgs, Output& aOutput)
     if (aOutput.json) {
         Json::Object result;
         result.Add(QStringLiteral("file"), Json::Str(written));
-        if (!svg && !pdf)
+        if (raster)
             result.Add(QStringLiteral("width"), Json::Int(size.width())).Add(QStringLiteral("height"), Json::Int(size.height()));
         aOutput.out << result.ToString() << '\n';
     } else {
         aOutput.out << written;
-        if (!svg && !pdf)
+        if (raster)
             aOutput.out << ' ' << size.width() << 'x' << size.height();
         aOutput.out << '\n';
     }

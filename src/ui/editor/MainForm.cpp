@@ -19,8 +19,10 @@
 #include "ui/gxBalloonHint.h"
 #include "ui/kvDataModule.h"
 #include "ui/kvMessageFrm.h"
+#include "output/DxfExport.h"
 #include "output/ImageExport.h"
 #include "output/PdfExport.h"
+#include "output/TerminalList.h"
 #include "widgets/SvgView.h"
 
 #include <QAction>
@@ -230,6 +232,8 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
               &TMainForm::actExportToPdfExecute);
     addAction(FDocumentBar, Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage,
               &TMainForm::actExportToImgExecute);
+    addAction(FDocumentBar, Texts::tr("Lista zacisków..."), Texts::tr("Zapisz listę zacisków płyty we/wy"), iiCopy,
+              &TMainForm::actTerminalListExecute);
     FDocumentBar->addSeparator();
     FActUndo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texts::tr("Cofnij"));
     FActUndo->setToolTip(Texts::tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
@@ -547,7 +551,9 @@ void TMainForm::actExportToPdfExecute()
 void TMainForm::actExportToImgExecute()
 {
     const QString file = AskExportFile(
-        Texts::tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)"), QStringLiteral("png"));
+        Texts::tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg);;"
+                  "Drawing Exchange Format (*.dxf)"),
+        QStringLiteral("png"));
     if (file.isEmpty())
         return;
     const QString ending = QFileInfo(file).suffix().toLower();
@@ -567,7 +573,20 @@ void TMainForm::actExportToImgExecute()
         ImageExport::WriteJpegImage(model, FFrame->PlateDocument(), file);
     else if (ending == QLatin1StringView("png"))
         ImageExport::WritePngImage(model, FFrame->PlateDocument(), file);
+    else if (ending == QLatin1StringView("dxf"))
+        DxfExport::WriteDxf(model, FFrame->PlateDocument(), file);
     FFrame->SVG2Control()->update();
+}
+
+void TMainForm::actTerminalListExecute()
+{
+    const QString file = AskExportFile(Texts::tr("Lista CSV (*.csv);;Skoroszyt XLSX (*.xlsx)"), QStringLiteral("csv"));
+    if (file.isEmpty())
+        return;
+    TkVORModules& model = *FFrame->kVORModules();
+    // A name with another ending gets the list as CSV.
+    if (!TerminalList::WriteTerminalList(model, FFrame->PlateDocument(), file))
+        TerminalList::WriteTerminalList(model, FFrame->PlateDocument(), ImageExport::WithExtension(file, QStringLiteral(".csv")));
 }
 
 void TMainForm::actDocWWWExecute()

@@ -81,6 +81,7 @@ public:
     void actOpenExecute();
     void actExportToPdfExecute();
     void actExportToImgExecute();
+    void actTerminalListExecute();
     void actDocWWWExecute();
 
     // The settings file "draw.xml": beside the program, else in the program-data folder, else

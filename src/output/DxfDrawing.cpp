@@ -1,0 +1,510 @@
+#include "output/DxfDrawing.h"
+
+#include "SvgScene.h"
+#include "SvgValues.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLineF>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace DxfDrawing {
+
+using namespace kvor::svg;
+
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+const QString kTerminalFigure = QStringLiteral("terminal");
+// An outline on the edge of a cover lies under the cover's own stroke.
+constexpr double kCoverSlack = 1e-6;
+
+bool IsNumber(const QString& aText)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return digits.match(aText).hasMatch();
+}
+
+// Terminal numbers are the small bare numbers beside the terminals; larger numbers (rack
+// positions) head their module.
+constexpr double kLargestTerminalNumber = 2.5;
+
+TLayer TextLayer(const SvgElement& aText, const QString& aContent, double aFontSize)
+{
+    const QString id = aText.id();
+    if (id.isEmpty())
+        return IsNumber(aContent) && aFontSize <= kLargestTerminalNumber ? TLayer::TerminalNumbers : TLayer::IONames;
+    if (id == QLatin1StringView("version.kVOR") || id.contains(QLatin1StringView(".MN.")) ||
+        id.contains(QLatin1StringView(".MT.")) || id.contains(QLatin1StringView(".XN.")))
+        return TLayer::Headers;
+    return TLayer::IONames;
+}
+
+bool IsModuleFigure(const QString& aId)
+{
+    return aId.startsWith(QLatin1StringView("module")) && aId.endsWith(QLatin1StringView(".figure"));
+}
+
+bool IsLed(const QString& aId)
+{
+    return aId.startsWith(QLatin1StringView("LED_")) || aId.startsWith(QLatin1StringView("STATE_"));
+}
+
+// Whether a figure can be a block: it holds no further use and no text, so every copy looks alike.
+bool IsPlainFigure(const SvgElement& aElement)
+{
+    for (const auto& child : aElement.children()) {
+        if (!child->isElement())
+            continue;
+        if (child->tagName() == QLatin1StringView("use") || child->tagName() == QLatin1StringView("text") ||
+            !IsPlainFigure(*child))
+            return false;
+    }
+    return true;
+}
+
+// A transform that only moves, turns and scales alike in both directions, as an INSERT can.
+struct TPlacement {
+    QPointF origin;
+    double angle = 0.0;
+    double scale = 1.0;
+};
+
+std::optional<TPlacement> PlacementOf(const QTransform& aTransform)
+{
+    const double scale = std::hypot(aTransform.m11(), aTransform.m12());
+    if (scale < kEpsilon || aTransform.type() == QTransform::TxProject)
+        return std::nullopt;
+    const bool similar = std::abs(aTransform.m22() - aTransform.m11()) < 1e-6 * scale &&
+                         std::abs(aTransform.m21() + aTransform.m12()) < 1e-6 * scale;
+    if (!similar)
+        return std::nullopt;
+    return TPlacement{aTransform.map(QPointF()), std::atan2(aTransform.m12(), aTransform.m11()) * 180.0 / M_PI, scale};
+}
+
+// The scale of a transform that keeps circles round (turned, mirrored or moved alike).
+std::optional<double> RoundScaleOf(const QTransform& aTransform)
+{
+    const double x = std::hypot(aTransform.m11(), aTransform.m12());
+    const double y = std::hypot(aTransform.m21(), aTransform.m22());
+    const double skew = aTransform.m11() * aTransform.m21() + aTransform.m12() * aTransform.m22();
+    if (x < kEpsilon || std::abs(x - y) > 1e-6 * x || std::abs(skew) > 1e-6 * x * x ||
+        aTransform.type() == QTransform::TxProject)
+        return std::nullopt;
+    return x;
+}
+
+int RgbOf(const QColor& aColor)
+{
+    return aColor.isValid() ? static_cast<int>(aColor.rgb() & 0xFFFFFF) : 0;
+}
+
+int LineWeightOf(double aWidth)
+{
+    return std::max(0, static_cast<int>(std::lround(aWidth * 100.0)));
+}
+
+// Distance of a point from the chord a-b.
+double DistanceFromChord(const QPointF& aPoint, const QPointF& aStart, const QPointF& aEnd)
+{
+    const QPointF chord = aEnd - aStart;
+    const double length = std::hypot(chord.x(), chord.y());
+    const QPointF offset = aPoint - aStart;
+    if (length < kEpsilon)
+        return std::hypot(offset.x(), offset.y());
+    return std::abs(chord.x() * offset.y() - chord.y() * offset.x()) / length;
+}
+
+// A cubic curve as points after aStart, no point of the curve farther than the tolerance from
+// the chords: the curve is split until both control points lie that close to its chord.
+void FlattenCubic(const QPointF& aStart, const QPointF& aControl1, const QPointF& aControl2, const QPointF& aEnd,
+                  std::vector<QPointF>& aPoints, int aDepth = 0)
+{
+    const bool flat = DistanceFromChord(aControl1, aStart, aEnd) <= FlatteningTolerance &&
+                      DistanceFromChord(aControl2, aStart, aEnd) <= FlatteningTolerance;
+    if (flat || aDepth >= 16) {
+        aPoints.push_back(aEnd);
+        return;
+    }
+    const QPointF a = (aStart + aControl1) / 2.0, b = (aControl1 + aControl2) / 2.0, c = (aControl2 + aEnd) / 2.0;
+    const QPointF ab = (a + b) / 2.0, bc = (b + c) / 2.0, middle = (ab + bc) / 2.0;
+    FlattenCubic(aStart, a, ab, middle, aPoints, aDepth + 1);
+    FlattenCubic(middle, bc, c, aEnd, aPoints, aDepth + 1);
+}
+
+// The subpaths of a path already in document space, each as its points and whether it closes.
+std::vector<std::pair<std::vector<QPointF>, bool>> Subpaths(const QPainterPath& aPath)
+{
+    std::vector<std::pair<std::vector<QPointF>, bool>> result;
+    for (int i = 0; i < aPath.elementCount(); ++i) {
+        const QPainterPath::Element element = aPath.elementAt(i);
+        const QPointF point(element.x, element.y);
+        if (element.isMoveTo() || result.empty()) {
+            result.push_back({{point}, false});
+        } else if (element.isLineTo()) {
+            result.back().first.push_back(point);
+        } else if (element.isCurveTo() && i + 2 < aPath.elementCount()) {
+            const QPainterPath::Element c2 = aPath.elementAt(i + 1), end = aPath.elementAt(i + 2);
+            FlattenCubic(result.back().first.back(), point, QPointF(c2.x, c2.y), QPointF(end.x, end.y), result.back().first);
+            i += 2;
+        }
+    }
+    for (auto& [points, closed] : result) {
+        if (points.size() > 2 && QLineF(points.front(), points.back()).length() < kEpsilon) {
+            points.pop_back();
+            closed = true;
+        }
+    }
+    return result;
+}
+
+class TBuilder {
+public:
+    explicit TBuilder(const SvgDocument& aDocument) : FDocument(aDocument), FScene(SvgScene::of(aDocument))
+    {
+        const QRectF box = FScene->viewBox();
+        // Document space has y downward from the view box's top; the file has y upward from its bottom.
+        FToFile = QTransform(1.0, 0.0, 0.0, -1.0, -box.left(), box.bottom());
+        FDrawing.extent = QPointF(box.width(), box.height());
+        if (const SvgSvgPtr root = aDocument.rootElement())
+            CountUses(*root);
+    }
+
+    TDrawing Build()
+    {
+        const auto& items = FScene->items();
+        FindCovers();
+        std::set<int> textsDone;
+        std::set<int> instancesDone;
+        for (size_t index = 0; index < items.size(); ++index) {
+            const SvgSceneItem& item = items[index];
+            if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || IsCovered(index))
+                continue;
+            const int instance = BlockInstanceOf(item.node);
+            if (instance >= 0) {
+                if (instancesDone.insert(instance).second)
+                    AddInsert(instance);
+                continue;
+            }
+            if (item.text) {
+                if (textsDone.insert(item.node).second)
+                    AddText(item, FToFile, LayerOfText(item), FDrawing.entities);
+                continue;
+            }
+            AddShape(item, item.transform * FToFile, LayerOfShape(item.node), FDrawing.entities);
+        }
+        return std::move(FDrawing);
+    }
+
+private:
+    void CountUses(const SvgElement& aElement)
+    {
+        for (const auto& child : aElement.children()) {
+            if (!child->isElement())
+                continue;
+            if (child->tagName() == QLatin1StringView("use"))
+                ++FUseCounts[static_cast<const SvgUseElement&>(*child).reference()];
+            CountUses(*child);
+        }
+    }
+
+    // A CAD drawing has no opaque fills, so what the drawing paints over (the blank cover under a
+    // module two positions wide) would show through: such items stay out. Only large opaque
+    // areas (module and plate outlines) are looked at as covers.
+    struct TCover {
+        size_t index;
+        QRectF area;
+    };
+
+    void FindCovers()
+    {
+        constexpr double kSmallestCover = 100.0;  // square millimetres
+        const auto& items = FScene->items();
+        for (size_t index = 0; index < items.size(); ++index) {
+            const SvgSceneItem& item = items[index];
+            // Only upright rectangles: their bounding box is the area they fill.
+            if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || item.text || !item.isFilled() ||
+                item.fill.alpha() < 255 || item.transform.type() > QTransform::TxScale ||
+                ElementOf(item.node).tagName() != QLatin1StringView("rect"))
+                continue;
+            const QRectF box = item.transform.mapRect(item.path.boundingRect());
+            if (box.width() * box.height() >= kSmallestCover)
+                FCovers.push_back({index, box});
+        }
+    }
+
+    bool IsCovered(size_t aIndex) const
+    {
+        const SvgSceneItem& item = FScene->items()[aIndex];
+        const QRectF drawn = item.transform.mapRect(item.text ? item.hitBox : item.path.controlPointRect());
+        for (const TCover& cover : FCovers) {
+            if (cover.index > aIndex && cover.area.adjusted(-kCoverSlack, -kCoverSlack, kCoverSlack, kCoverSlack).contains(drawn))
+                return true;
+        }
+        return false;
+    }
+
+    const SvgElement& ElementOf(int aNode) const { return *FScene->nodes().at(aNode).element; }
+    int ParentOf(int aNode) const { return FScene->nodes().at(aNode).parent; }
+
+    // The use node through which an item is painted when that use shows a block figure.
+    int BlockInstanceOf(int aNode) const
+    {
+        for (int node = aNode; node >= 0; node = ParentOf(node)) {
+            const SvgElement& element = ElementOf(node);
+            if (element.tagName() != QLatin1StringView("use"))
+                continue;
+            const SvgElementPtr target = FDocument.findById(static_cast<const SvgUseElement&>(element).reference());
+            if (!target)
+                return -1;
+            auto plain = FPlainFigures.find(target.get());
+            if (plain == FPlainFigures.end())
+                plain = FPlainFigures.emplace(target.get(), IsPlainFigure(*target)).first;
+            const bool repeated = FUseCounts.value(target->id()) > 1;
+            return repeated && plain->second && PlacementOf(BlockToFile(node)) ? node : -1;
+        }
+        return -1;
+    }
+
+    // The transform from the user space inside an element (for a use: of what it shows) to
+    // document space.
+    QTransform ContentTransform(int aNode) const
+    {
+        QTransform transform;
+        for (int node = aNode; node >= 0; node = ParentOf(node)) {
+            const SvgElement& element = ElementOf(node);
+            QTransform own = parseTransform(element.attribute(QStringLiteral("transform")));
+            if (element.tagName() == QLatin1StringView("use"))
+                own = QTransform::fromTranslate(parseLength(element.attribute(QStringLiteral("x"))).value_or(0.0),
+                                                parseLength(element.attribute(QStringLiteral("y"))).value_or(0.0)) *
+                      own;
+            transform = transform * own;
+        }
+        return transform;
+    }
+
+    // Blocks are drawn in the figure's own space turned y upward; an INSERT maps that to the file.
+    QTransform BlockToFile(int aUseNode) const { return FlipY() * ContentTransform(aUseNode) * FToFile; }
+    static QTransform FlipY() { return QTransform(1.0, 0.0, 0.0, -1.0, 0.0, 0.0); }
+
+    void AddInsert(int aUseNode)
+    {
+        const auto& use = static_cast<const SvgUseElement&>(ElementOf(aUseNode));
+        const QString block = use.reference();
+        const TPlacement placement = *PlacementOf(BlockToFile(aUseNode));
+        if (!FDrawing.blocks.contains(block))
+            DefineBlock(block, aUseNode, ContentTransform(aUseNode).inverted());
+        TEntity insert;
+        insert.kind = TEntity::Kind::Insert;
+        insert.layer = IsLed(block)                 ? TLayer::Leds
+                       : IsModuleFigure(block)      ? TLayer::Modules
+                       : block == kTerminalFigure ? TLayer::Terminals
+                                                    : TLayer::Plate;
+        insert.text = block;
+        insert.point = placement.origin;
+        insert.angle = placement.angle;
+        insert.scale = placement.scale;
+        FDrawing.entities.push_back(std::move(insert));
+    }
+
+    void DefineBlock(const QString& aBlock, int aUseNode, const QTransform& aDocumentToFigure)
+    {
+        std::vector<TEntity>& entities = FDrawing.blocks[aBlock];
+        for (const SvgSceneItem& item : FScene->items()) {
+            if (item.kind == SvgSceneItem::Kind::Shape && item.visible && !item.text && BelongsTo(item.node, aUseNode))
+                AddShape(item, item.transform * aDocumentToFigure * FlipY(), TLayer::Block, entities);
+        }
+    }
+
+    bool BelongsTo(int aNode, int aAncestor) const
+    {
+        for (int node = aNode; node >= 0; node = ParentOf(node)) {
+            if (node == aAncestor)
+                return true;
+        }
+        return false;
+    }
+
+    TLayer LayerOfShape(int aNode) const
+    {
+        for (int node = aNode; node >= 0; node = ParentOf(node)) {
+            const QString id = ElementOf(node).id();
+            if (IsLed(id))
+                return TLayer::Leds;
+            if (IsModuleFigure(id))
+                return TLayer::Modules;
+        }
+        return TLayer::Plate;
+    }
+
+    TLayer LayerOfText(const SvgSceneItem& aItem) const
+    {
+        const SvgPlacedText& placed = *aItem.text;
+        const double fontSize = placed.fontToUser.m11() * placed.font.pixelSize();
+        return TextLayer(ElementOf(aItem.node), TextOf(aItem.node), fontSize);
+    }
+
+    // The characters of every run of a text element, in order.
+    QString TextOf(int aNode) const
+    {
+        QString text;
+        for (const SvgSceneItem& item : FScene->items()) {
+            if (item.node == aNode && item.text)
+                text += item.text->characters;
+        }
+        return text;
+    }
+
+    // The stroke as drawn; the scale is that of the shape to the file.
+    TPen PenOf(const SvgSceneItem& aItem, const QTransform& aToFile)
+    {
+        if (!aItem.isStroked())
+            return {RgbOf(aItem.fill), 0, QString()};
+        const double scale = std::sqrt(std::abs(aToFile.determinant()));
+        const double width = aItem.pen.widthF() * scale;
+        return {RgbOf(aItem.pen.color()), LineWeightOf(width), LinetypeOf(aItem.pen, width)};
+    }
+
+    // A dashed stroke's linetype, named by its pattern so that equal patterns share one.
+    QString LinetypeOf(const QPen& aPen, double aWidth)
+    {
+        if (aPen.style() != Qt::CustomDashLine)
+            return {};
+        std::vector<double> pattern;
+        QStringList lengths;
+        for (const double dash : aPen.dashPattern()) {
+            pattern.push_back(dash * aWidth);
+            lengths << QString::number(dash * aWidth, 'g', 4);
+        }
+        const QString name = QStringLiteral("DASH_") + lengths.join(QLatin1Char('_'));
+        FDrawing.linetypes.emplace(name, std::move(pattern));
+        return name;
+    }
+
+    void AddShape(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
+    {
+        // Fills of the plate are white or nearly so: a CAD drawing keeps the outlines.
+        if (!aItem.isStroked())
+            return;
+        const TPen pen = PenOf(aItem, aToFile);
+        const SvgElement& element = ElementOf(aItem.node);
+        if (element.tagName() == QLatin1StringView("circle")) {
+            if (const auto scale = RoundScaleOf(aToFile)) {
+                TEntity circle;
+                circle.kind = TEntity::Kind::Circle;
+                circle.layer = aLayer;
+                circle.pen = pen;
+                const double r = parseLength(element.attribute(QStringLiteral("r"))).value_or(0.0);
+                circle.point = aToFile.map(QPointF(parseLength(element.attribute(QStringLiteral("cx"))).value_or(0.0),
+                                                   parseLength(element.attribute(QStringLiteral("cy"))).value_or(0.0)));
+                circle.radius = r * *scale;
+                aEntities.push_back(std::move(circle));
+                return;
+            }
+        }
+        for (auto& [points, closed] : Subpaths(aToFile.map(aItem.path))) {
+            if (points.size() < 2)
+                continue;
+            TEntity entity;
+            entity.kind = points.size() == 2 && !closed ? TEntity::Kind::Line : TEntity::Kind::Polyline;
+            entity.layer = aLayer;
+            entity.pen = pen;
+            entity.closed = closed;
+            for (const QPointF& point : points)
+                entity.vertices.push_back({point, 0.0});
+            aEntities.push_back(std::move(entity));
+        }
+    }
+
+    void AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
+    {
+        const QString content = TextOf(aItem.node);
+        if (content.trimmed().isEmpty() || content.trimmed() == QString(QChar(0x00A0)))
+            return;
+        const SvgPlacedText& placed = *aItem.text;
+        const QTransform fontToFile = placed.fontToUser * aItem.transform * aToFile;
+        const auto placement = PlacementOf(FlipY() * fontToFile);
+        if (!placement)
+            return;
+        const QFontMetricsF metrics(placed.font);
+        const SvgComputedStyle anchor = AnchorOf(aItem.node);
+        TEntity text;
+        text.kind = TEntity::Kind::Text;
+        text.layer = aLayer;
+        text.pen = {RgbOf(aItem.fill), 0, QString()};
+        text.text = content;
+        text.height = metrics.capHeight() * placement->scale;
+        text.angle = placement->angle;
+        // The anchor is where the drawing anchors the text, so that another font keeps its place.
+        double along = 0.0;
+        if (anchor.textAnchor == Qt::AlignHCenter) {
+            text.align = TAlign::Centre;
+            along = metrics.horizontalAdvance(content) / 2.0;
+        } else if (anchor.textAnchor == Qt::AlignRight) {
+            text.align = TAlign::Right;
+            along = metrics.horizontalAdvance(content);
+        }
+        text.point = fontToFile.map(QPointF(along, 0.0));
+        text.style = StyleFor(placed.font);
+        aEntities.push_back(std::move(text));
+    }
+
+    // The text-anchor in force on a text element.
+    SvgComputedStyle AnchorOf(int aNode) const
+    {
+        std::vector<int> chain;
+        for (int node = aNode; node >= 0; node = ParentOf(node))
+            chain.push_back(node);
+        SvgComputedStyle style;
+        for (auto node = chain.rbegin(); node != chain.rend(); ++node)
+            style = computeStyle(style, declaredStyleOf(ElementOf(*node)));
+        return style;
+    }
+
+    QString StyleFor(const QFont& aFont)
+    {
+        const QString family = aFont.families().value(0, aFont.family());
+        const bool bold = aFont.weight() >= QFont::DemiBold;
+        QString name = family.toUpper().replace(QLatin1Char(' '), QLatin1Char('_'));
+        if (bold)
+            name += QLatin1StringView("_BOLD");
+        if (!FDrawing.styles.contains(name))
+            FDrawing.styles[name] = {name, FontFileOf(family, bold), family, bold};
+        return name;
+    }
+
+    // The TrueType file a CAD program looks for; the families of the plate have their usual names.
+    static QString FontFileOf(const QString& aFamily, bool aBold)
+    {
+        static const QHash<QString, std::pair<const char*, const char*>> files{
+            {QStringLiteral("arial"), {"arial.ttf", "arialbd.ttf"}},
+            {QStringLiteral("arial narrow"), {"arialn.ttf", "arialnb.ttf"}},
+        };
+        const auto found = files.constFind(aFamily.toLower());
+        if (found != files.constEnd())
+            return QString::fromLatin1(aBold ? found->second : found->first);
+        return aFamily + QLatin1StringView(".ttf");
+    }
+
+    const SvgDocument& FDocument;
+    std::shared_ptr<const SvgScene> FScene;
+    QTransform FToFile;
+    TDrawing FDrawing;
+    mutable std::map<const SvgElement*, bool> FPlainFigures;
+    QHash<QString, int> FUseCounts;  // uses of every referenced id
+    std::vector<TCover> FCovers;     // in paint order
+};
+
+} // namespace
+
+TDrawing Build(const SvgDocument& aDocument)
+{
+    return TBuilder(aDocument).Build();
+}
+
+} // namespace DxfDrawing

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "SvgDocument.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+// A drawing as CAD entities in millimetres with y upward and the origin at the lower-left corner
+// of the drawing's own rectangle: what a DXF file holds, independent of how it is written.
+namespace DxfDrawing {
+
+// The layers a CAD user switches; entities inside a block sit on the block layer so that they
+// follow the layer of their INSERT.
+enum class TLayer { Block, Plate, Modules, Terminals, TerminalNumbers, IONames, Headers, Leds };
+
+// The layers in the order the file lists them.
+inline constexpr TLayer AllLayers[] = {TLayer::Plate,  TLayer::Modules, TLayer::Terminals, TLayer::TerminalNumbers,
+                                       TLayer::IONames, TLayer::Headers, TLayer::Leds};
+
+// How an entity is drawn: its colour as 0xRRGGBB and its line weight in hundredths of a millimetre.
+struct TPen {
+    int rgb = 0;
+    int lineWeight = 25;
+    QString linetype;  // a dashed line's linetype; empty for a continuous line
+};
+
+struct TVertex {
+    QPointF point;
+    double bulge = 0.0;  // tangent of a quarter of the arc's angle to the next vertex, counter-clockwise
+};
+
+enum class TAlign { Left, Centre, Right };
+
+struct TEntity {
+    enum class Kind { Polyline, Line, Circle, Text, Insert };
+    Kind kind = Kind::Polyline;
+    TLayer layer = TLayer::Block;
+    TPen pen;
+    std::vector<TVertex> vertices;  // polyline; a line holds its two ends
+    bool closed = false;
+    QPointF point;                  // circle centre, text anchor, insertion point
+    double radius = 0.0;            // circle
+    double height = 0.0;            // text: cap height
+    double angle = 0.0;             // text and insert rotation, degrees counter-clockwise
+    double scale = 1.0;             // insert
+    TAlign align = TAlign::Left;    // text, anchored on its baseline
+    QString text;                   // text content; insert: the block's name
+    QString style;                  // text style name
+};
+
+// A text style: one per font family and weight that the drawing uses.
+struct TTextStyle {
+    QString name;
+    QString fontFile;
+    QString family;
+    bool bold = false;
+};
+
+struct TDrawing {
+    QPointF extent;                                    // upper-right corner; the lower-left is the origin
+    std::map<QString, std::vector<TEntity>> blocks;    // by block name
+    std::vector<TEntity> entities;                     // model space, in paint order
+    std::map<QString, TTextStyle> styles;              // by style name
+    // Dash patterns by linetype name: dash and gap lengths in millimetres, alternating.
+    std::map<QString, std::vector<double>> linetypes;
+};
+
+// Curves are flattened to within this distance, in millimetres.
+inline constexpr double FlatteningTolerance = 0.01;
+
+// The drawing of the document as it is painted now. Every `use` of a repeated figure (one that more
+// than one `use` shows, and that holds no further `use` and no text: a terminal, a blank cover)
+// becomes an INSERT of one block per figure; everything else is flattened into model space with
+// its transforms applied.
+TDrawing Build(const kvor::svg::SvgDocument& aDocument);
+
+} // namespace DxfDrawing

@@ -1,0 +1,360 @@
+#include "output/DxfExport.h"
+
+#include "output/DxfDrawing.h"
+#include "output/NamedFileSave.h"
+#include "output/SvgExport.h"
+
+#include "model/Errors.h"
+#include "model/Format.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QIODevice>
+
+#include <dxflib/dl_dxf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace DxfExport {
+
+using DxfDrawing::TAlign;
+using DxfDrawing::TEntity;
+using DxfDrawing::TLayer;
+
+namespace {
+
+// AutoCAD 2000 files are written in one code page: the Central European one, which holds the
+// Polish letters and the no-break space. Other characters go as \U+XXXX, which CAD programs read
+// back as that character. Control characters cannot stand in a value.
+constexpr const char* kCodePage = "ANSI_1250";
+
+// The characters of code page 1250 from 0x80 up; 0 where the page has none.
+constexpr std::array<char16_t, 128> kCodePageHigh{
+    0x20AC, 0, 0x201A, 0, 0x201E, 0x2026, 0x2020, 0x2021, 0, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+std::string Encoded(const QString& aText)
+{
+    std::string result;
+    for (const QChar c : aText) {
+        const char16_t code = c.unicode();
+        if (code < 0x20) {
+            result += ' ';
+            continue;
+        }
+        if (code < 0x80) {
+            result += static_cast<char>(code);
+            continue;
+        }
+        const auto found = std::find(kCodePageHigh.begin(), kCodePageHigh.end(), code);
+        if (found != kCodePageHigh.end())
+            result += static_cast<char>(0x80 + (found - kCodePageHigh.begin()));
+        else
+            result += QStringLiteral("\\U+%1").arg(static_cast<int>(code), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+    }
+    return result;
+}
+
+QString LayerName(TLayer aLayer)
+{
+    switch (aLayer) {
+    case TLayer::Block:
+        return QStringLiteral("0");
+    case TLayer::Plate:
+        return QCoreApplication::translate("DxfExport", "Obrys płyty");
+    case TLayer::Modules:
+        return QCoreApplication::translate("DxfExport", "Moduły");
+    case TLayer::Terminals:
+        return QCoreApplication::translate("DxfExport", "Zaciski");
+    case TLayer::TerminalNumbers:
+        return QCoreApplication::translate("DxfExport", "Numery zacisków");
+    case TLayer::IONames:
+        return QCoreApplication::translate("DxfExport", "Nazwy wejść i wyjść");
+    case TLayer::Headers:
+        return QCoreApplication::translate("DxfExport", "Nagłówki");
+    case TLayer::Leds:
+        return QCoreApplication::translate("DxfExport", "Diody");
+    }
+    return QStringLiteral("0");
+}
+
+// Names of layers and blocks may not hold these characters.
+std::string TableName(const QString& aName)
+{
+    QString name = aName;
+    for (const QChar c : QStringLiteral("<>/\\\":;?*|=`,"))
+        name.replace(c, QLatin1Char('_'));
+    return Encoded(name);
+}
+
+// The colour index a program without true colours shows: black as the drawing colour (7), the
+// greys and the LED colours by their nearest standard colour.
+int ColourIndex(int aRgb)
+{
+    struct TStandard {
+        int index;
+        int rgb;
+    };
+    static constexpr std::array<TStandard, 9> standard{{{7, 0x000000}, {1, 0xFF0000}, {2, 0xFFFF00}, {3, 0x00FF00},
+                                                        {4, 0x00FFFF}, {5, 0x0000FF}, {6, 0xFF00FF}, {8, 0x808080},
+                                                        {9, 0xC0C0C0}}};
+    int best = 7;
+    long bestDistance = -1;
+    for (const TStandard& entry : standard) {
+        long distance = 0;
+        for (int shift : {0, 8, 16}) {
+            const long d = ((aRgb >> shift) & 0xFF) - ((entry.rgb >> shift) & 0xFF);
+            distance += d * d;
+        }
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = entry.index;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// The nearest of the line weights the format allows.
+int AllowedLineWeight(int aWeight)
+{
+    static constexpr std::array<int, 24> allowed{0,  5,  9,  13, 15, 18, 20,  25,  30,  35,  40,  50,
+                                                 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+    int best = allowed.front();
+    for (int weight : allowed) {
+        if (std::abs(weight - aWeight) < std::abs(best - aWeight))
+            best = weight;
+    }
+    return best;
+}
+
+DL_Attributes AttributesOf(const TEntity& aEntity)
+{
+    const std::string layer = TableName(LayerName(aEntity.layer));
+    const int weight = AllowedLineWeight(aEntity.pen.lineWeight);
+    const std::string linetype = aEntity.pen.linetype.isEmpty() ? "BYLAYER" : Encoded(aEntity.pen.linetype);
+    if (aEntity.pen.rgb == 0)
+        return DL_Attributes(layer, 256, -1, weight, linetype);
+    return DL_Attributes(layer, ColourIndex(aEntity.pen.rgb), aEntity.pen.rgb, weight, linetype);
+}
+
+class TWriter {
+public:
+    TWriter(const DxfDrawing::TDrawing& aDrawing, DL_WriterA& aOut) : FDrawing(aDrawing), FOut(aOut) {}
+
+    void Write()
+    {
+        WriteHeader();
+        WriteTables();
+        WriteBlocks();
+        FOut.sectionEntities();
+        for (const TEntity& entity : FDrawing.entities)
+            WriteEntity(entity);
+        FOut.sectionEnd();
+        FDxf.writeObjects(FOut);
+        FDxf.writeObjectsEnd(FOut);
+        FOut.dxfEOF();
+    }
+
+private:
+    void Point(const char* aName, double aX, double aY)
+    {
+        FOut.dxfString(9, aName);
+        FOut.dxfReal(10, aX);
+        FOut.dxfReal(20, aY);
+    }
+
+    void WriteHeader()
+    {
+        FDxf.writeHeader(FOut);
+        FOut.dxfString(9, "$DWGCODEPAGE");
+        FOut.dxfString(3, kCodePage);
+        FOut.dxfString(9, "$INSUNITS");
+        FOut.dxfInt(70, 4);
+        FOut.dxfString(9, "$MEASUREMENT");
+        FOut.dxfInt(70, 1);
+        // The line weights are part of the drawing: shown, not only plotted.
+        FOut.dxfString(9, "$LWDISPLAY");
+        FOut.dxfInt(290, 1);
+        Point("$EXTMIN", 0.0, 0.0);
+        Point("$EXTMAX", FDrawing.extent.x(), FDrawing.extent.y());
+        Point("$LIMMIN", 0.0, 0.0);
+        Point("$LIMMAX", FDrawing.extent.x(), FDrawing.extent.y());
+        FOut.sectionEnd();
+    }
+
+    void WriteTables()
+    {
+        FOut.sectionTables();
+        FDxf.writeVPort(FOut);
+
+        FOut.tableLinetypes(3 + static_cast<int>(FDrawing.linetypes.size()));
+        FDxf.writeLinetype(FOut, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+        FDxf.writeLinetype(FOut, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+        FDxf.writeLinetype(FOut, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+        for (const auto& [name, lengths] : FDrawing.linetypes) {
+            // Dashes are positive, gaps negative.
+            std::vector<double> pattern;
+            double total = 0.0;
+            for (size_t i = 0; i < lengths.size(); ++i) {
+                pattern.push_back(i % 2 == 0 ? lengths[i] : -lengths[i]);
+                total += lengths[i];
+            }
+            FDxf.writeLinetype(FOut, DL_LinetypeData(Encoded(name), "- - -", 0, static_cast<int>(pattern.size()), total,
+                                                     pattern.data()));
+        }
+        FOut.tableEnd();
+
+        FOut.tableLayers(static_cast<int>(std::size(DxfDrawing::AllLayers)) + 1);
+        FDxf.writeLayer(FOut, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
+        for (TLayer layer : DxfDrawing::AllLayers)
+            FDxf.writeLayer(FOut, DL_LayerData(TableName(LayerName(layer)), 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
+        FOut.tableEnd();
+
+        FOut.tableStyle(static_cast<int>(FDrawing.styles.size()) + 1);
+        WriteStyle({QStringLiteral("Standard"), QStringLiteral("arial.ttf"), QStringLiteral("Arial"), false});
+        for (const auto& [name, style] : FDrawing.styles)
+            WriteStyle(style);
+        FOut.tableEnd();
+
+        FDxf.writeView(FOut);
+        FDxf.writeUcs(FOut);
+        FOut.tableAppid(1);
+        FDxf.writeAppid(FOut, "ACAD");
+        FOut.tableEnd();
+        FDxf.writeDimStyle(FOut, 2.5, 0.625, 0.625, 0.625, 2.5);
+        FDxf.writeBlockRecord(FOut);
+        for (const auto& [name, entities] : FDrawing.blocks)
+            FDxf.writeBlockRecord(FOut, TableName(name));
+        FOut.tableEnd();
+        FOut.sectionEnd();
+    }
+
+    // A TrueType style names its font file, and its family in the application data, as CAD
+    // programs write it (the library's own style record leaves the file name out).
+    void WriteStyle(const DxfDrawing::TTextStyle& aStyle)
+    {
+        constexpr int kBoldFlag = 0x2000000;
+        FOut.dxfString(0, "STYLE");
+        FOut.handle();
+        FOut.dxfString(100, "AcDbSymbolTableRecord");
+        FOut.dxfString(100, "AcDbTextStyleTableRecord");
+        FOut.dxfString(2, Encoded(aStyle.name));
+        FOut.dxfInt(70, 0);
+        FOut.dxfReal(40, 0.0);
+        FOut.dxfReal(41, 1.0);
+        FOut.dxfReal(50, 0.0);
+        FOut.dxfInt(71, 0);
+        FOut.dxfReal(42, 2.5);
+        FOut.dxfString(3, Encoded(aStyle.fontFile));
+        FOut.dxfString(4, "");
+        FOut.dxfString(1001, "ACAD");
+        FOut.dxfString(1000, Encoded(aStyle.family));
+        FOut.dxfInt(1071, aStyle.bold ? kBoldFlag : 0);
+    }
+
+    void WriteBlocks()
+    {
+        FOut.sectionBlocks();
+        for (const char* space : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+            FDxf.writeBlock(FOut, DL_BlockData(space, 0, 0.0, 0.0, 0.0));
+            FDxf.writeEndBlock(FOut, space);
+        }
+        for (const auto& [name, entities] : FDrawing.blocks) {
+            const std::string blockName = TableName(name);
+            FDxf.writeBlock(FOut, DL_BlockData(blockName, 0, 0.0, 0.0, 0.0));
+            for (const TEntity& entity : entities)
+                WriteEntity(entity);
+            FDxf.writeEndBlock(FOut, blockName);
+        }
+        FOut.sectionEnd();
+    }
+
+    void WriteEntity(const TEntity& aEntity)
+    {
+        const DL_Attributes attributes = AttributesOf(aEntity);
+        switch (aEntity.kind) {
+        case TEntity::Kind::Polyline:
+            FDxf.writePolyline(FOut,
+                               DL_PolylineData(static_cast<int>(aEntity.vertices.size()), 0, 0, aEntity.closed ? 1 : 0),
+                               attributes);
+            for (const auto& vertex : aEntity.vertices)
+                FDxf.writeVertex(FOut, DL_VertexData(vertex.point.x(), vertex.point.y(), 0.0, vertex.bulge));
+            FDxf.writePolylineEnd(FOut);
+            break;
+        case TEntity::Kind::Line: {
+            const QPointF& a = aEntity.vertices.front().point;
+            const QPointF& b = aEntity.vertices.back().point;
+            FDxf.writeLine(FOut, DL_LineData(a.x(), a.y(), 0.0, b.x(), b.y(), 0.0), attributes);
+            break;
+        }
+        case TEntity::Kind::Circle:
+            FDxf.writeCircle(FOut, DL_CircleData(aEntity.point.x(), aEntity.point.y(), 0.0, aEntity.radius), attributes);
+            break;
+        case TEntity::Kind::Text: {
+            const int horizontal = aEntity.align == TAlign::Centre ? 1 : aEntity.align == TAlign::Right ? 2 : 0;
+            const QPointF& p = aEntity.point;
+            FDxf.writeText(FOut,
+                           DL_TextData(p.x(), p.y(), 0.0, p.x(), p.y(), 0.0, aEntity.height, 1.0, 0, horizontal, 0,
+                                       Encoded(aEntity.text), Encoded(aEntity.style), aEntity.angle),
+                           attributes);
+            break;
+        }
+        case TEntity::Kind::Insert:
+            FDxf.writeInsert(FOut,
+                             DL_InsertData(TableName(aEntity.text), aEntity.point.x(), aEntity.point.y(), 0.0,
+                                           aEntity.scale, aEntity.scale, 1.0, aEntity.angle, 1, 1, 0.0, 0.0),
+                             attributes);
+            break;
+        }
+    }
+
+    const DxfDrawing::TDrawing& FDrawing;
+    DL_WriterA& FOut;
+    DL_Dxf FDxf;
+};
+
+QString CannotWrite()
+{
+    return QCoreApplication::translate("DxfExport", "Nie można zapisać rysunku DXF do pliku %s");
+}
+
+// The drawing written by the library to the file it opens by that name.
+void WriteFile(const DxfDrawing::TDrawing& aDrawing, const QString& aName)
+{
+    DL_WriterA out(QFile::encodeName(aName).constData(), DL_Codes::AC1015);
+    if (out.openFailed())
+        throw EkVORError(FormatMsg(CannotWrite(), {aName}));
+    TWriter(aDrawing, out).Write();
+    out.close();
+}
+
+} // namespace
+
+void WriteDxf(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
+{
+    QBuffer composed;
+    composed.open(QIODevice::WriteOnly);
+    SvgExport::ComposeExportDocument(aModel, aPlate)->SaveToStream(composed);
+    SvgDocument plate;
+    plate.loadFromData(composed.data(), aModel.SVGConnectorsName());
+    WriteDrawingDxf(plate, aFileName);
+}
+
+void WriteDrawingDxf(const SvgDocument& aDrawing, const QString& aFileName)
+{
+    const DxfDrawing::TDrawing drawing = DxfDrawing::Build(aDrawing);
+    SaveFromNamedFile(aFileName, CannotWrite(), [&drawing](const QString& aName) { WriteFile(drawing, aName); });
+}
+
+} // namespace DxfExport

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/kVORModules.h"
+
+#include <QString>
+
+#include <vector>
+
+// The terminal list of a plate: one row per terminal drawn, for the wiring documentation. The
+// templates tell every terminal's connector, number, the name beside it and its kind.
+namespace TerminalList {
+
+struct TTerminal {
+    QString code;        // the device's version code
+    int slot = 0;
+    QString module;      // the module ID without its "module." prefix
+    QString connector;   // as the plate shows it (X41)
+    int number = 0;
+    QString name;        // the name beside the terminal as drawn, blanks removed; empty when none
+    bool typed = false;  // the name is one the user typed
+    QString kind;        // input, output, current, voltage, supply, earth, communication, common
+    QString moduleName;  // rack modules: the module's name and address
+    QString address;
+    int subrack = 0;     // rack modules: the subrack the slot is in; 0 elsewhere
+};
+
+// The terminals of the plate as drawn now, in plate order: by slot in the family's slot order,
+// then by connector as the module draws them, then by terminal number.
+std::vector<TTerminal> TerminalsOf(TkVORModules& aModel, const SvgDocument& aPlate);
+
+// The kind as the list writes it.
+QString KindText(const QString& aKind);
+
+// The list as CSV (UTF-8 with byte-order mark, ";" between fields, CR LF between rows) and as an
+// XLSX workbook (one sheet, or one per subrack of a rack; header row frozen, filters on,
+// columns fitted). Both are written through the safe save; failures raise EkVORError.
+void WriteCsv(const std::vector<TTerminal>& aTerminals, bool aRack, const QString& aFileName);
+void WriteXlsx(const std::vector<TTerminal>& aTerminals, bool aRack, const QString& aFileName);
+
+// Writes the list of the plate by the file name's extension (.csv or .xlsx, in any letter case);
+// returns false for another extension.
+bool WriteTerminalList(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName);
+
+} // namespace TerminalList

@@ -1,0 +1,221 @@
+"""The DXF export read back by another program: for a plate of every family, ezdxf's audit finds
+no error, the INSERTs of the terminal block are exactly the terminals the SVG export draws, the
+plate keeps its true size, and ezdxf's own rendering matches the program's rendering.
+
+Usage: dxf_check.py VEMRA-CLI WORK-FOLDER
+"""
+
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+import ezdxf
+import ezdxf.recover
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.image  # noqa: E402
+import matplotlib.pyplot as plt  # noqa: E402
+import numpy as np  # noqa: E402
+from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
+from ezdxf.addons.drawing.config import Configuration  # noqa: E402
+from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
+from ezdxf.addons.drawing.properties import LayoutProperties  # noqa: E402
+
+CLI = sys.argv[1] if len(sys.argv) > 1 else "vemra-cli"
+WORK = Path(sys.argv[2] if len(sys.argv) > 2 else ".")
+SVG = "{http://www.w3.org/2000/svg}"
+XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
+
+# One plate per family, with modules in every slot where the family has them, and typed texts.
+PLATES = {
+    "kVOR100": "kVOR100-S-I5-220",
+    "kVOR200": "kVOR200-A5X-A-2",
+    "kVOR300": "kVOR300-C51-220",
+    "kVOR400": "kVOR400-S-XKAT-YF-B1577-24-2122",
+    "kVOR600": "kVOR600-W-002-02-15XXXXXXXXX-X-22",
+}
+RENDER_WIDTH = 1000
+# Rasterisers smooth edges differently; the pictures are compared in blocks of this many pixels
+# square (about 0.9 mm of the kVOR400 plate).
+COMPARED_BLOCK = 4
+# ezdxf finds fonts by file name; this machine has Arial's metric twins under other names, as a CAD
+# program on it would substitute them.
+FONT_TWINS = {
+    "arial.ttf": "LiberationSans-Regular.ttf",
+    "arialbd.ttf": "LiberationSans-Bold.ttf",
+    "arialn.ttf": "LiberationSansNarrow-Regular.ttf",
+    "arialnb.ttf": "LiberationSansNarrow-Bold.ttf",
+}
+
+
+def export(code, suffix, *extra):
+    out = WORK / f"{code}.{suffix}"
+    subprocess.run([CLI, "export", code, "-o", str(out), *extra], check=True, capture_output=True)
+    return out
+
+
+def drawn_terminals(svg_file):
+    """Terminals the SVG draws: uses of the terminal figure reached from the shown layers."""
+    root = ET.parse(svg_file).getroot()
+    by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
+
+    def count(element, depth=0):
+        if element.get("display") == "none" or element.tag == SVG + "defs" or depth > 20:
+            return 0
+        if element.tag == SVG + "use":
+            target = element.get(XLINK_HREF, "")[1:]
+            if target == "terminal":
+                return 1
+            return count(by_id[target], depth + 1) if target in by_id else 0
+        return sum(count(child, depth) for child in element)
+
+    return count(root)
+
+
+def grey_of_dxf(doc, width_mm, height_mm, pixels_wide):
+    """ezdxf's drawing of the model space at true scale on white, as grey levels 0..1."""
+    inches = (width_mm / 25.4, height_mm / 25.4)
+    dpi = pixels_wide / inches[0]
+    fig = plt.figure(figsize=inches, dpi=dpi)
+    ax = fig.add_axes([0, 0, 1, 1])
+    msp = doc.modelspace()
+    paper = LayoutProperties.from_layout(msp)
+    paper.set_colors("#ffffff")
+    # The drawing add-on takes line weights in millimetres as points; scaled, they are drawn at
+    # their true width on the page, as the program draws its strokes.
+    config = Configuration.defaults().with_changes(lineweight_scaling=72 / 25.4)
+    Frontend(RenderContext(doc), MatplotlibBackend(ax, adjust_figure=False), config=config).draw_layout(
+        msp, finalize=True, layout_properties=paper)
+    ax.set_xlim(0, width_mm)
+    ax.set_ylim(0, height_mm)
+    ax.set_axis_off()
+    fig.canvas.draw()
+    rgba = np.asarray(fig.canvas.buffer_rgba(), dtype=float) / 255.0
+    plt.close(fig)
+    return rgba[..., :3].mean(axis=2)
+
+
+def blocks(grey, size):
+    """The picture in blocks of size x size pixels, each its mean grey."""
+    rows, columns = grey.shape[0] // size * size, grey.shape[1] // size * size
+    return grey[:rows, :columns].reshape(rows // size, size, columns // size, size).mean(axis=(1, 3))
+
+
+def grey_of_png(png):
+    """The program's own PNG (transparent background) laid on white, as grey levels 0..1."""
+    rgba = matplotlib.image.imread(png)
+    alpha = rgba[..., 3:4]
+    return (rgba[..., :3] * alpha + (1.0 - alpha)).mean(axis=2)
+
+
+class DxfOfEveryFamily(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.files = {}
+        for family, code in PLATES.items():
+            cls.files[family] = (export(code, "dxf"), export(code, "svg"))
+
+    def test_audit_finds_no_error(self):
+        for family, (dxf, _) in self.files.items():
+            with self.subTest(family=family):
+                doc = ezdxf.readfile(dxf)
+                auditor = doc.audit()
+                self.assertEqual([], [str(e.message) for e in auditor.errors])
+                self.assertEqual(4, doc.header["$INSUNITS"])
+                self.assertEqual("AC1015", doc.dxfversion)
+
+    def test_terminal_inserts_are_the_terminals_drawn(self):
+        for family, (dxf, svg) in self.files.items():
+            with self.subTest(family=family):
+                msp = ezdxf.readfile(dxf).modelspace()
+                inserts = msp.query('INSERT[name=="terminal"]')
+                self.assertGreater(len(inserts), 0)
+                self.assertEqual(drawn_terminals(svg), len(inserts))
+                self.assertEqual({"Zaciski"}, {insert.dxf.layer for insert in inserts})
+
+    def test_layers_hold_what_they_name(self):
+        doc = ezdxf.readfile(self.files["kVOR400"][0])
+        msp = doc.modelspace()
+        for layer in ("Obrys płyty", "Moduły", "Zaciski", "Numery zacisków", "Nazwy wejść i wyjść", "Nagłówki",
+                      "Diody"):
+            self.assertIn(layer, doc.layers)
+        texts = {layer: {t.dxf.text for t in msp.query(f'TEXT[layer=="{layer}"]')}
+                 for layer in ("Numery zacisków", "Nazwy wejść i wyjść", "Nagłówki")}
+        self.assertIn("15", texts["Numery zacisków"])
+        self.assertIn("I201", texts["Nazwy wejść i wyjść"])
+        self.assertIn("kVOR400-S-XKAT-YF-B1577-24-2122", texts["Nagłówki"])
+        self.assertIn("X32", texts["Nagłówki"])
+        self.assertEqual(0, len(msp.query('*[layer=="Diody"]')))
+
+    def test_kvor400_plate_keeps_its_true_size(self):
+        doc = ezdxf.readfile(self.files["kVOR400"][0])
+        self.assertEqual((0, 0), tuple(doc.header["$EXTMIN"])[:2])
+        self.assertEqual((220, 245), tuple(doc.header["$EXTMAX"])[:2])
+        outlines = doc.modelspace().query('LWPOLYLINE[layer=="Obrys płyty"]')
+        outline = max(outlines, key=lambda o: max(p[0] for p in o.get_points()) - min(p[0] for p in o.get_points()))
+        xs = [p[0] for p in outline.get_points()]
+        ys = [p[1] for p in outline.get_points()]
+        # The outline's stroke of 0.7 stands within the 220 x 245 plate.
+        self.assertAlmostEqual(219.0, max(xs) - min(xs), places=9)
+        self.assertAlmostEqual(244.0, max(ys) - min(ys), places=9)
+        self.assertAlmostEqual(0.5, min(xs), places=9)
+
+    def test_terminals_keep_their_pitch(self):
+        msp = ezdxf.readfile(self.files["kVOR400"][0]).modelspace()
+        columns = {}
+        for insert in msp.query('INSERT[name=="terminal"]'):
+            x, y = insert.dxf.insert.x, insert.dxf.insert.y
+            columns.setdefault(round(x, 6), []).append(y)
+        steps = [round(a - b, 9) for ys in columns.values() for a, b in zip(sorted(ys)[1:], sorted(ys))]
+        self.assertEqual(5.0, max(set(steps), key=steps.count))
+        self.assertTrue(all(step >= 4.5 for step in steps))
+
+    def test_typed_text_reaches_the_file(self):
+        doc_file = WORK / "typed.xml"
+        typed = "Wyłącznik 50%"
+        subprocess.run([CLI, "save", PLATES["kVOR400"], "-o", str(doc_file)], check=True, capture_output=True)
+        tree = ET.parse(doc_file)
+        texts = tree.getroot().find("Profile/Texts")
+        ET.SubElement(texts, "Text").text = f"X5.text.IO.K.IN.1.1={typed}"
+        tree.write(doc_file, encoding="utf-8")
+        out = WORK / "typed.dxf"
+        subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
+        names = {t.dxf.text for t in ezdxf.readfile(out).modelspace().query("TEXT")}
+        self.assertIn(typed, names)
+
+    def test_version_symbol_has_its_fields(self):
+        out = WORK / "symbol.dxf"
+        subprocess.run([CLI, "export", PLATES["kVOR400"], "--version-symbol", "-o", str(out)], check=True,
+                       capture_output=True)
+        doc = ezdxf.readfile(out)
+        self.assertEqual([], [str(e.message) for e in doc.audit().errors])
+        texts = [t.dxf.text for t in doc.modelspace().query("TEXT")]
+        self.assertIn("kVOR400", texts)
+        self.assertIn("XKAT", "".join(texts))
+
+    def test_ezdxf_rendering_matches_ours(self):
+        for family, (dxf, _) in self.files.items():
+            with self.subTest(family=family):
+                # The recovering reader also turns the \U+XXXX escapes back into characters.
+                doc, _ = ezdxf.recover.readfile(dxf)
+                for style in doc.styles:
+                    style.dxf.font = FONT_TWINS.get(style.dxf.font, style.dxf.font)
+                width, height = doc.header["$EXTMAX"][0], doc.header["$EXTMAX"][1]
+                ours = grey_of_png(export(PLATES[family], "png", "--size", str(round(RENDER_WIDTH * max(1.0, height / width)))))
+                theirs = grey_of_dxf(doc, width, height, ours.shape[1])
+                rows = min(ours.shape[0], theirs.shape[0])
+                columns = min(ours.shape[1], theirs.shape[1])
+                matplotlib.image.imsave(WORK / f"{family}-ezdxf.png", theirs, cmap="gray", vmin=0, vmax=1)
+                difference = np.abs(blocks(ours[:rows, :columns], COMPARED_BLOCK) -
+                                    blocks(theirs[:rows, :columns], COMPARED_BLOCK)).mean()
+                print(f"{family}: mean difference {difference:.4f}", file=sys.stderr)
+                self.assertLess(difference, 0.02)
+                # Not a blank page on either side.
+                self.assertLess(theirs.mean(), 0.995)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])
