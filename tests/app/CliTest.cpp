@@ -345,11 +345,12 @@ TEST(CliDescribe, PrintsTheLinesOrTheDescriptionsError)
     EXPECT_EQ(lines.at(1).toString(), QStringLiteral("IA1<tab>brak modułu,"));
     EXPECT_EQ(lines.at(7).toString(), supply);
 
-    // A valid code the description rejects is a negative answer with the message on stderr.
+    // A code the description cannot phrase is refused by validation, with the description's message.
     r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-P-XXXX-XP-A4X-220-220"), QStringLiteral("--json")});
-    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.exit, 2);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err, QStringLiteral("vemra-cli: Niedozwolona kombinacja konfiguracji i typu kanałów prądowych A4\n"));
+    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: invalid version code 'kVOR400-P-XXXX-XP-A4X-220-220'"));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych A4"))) << r.err.toStdString();
 
     r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-Q")});
     EXPECT_EQ(r.exit, 2);

@@ -168,22 +168,23 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("figure");
         QTest::addColumn<QString>("symbolText");
         QTest::addColumn<QStringList>("shown");
         const QString kWarning = QStringLiteral("Moduł We/Wy typu K zajmuje dwie pozycje!\r\n(wymagana sekwencja ...XK...)\r\n");
         QTest::newRow("K module as IO4 (position 10)")
             << 6 << ModuleField(6) << IOCaption('K') << "kVOR400-P-KXXX-XP-XXXXX-22-XXXX"
-            << "module.IO.K" << "K" << QStringList{kWarning};
+            << "module.IO.K" << "module.IO.K.single" << "K" << QStringList{kWarning}; // beside the supply: no room
         QTest::newRow("K module after an empty slot") << 5 << ModuleField(5) << IOCaption('K')
                                                       << "kVOR400-P-XKXX-XP-XXXXX-22-XXXX"
-                                                      << "module.IO.K" << "K" << QStringList{};
+                                                      << "module.IO.K" << "module.IO.K" << "K" << QStringList{};
         QTest::newRow("analog module as IO1")
-            << 3 << ModuleField(3) << IOCaption('P') << "kVOR400-P-XXXP-XP-XXXXX-22-XXXX" << "module.IO.P" << "P"
+            << 3 << ModuleField(3) << IOCaption('P') << "kVOR400-P-XXXP-XP-XXXXX-22-XXXX" << "module.IO.P" << "module.IO.P" << "P"
             << QStringList{"Dopuszczalny slot dla modułu We/Wy typu [P|R|S|T|U|W] to slot nr 6|5 (IO4|IO3)!\r\n"};
         QTest::newRow("CPU") << 2 << QStringLiteral("X2.module.CPU.15")
                              << "CPU.YZ - COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy + IEC61850"
                              << "kVOR400-P-XXXX-YZ-XXXXX-22-XXXX"
-                             << "module.CPU.YZ" << "YZ" << QStringList{};
+                             << "module.CPU.YZ" << "module.CPU.YZ" << "YZ" << QStringList{};
     }
     void choosingAModuleUpdatesCodePlateAndSymbol()
     {
@@ -192,6 +193,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, code);
         QFETCH(QString, module);
+        QFETCH(QString, figure);
         QFETCH(QString, symbolText);
         QFETCH(QStringList, shown);
         const QImage before = GrabPlate();
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(ChooseItem(*frame->pmModules(), caption));
 
         QCOMPARE(frame->kVORModules()->Version(), code);
-        QCOMPARE(Href(slot), module + QStringLiteral(".figure"));
+        QCOMPARE(Href(slot), figure + QStringLiteral(".figure"));
         QVERIFY(frame->PlateDocument().findById(QStringLiteral("X%1.%2.text").arg(slot).arg(module)));
         QCOMPARE(frame->VersionDocument().findText(field)->text(), symbolText);
         QCOMPARE(messages, shown);

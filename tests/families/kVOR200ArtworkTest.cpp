@@ -62,7 +62,7 @@ TEST(kVOR200Artwork, EveryModuleKeepsItsTextsInsideItsOutline)
 {
     // Together these codes place every module of the catalogue.
     const QStringList modern{
-        QStringLiteral("kVOR200-A5X-A-2"), QStringLiteral("kVOR200-B14-B-1"), QStringLiteral("kVOR200-C11-A-4"),
+        QStringLiteral("kVOR200-A5X-A-2"), QStringLiteral("kVOR200-BX4-B-1"), QStringLiteral("kVOR200-C11-A-4"),
         QStringLiteral("kVOR200-D54-B-5"), QStringLiteral("kVOR200-E51-A-6"), QStringLiteral("kVOR200-F51-B-2"),
         QStringLiteral("kVOR200-G14-A-2"), QStringLiteral("kVOR200-HX4-B-2"), QStringLiteral("kVOR200-T77-T-4"),
         QStringLiteral("kVOR200-SPZ-S-2"),

@@ -11,6 +11,12 @@
 
 namespace {
 
+// A code as the model keeps it: upper-cased after the family name.
+QString UpperCased(const QString& aCode)
+{
+    return aCode.left(7) + aCode.mid(7).toUpper();
+}
+
 // Expected texts write a no-break space (U+00A0) as "~", so that each one is visible.
 QString Nb(const char* aText)
 {
@@ -71,7 +77,7 @@ public:
         FModel.SetModules(&FModules, nullptr);
         if (!aCode.isEmpty()) {
             FModel.SetVersion(aCode);
-            EXPECT_EQ(FModel.Version(), aCode);
+            EXPECT_EQ(FModel.Version(), UpperCased(aCode));
         }
         SvgDocument drawing;
         drawing.loadFromData(
@@ -166,7 +172,7 @@ TEST(kVOR600Description, DeviceLineFollowsPanelAndIEC61850Variant)
         RackDescription rack;
         const QStringList lines = rack.Lines(c.code);
         ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines.at(0), QStringLiteral("<b>%1</b>").arg(c.code));
+        EXPECT_EQ(lines.at(0), QStringLiteral("<b>%1</b>").arg(UpperCased(c.code)));
         EXPECT_EQ(lines.at(1), Nb("Zespół zabezpieczeń typu kVOR600 ") + Nb(c.panel) + QStringLiteral(", ") + Nb(c.ports)
                                    + QLatin1Char(':'))
             << c.code.toStdString();

@@ -505,7 +505,10 @@ TEST_F(PdfExportTest, UnwritableTargetGivesFalse)
 
 TEST_F(PdfExportTest, DescriptionErrorEndsTheExportBeforeAnythingIsWritten)
 {
-    Compose(QStringLiteral("kVOR400-P-XXXX-XP-A4X-220-220"));
+    // Validation refuses module A with current type 4; a model that holds it through a field
+    // written on its own still stops the export before anything is written.
+    Compose(QStringLiteral("kVOR400-P-XXXX-XP-B4X-220-220"));
+    FModel->SetModuleID(1, QStringLiteral("module.IA.A"));
     FModel->SetEditMode(true);
     try {
         PdfExport::ComposePdf(*FModel, *FPlate, QStringLiteral("T"), QString(), false, FileName());
