@@ -191,3 +191,25 @@ TEST(SvgValues, ViewBoxFitFollowsPreserveAspectRatio) {
 }
 
 } // namespace
+
+// Arcs whose geometry overflows a double (found by fuzzing: a NaN turned into a segment count)
+// end as straight lines at their target, with every coordinate a number.
+TEST(PathArcOverflow, EndsAsALineAtItsTarget) {
+    const struct {
+        const char* data;
+        QPointF end;
+    } cases[] = {
+        {"M0 0 A1 1 0 1 1 1e308 1e308", {1e308, 1e308}},
+        {"M0 0 A1e308 1e308 0 1 1 -1e308 1e307", {-1e308, 1e307}},
+        {"M0 0 A1e-300 1e308 45 0 0 1e308 -1e308", {1e308, -1e308}},
+    };
+    for (const auto& c : cases) {
+        const SvgPathDataResult result = parsePathData(QString::fromLatin1(c.data));
+        ASSERT_GT(result.path.elementCount(), 1) << c.data;
+        for (int i = 0; i < result.path.elementCount(); ++i) {
+            const QPainterPath::Element element = result.path.elementAt(i);
+            EXPECT_FALSE(std::isnan(element.x) || std::isnan(element.y)) << c.data << " element " << i;
+        }
+        EXPECT_EQ(result.path.currentPosition(), c.end) << c.data;
+    }
+}
