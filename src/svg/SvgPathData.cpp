@@ -157,6 +157,13 @@ void addSvgArc(QPainterPath& path, double radiusX, double radiusY, double xAxisR
     else if (sweep && delta < 0.0)
         delta += 2.0 * std::numbers::pi;
 
+    // Geometry beyond the range of doubles (radii or coordinates near 1e308) has no arc to
+    // draw: the segment is a straight line, as for a zero radius.
+    if (!std::isfinite(delta) || !std::isfinite(theta1) || !std::isfinite(cx) || !std::isfinite(cy)
+        || !std::isfinite(rx) || !std::isfinite(ry)) {
+        path.lineTo(end);
+        return;
+    }
     // Cubic segments of at most a quarter turn each.
     const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(delta) / (std::numbers::pi / 2.0) - 1e-9)));
     const double step = delta / segments;

@@ -191,3 +191,23 @@ TEST(SvgValues, ViewBoxFitFollowsPreserveAspectRatio) {
 }
 
 } // namespace
+
+// Arcs whose geometry overflows a double (found by fuzzing: a NaN turned into a segment count,
+// undefined behaviour) give lines or nothing, never a coordinate that is no number. (Qt itself
+// drops points beyond 1e128.)
+TEST(PathArcOverflow, GivesNoCoordinateThatIsNoNumber) {
+    const char* cases[] = {
+        "M0 0 A1 1 0 1 1 1e308 1e308",
+        "M0 0 A1e300 1e300 0 1 1 1e100 1e100",
+        "m0 0a10 910 0 0020 0 102110 10 0 10200 0 0020 0 02401 1060 0 0 0 10E240 0 122222222222222222222222222220 0 102110",
+        "M0 0 A1e-300 1e120 45 0 0 1e120 -1e120",
+    };
+    for (const char* data : cases) {
+        const SvgPathDataResult result = parsePathData(QString::fromLatin1(data));
+        for (int i = 0; i < result.path.elementCount(); ++i) {
+            const QPainterPath::Element element = result.path.elementAt(i);
+            EXPECT_TRUE(std::isfinite(element.x) && std::isfinite(element.y)) << data << " element " << i;
+        }
+        EXPECT_TRUE(std::isfinite(result.path.currentPosition().x()) && std::isfinite(result.path.currentPosition().y())) << data;
+    }
+}
