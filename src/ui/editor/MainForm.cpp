@@ -218,13 +218,6 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
               &TMainForm::actExportToPdfExecute);
     addAction(Tr("Eksport obrazu..."), Tr("Wygeneruj obraz płyty we/wy"), iiExportToImage, &TMainForm::actExportToImgExecute);
     toolBar->addSeparator();
-    FActUndo = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Tr("Cofnij"));
-    FActUndo->setToolTip(Tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
-    FActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    FActRedo = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Tr("Ponów"));
-    FActRedo->setToolTip(Tr("Ponów cofniętą zmianę rysunku (Ctrl+Y)"));
-    FActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    toolBar->addSeparator();
     toolBar->addWidget(new QLabel(Tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
     FFamily->setToolTip(Tr("Wybierz typ kVOR"));
@@ -247,6 +240,15 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     toolBar->addWidget(FStyleIO);
     toolBar->addSeparator();
     addAction(Tr("Dokumentacja..."), Tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
+    // Last on the bar: where the window is narrow they go to the bar's overflow menu before the
+    // family and style choices do; their keys work wherever they are.
+    toolBar->addSeparator();
+    FActUndo = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Tr("Cofnij"));
+    FActUndo->setToolTip(Tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
+    FActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    FActRedo = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Tr("Ponów"));
+    FActRedo->setToolTip(Tr("Ponów cofniętą zmianę rysunku (Ctrl+Y)"));
+    FActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
