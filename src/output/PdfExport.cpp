@@ -38,10 +38,10 @@ bool IsRackFamily(const TkVORModules& aModel)
 TPicturePrinter::TRender PlateRenderer(TkVORModules& aModel, SvgDocument& aDrawing, bool aDraw)
 {
     return [&aModel, &aDrawing, aDraw](TPictureCanvas& aCanvas) {
-        const THiddenProjectView hidden(aModel, aDrawing);
         aCanvas.SetSize(kvor::svg::SvgRenderer::fittedImageSize(aDrawing, aCanvas.Size()));
         if (aCanvas.Size().isEmpty() || !aDraw)
             return;
+        const THiddenProjectView hidden(aModel, aDrawing);
         const QRectF viewport(QPointF(0, 0), QSizeF(aCanvas.Size()));
         const kvor::svg::SvgAspectRatio centredFit;
         kvor::svg::SvgRenderer::render(aDrawing, aCanvas.Painter(),

@@ -94,13 +94,15 @@ QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth
 
 void TPdfFormatDocumentGDI::NewFlowLine(TFlowState& aState)
 {
-    int shift = FCurrentLineHeight;
+    // The carriage keeps its place relative to the line (a sub- or superscript may be open).
+    const int inLine = FCarriage.y() - aState.LineTop;
     if (FPageBreak && !aState.CalcOnly && aState.LineTop + 2 * FCurrentLineHeight > FWorkRect.y() + FWorkRect.height()) {
         BreakPage();
-        shift = FWorkRect.y() - aState.LineTop;
+        aState.LineTop = FWorkRect.y();
+    } else {
+        aState.LineTop += FCurrentLineHeight;
     }
-    aState.LineTop += shift;
-    FCarriage = QPoint(aState.Start, FCarriage.y() + shift);
+    FCarriage = QPoint(aState.Start, aState.LineTop + inLine);
     const qsizetype line = aState.Lines.size();
     if (aState.Offsets && line < aState.Offsets->size())
         FCarriage += aState.Offsets->at(line);

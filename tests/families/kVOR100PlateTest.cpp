@@ -148,7 +148,7 @@ TEST_F(kVOR100Plate, ChoosingTheSpecialVersionRedrawsTheOtherSlot)
     EXPECT_EQ(FigureOf(plate, 2), QLatin1StringView("module.IO.4.figure"));
 }
 
-TEST_F(kVOR100Plate, ReplacingTheOtherSlotStartsItsTextsAfresh)
+TEST_F(kVOR100Plate, ReplacingTheOtherSlotKeepsTheTextsOfTheModuleThatStays)
 {
     Compose(QStringLiteral("kVOR100-S-I5-220"));
     const QString nominal = QStringLiteral("X1.nom.text.IA.I5.IL1.1.1");
@@ -157,10 +157,10 @@ TEST_F(kVOR100Plate, ReplacingTheOtherSlotStartsItsTextsAfresh)
     model.SVGGetTextChanges(plate, &changes);
     EXPECT_EQ(changes.Texts(), QStringList{QStringLiteral("X1.nom.text.IA.I5.IL1.1.1=In=5 A")});
 
-    // Slot 1 keeps its module, but a new I/O module re-places it all the same.
+    // Slot 1 keeps its module while a new I/O module re-places it: what was typed on it stays.
     Drawing::ChooseModule(model, plate, 2, QStringLiteral("module.IO.4"));
-    EXPECT_EQ(TextOf(plate, nominal), NBSP);
-    EXPECT_FALSE(plate.findText(nominal)->changed());
+    EXPECT_EQ(TextOf(plate, nominal), QStringLiteral("In=5 A"));
+    EXPECT_TRUE(plate.findText(nominal)->changed());
 
     // Stored changes are applied after the slots were re-placed, so they reach the drawing.
     Compose(QStringLiteral("kVOR100-S-I5-220"), &changes);

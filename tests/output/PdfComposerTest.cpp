@@ -190,25 +190,24 @@ TEST_F(Composer, TabMakesTheStartOfTheFollowingLines)
         EXPECT_EQ(lines[i].left(), tabStop) << i;
 }
 
-TEST_F(Composer, WordWiderThanTheColumnEndsAloneOnItsLine)
+TEST_F(Composer, WordWiderThanTheColumnBreaksInsideIt)
 {
     const QString longWord = QStringLiteral("Przekaźnikowo-zabezpieczeniowy");
     const int column = Width(QStringLiteral("ab cd ef")) + 5;
     ASSERT_GT(Width(longWord), column);
     const QPoint start = pdf.Carriage();
-    const QList<QRect> lines = pdf.FlowText(QStringLiteral("ab cd ef gh ") + longWord, column, {}, true);
-    ASSERT_EQ(lines.size(), 3);
+    const QList<QRect> lines = pdf.FlowText(QStringLiteral("ab cd ef gh ") + longWord + QStringLiteral(" ij"), column, {}, true);
+    ASSERT_GT(lines.size(), 3);
     EXPECT_EQ(lines[0].width(), Width(QStringLiteral("ab cd ef")));
-    EXPECT_EQ(lines[2], QRect(QPoint(start.x(), start.y() + 2 * pdf.CurrentLineHeight()),
-                              QSize(Width(longWord), Metrics().ascent() + Metrics().descent())));
-
-    // Beginning a line, it is drawn there with the rest of its run rather than on ever new lines.
-    pdf.SetCarriage(start);
-    const QList<QRect> run = pdf.FlowText(longWord + QStringLiteral(" x"), column, {}, true);
-    ASSERT_EQ(run.size(), 1);
-    EXPECT_EQ(run[0].width(), Width(longWord + QStringLiteral(" x")));
-    pdf.SetCarriage(start);
-    EXPECT_EQ(pdf.FlowText(longWord, column, {}, true).size(), 1);
+    // The word starts a line of its own and fills every line it needs up to the column's edge.
+    int wordWidth = 0;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].left(), start.x()) << i;
+        EXPECT_LE(lines[i].width(), column) << i;
+        EXPECT_EQ(lines[i].top(), start.y() + int(i) * pdf.CurrentLineHeight()) << i;
+        wordWidth += lines[i].width();
+    }
+    EXPECT_GE(wordWidth, Width(longWord) + Width(QStringLiteral("ij")) - 2 * int(lines.size()));
 }
 
 TEST_F(Composer, RunAfterABoldLabelContinuesOnTheNextLine)
@@ -348,8 +347,8 @@ TEST_F(Composer, TextBoxSizedToItsText)
 TEST_F(Composer, TextBoxClipsToItsBox)
 {
     pdf.SetCarriage(QPoint(600, 900));
-    pdf.PrintTextBox(QStringLiteral("widoczna<br>ukryta"), 10.0, 3.0, Qt::AlignLeft, 0.0, 0.5, 0.5);
-    EXPECT_EQ(pdf.Carriage(), QPoint(600 + pdf.mmToPixel(10), 900 + pdf.mmToPixel(3)));
+    pdf.PrintTextBox(QStringLiteral("widoczna<br>ukryta"), 25.0, 3.0, Qt::AlignLeft, 0.0, 0.5, 0.5);
+    EXPECT_EQ(pdf.Carriage(), QPoint(600 + pdf.mmToPixel(25), 900 + pdf.mmToPixel(3)));
     EXPECT_EQ(pdf.ClipRect(), pdf.WorkRect()) << "the work rectangle clips again";
     const QString text = Text(pdf.Finish());
     EXPECT_TRUE(text.contains(QStringLiteral("widoczna")));

@@ -366,8 +366,9 @@ TEST_F(PdfExportTest, TextTooTallForThePlateContinuesOnFollowingPages)
         }
         previousPlate = plate;
 
-        EXPECT_TRUE(WithinWorkArea(Words(pdf, 1), firstPage));
-        EXPECT_FALSE(std::any_of(Words(pdf, 1).begin(), Words(pdf, 1).end(), IsPageNumber)) << "page 1 has no number";
+        const QList<TWord> pageOne = Words(pdf, 1);
+        EXPECT_TRUE(WithinWorkArea(pageOne, firstPage));
+        EXPECT_FALSE(std::any_of(pageOne.begin(), pageOne.end(), IsPageNumber)) << "page 1 has no number";
         for (int page = 2; page <= c.pages; ++page) {
             SCOPED_TRACE(page);
             const QList<TWord> words = Words(pdf, page);
@@ -693,7 +694,7 @@ TEST(PdfExportRack, FullRackTextContinuesOnPageTwoAndThePlatePageCountsThree)
     EXPECT_EQ(moduleLines, occupied);
     EXPECT_TRUE(secondPage.contains(Squeezed(comment))) << "the text goes on on page 2";
 
-    // Nothing over page 1's footer; page 2 under the small letterhead, neither numbered.
+    // Nothing over page 1's footer; page 2 under the small letterhead; only page 2 numbered.
     const TBlankPage firstPage = BlankPage(false);
     const TBlankPage followingPage = BlankPage(true);
     EXPECT_TRUE(WithinWorkArea(Words(pdf, 1), firstPage));
@@ -702,8 +703,9 @@ TEST(PdfExportRack, FullRackTextContinuesOnPageTwoAndThePlatePageCountsThree)
         const QString pageText = RunTool(QStringLiteral("pdftotext"),
                                          {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                           QString::number(page)}, pdf, {QStringLiteral("-")});
-        EXPECT_FALSE(pageText.contains(QRegularExpression(QStringLiteral("\\b\\d/\\d\\b")))) << page;
+        EXPECT_EQ(pageText.contains(QRegularExpression(QStringLiteral("\\b\\d/\\d\\b"))), page == 2) << page;
     }
+    EXPECT_NO_FATAL_FAILURE(FindWord(Words(pdf, 2), QStringLiteral("2/3")));
 
     // The plate alone on the last page, above its footer "3/3".
     const QList<TWord> last = Words(pdf, 3);
