@@ -21,10 +21,10 @@ const QString StartI = QStringLiteral("startI");
 const QString StartO = QStringLiteral("startO");
 const QString Addr = QStringLiteral("addr");
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("DrawingProfile", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct ProfileTexts {
+    Q_DECLARE_TR_FUNCTIONS(DrawingProfile)
+};
 
 // The children of a list element in document order, whatever their names. An address outside
 // its range (or NoAddress) becomes 0, with a message.
@@ -40,7 +40,7 @@ TStrings ListOf(const IToolsDocument& aDoc, TToolsNode aList, bool aWithAddress,
             if (value && *value >= NoAddress && *value <= MaxAddress)
                 address = *value;
             else
-                aMessages.append(FormatMsg(Tr("Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0."),
+                aMessages.append(FormatMsg(ProfileTexts::tr("Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0."),
                                            {text, QString::number(MaxAddress)}));
         }
         list.Add(aDoc.GetValue(child), address);
@@ -54,7 +54,7 @@ QList<int> CheckedStartNumbers(const QString& aCommaText, QStringList& aMessages
 {
     const QList<int> numbers = StartNumbers(aCommaText);
     if (numbers.isEmpty() && !aCommaText.trimmed().isEmpty())
-        aMessages.append(FormatMsg(Tr("Numery początkowe \"%s\" spoza zakresu 0–%s zastąpiono domyślnymi."),
+        aMessages.append(FormatMsg(ProfileTexts::tr("Numery początkowe \"%s\" spoza zakresu 0–%s zastąpiono domyślnymi."),
                                    {aCommaText, QString::number(MaxStartNumber)}));
     return numbers;
 }

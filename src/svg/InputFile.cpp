@@ -8,27 +8,28 @@ namespace kvor::svg {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("kvor::svg::InputFile", text);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(kvor::svg::InputFile)
+};
 
 } // namespace
 
 InputFile readInputFile(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return {{}, tr("%1: to nie jest zwykły plik").arg(path)};
+        return {{}, Texts::tr("%1: to nie jest zwykły plik").arg(path)};
     if (info.size() > kMaxInputFileSize)
-        return {{}, tr("%1: plik jest za duży (ponad %2 MB)").arg(path).arg(kMaxInputFileSize / (1024 * 1024))};
+        return {{}, Texts::tr("%1: plik jest za duży (ponad %2 MB)").arg(path).arg(kMaxInputFileSize / (1024 * 1024))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, tr("%1: nie można odczytać pliku (%2)").arg(path, file.errorString())};
+        return {{}, Texts::tr("%1: nie można odczytać pliku (%2)").arg(path, file.errorString())};
     // A file that grows while it is read is still cut off at the limit.
     QByteArray data = file.read(kMaxInputFileSize + 1);
     if (data.size() > kMaxInputFileSize)
-        return {{}, tr("%1: plik jest za duży (ponad %2 MB)").arg(path).arg(kMaxInputFileSize / (1024 * 1024))};
+        return {{}, Texts::tr("%1: plik jest za duży (ponad %2 MB)").arg(path).arg(kMaxInputFileSize / (1024 * 1024))};
     if (file.error() != QFileDevice::NoError)
-        return {{}, tr("%1: nie można odczytać pliku (%2)").arg(path, file.errorString())};
+        return {{}, Texts::tr("%1: nie można odczytać pliku (%2)").arg(path, file.errorString())};
     return {std::move(data), {}};
 }
 

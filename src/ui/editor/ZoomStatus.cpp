@@ -11,10 +11,10 @@
 
 namespace {
 
-QString Tr(const char* aText)
-{
-    return QCoreApplication::translate("TZoomStatus", aText);
-}
+// The translation context of these texts, named so that lupdate finds them under it too.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TZoomStatus)
+};
 
 } // namespace
 
@@ -36,13 +36,13 @@ TZoomStatus::TZoomStatus(kvor::svg::SvgView* aView, QWidget* aParent) : QWidget(
         connect(button, &QToolButton::clicked, FView, aSlot);
         layout->addWidget(button);
     };
-    addButton(QStringLiteral("btnZoomOut"), Tr("−"), Tr("Pomniejsz (Ctrl + -, Ctrl + kółko myszy)"),
+    addButton(QStringLiteral("btnZoomOut"), Texts::tr("−"), Texts::tr("Pomniejsz (Ctrl + -, Ctrl + kółko myszy)"),
               &kvor::svg::SvgView::zoomOut);
-    addButton(QStringLiteral("btnZoomIn"), Tr("+"), Tr("Powiększ (Ctrl + =, Ctrl + kółko myszy)"),
+    addButton(QStringLiteral("btnZoomIn"), Texts::tr("+"), Texts::tr("Powiększ (Ctrl + =, Ctrl + kółko myszy)"),
               &kvor::svg::SvgView::zoomIn);
-    addButton(QStringLiteral("btnZoomFit"), Tr("Dopasuj"), Tr("Cała płyta w oknie (Ctrl + 0)"),
+    addButton(QStringLiteral("btnZoomFit"), Texts::tr("Dopasuj"), Texts::tr("Cała płyta w oknie (Ctrl + 0)"),
               &kvor::svg::SvgView::fitToView);
-    addButton(QStringLiteral("btnZoomReal"), Tr("1:1"), Tr("Płyta w rzeczywistym rozmiarze"), &kvor::svg::SvgView::realSize);
+    addButton(QStringLiteral("btnZoomReal"), Texts::tr("1:1"), Texts::tr("Płyta w rzeczywistym rozmiarze"), &kvor::svg::SvgView::realSize);
     connect(FView, &kvor::svg::SvgView::zoomChanged, this, &TZoomStatus::ShowZoom);
     ShowZoom();
 }
@@ -51,6 +51,6 @@ void TZoomStatus::ShowZoom()
 {
     const kvor::svg::SvgZoom& zoom = FView->zoom();
     const QString percent = QString::number(std::lround(zoom.percent()));
-    FZoom->setText(zoom.isFit() ? Tr("Powiększenie: %1 % (dopasowane)").arg(percent)
-                                : Tr("Powiększenie: %1 %").arg(percent));
+    FZoom->setText(zoom.isFit() ? Texts::tr("Powiększenie: %1 % (dopasowane)").arg(percent)
+                                : Texts::tr("Powiększenie: %1 %").arg(percent));
 }
