@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pl_PL">
 <context>
+    <name>DrawingProfile</name>
+    <message>
+        <source>Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0.</source>
+        <translation>Module address %s outside the range 0–%s replaced by address 0.</translation>
+    </message>
+    <message>
+        <source>Numery początkowe &quot;%s&quot; spoza zakresu 0–%s zastąpiono domyślnymi.</source>
+        <translation>Start numbers &quot;%s&quot; outside the range 0–%s replaced by the defaults.</translation>
+    </message>
+</context>
+<context>
+    <name>DxfExport</name>
+    <message>
+        <source>Obrys płyty</source>
+        <translation>Plate outline</translation>
+    </message>
+    <message>
+        <source>Moduły</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Zaciski</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Numery zacisków</source>
+        <translation>Terminal numbers</translation>
+    </message>
+    <message>
+        <source>Nazwy wejść i wyjść</source>
+        <translation>Input and output names</translation>
+    </message>
+    <message>
+        <source>Nagłówki</source>
+        <translation>Headers</translation>
+    </message>
+    <message>
+        <source>Diody</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać rysunku DXF do pliku %s</source>
+        <translation>Cannot write the DXF drawing to the file %s</translation>
+    </message>
+</context>
+<context>
     <name>EditAddressFrm</name>
     <message>
         <source>Edycja opisu elementu</source>
@@ -215,10 +261,6 @@ Close the file in the PDF viewer and try again!</translation>
         <translation>Cannot open the PDF file (no PDF viewer found on the system)</translation>
     </message>
     <message>
-        <source>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)</source>
-        <translation>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg)</translation>
-    </message>
-    <message>
         <source>Aktualne ustawienia zostaną usunięte! Kontynować?</source>
         <translation>The current settings will be discarded! Continue?</translation>
     </message>
@@ -268,6 +310,38 @@ The file name must end in png, jpg or svg.</translation>
         <source>Typ i numeracja</source>
         <translation>Type and numbering</translation>
     </message>
+    <message>
+        <source>Lista zacisków...</source>
+        <translation>Terminal list...</translation>
+    </message>
+    <message>
+        <source>Zapisz listę zacisków płyty we/wy</source>
+        <translation>Save the terminal list of the I/O plate</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Cofnij ostatnią zmianę rysunku (Ctrl+Z)</source>
+        <translation>Undo the last change of the drawing (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ponów cofniętą zmianę rysunku (Ctrl+Y)</source>
+        <translation>Redo the undone change of the drawing (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg);;Drawing Exchange Format (*.dxf)</source>
+        <translation>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg);;Drawing Exchange Format (*.dxf)</translation>
+    </message>
+    <message>
+        <source>Lista CSV (*.csv);;Skoroszyt XLSX (*.xlsx)</source>
+        <translation>CSV list (*.csv);;XLSX workbook (*.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>TSVGModulesFrame</name>
@@ -286,6 +360,176 @@ The file name must end in png, jpg or svg.</translation>
     <message>
         <source>Chcesz usunąć moduł %s z tego slotu?</source>
         <translation>Do you want to remove module %s from this slot?</translation>
+    </message>
+    <message>
+        <source>Wariant symbolu wersji</source>
+        <translation>Version code style</translation>
+    </message>
+    <message>
+        <source>Styl numeracji</source>
+        <translation>Numbering style</translation>
+    </message>
+    <message>
+        <source>Wybór modułu</source>
+        <translation>Module choice</translation>
+    </message>
+    <message>
+        <source>Wybór wartości</source>
+        <translation>Value choice</translation>
+    </message>
+    <message>
+        <source>Przeniesienie modułu</source>
+        <translation>Module move</translation>
+    </message>
+    <message>
+        <source>Opis domyślny</source>
+        <translation>Default label</translation>
+    </message>
+    <message>
+        <source>Edycja opisu</source>
+        <translation>Label edit</translation>
+    </message>
+    <message>
+        <source>Zmiana adresu</source>
+        <translation>Address change</translation>
+    </message>
+</context>
+<context>
+    <name>TZoomStatus</name>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Pomniejsz (Ctrl + -, Ctrl + kółko myszy)</source>
+        <translation>Zoom out (Ctrl + -, Ctrl + mouse wheel)</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Powiększ (Ctrl + =, Ctrl + kółko myszy)</source>
+        <translation>Zoom in (Ctrl + =, Ctrl + mouse wheel)</translation>
+    </message>
+    <message>
+        <source>Dopasuj</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Cała płyta w oknie (Ctrl + 0)</source>
+        <translation>Whole plate in the window (Ctrl + 0)</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Płyta w rzeczywistym rozmiarze</source>
+        <translation>Plate at its real size</translation>
+    </message>
+    <message>
+        <source>Powiększenie: %1&#xa0;% (dopasowane)</source>
+        <translation>Zoom: %1&#xa0;% (fitted)</translation>
+    </message>
+    <message>
+        <source>Powiększenie: %1&#xa0;%</source>
+        <translation>Zoom: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalList</name>
+    <message>
+        <source>Kod urządzenia</source>
+        <translation>Device code</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Moduł</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Złącze</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>Zacisk</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wpisana</source>
+        <translation>Typed</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Nazwa modułu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać listy zacisków do pliku %s</source>
+        <translation>Cannot write the terminal list to the file %s</translation>
+    </message>
+    <message>
+        <source>Zaciski</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Kaseta %1</source>
+        <translation>Subrack %1</translation>
+    </message>
+    <message>
+        <source>wejście dwustanowe</source>
+        <translation>binary input</translation>
+    </message>
+    <message>
+        <source>wyjście</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>analogowe prądowe</source>
+        <translation>analog current</translation>
+    </message>
+    <message>
+        <source>analogowe napięciowe</source>
+        <translation>analog voltage</translation>
+    </message>
+    <message>
+        <source>zasilanie</source>
+        <translation>supply</translation>
+    </message>
+    <message>
+        <source>uziemienie</source>
+        <translation>earth</translation>
+    </message>
+    <message>
+        <source>komunikacja</source>
+        <translation>communication</translation>
+    </message>
+    <message>
+        <source>wspólny</source>
+        <translation>common</translation>
     </message>
 </context>
 <context>
@@ -393,7 +637,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>wejście sterujące, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
-        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the Modbus protocol</translation>
+        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
     </message>
     <message>
         <source>wersja specjalna Belkor</source>
@@ -401,7 +645,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>wejście sterujące, dodatkowe wejście dwustanowe do przełączania banku nastaw, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
-        <translation>control input, an additional binary input for setting group switching, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the Modbus protocol</translation>
+        <translation>control input, an additional binary input for setting group switching, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
     </message>
     <message>
         <source>I.3f - In = 1 A</source>
@@ -409,7 +653,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
-        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
+        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</translation>
     </message>
     <message>
         <source>I.3f - In = 5 A</source>
@@ -417,7 +661,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A</source>
-        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A</translation>
+        <translation>three current inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A</translation>
     </message>
     <message>
         <source>I.3f - we.sensorów prądowych</source>
@@ -425,7 +669,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>trzy wejścia sensorów prądowych I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o zakresie pomiarowym 9999&#xa0;A</source>
-        <translation>three current sensor inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, measuring range 9999 A</translation>
+        <translation>three current sensor inputs I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt;, measuring range 9999&#xa0;A</translation>
     </message>
     <message>
         <source>3Io, 3Uo</source>
@@ -433,7 +677,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>wejścia składowej zerowej: prądowe 3Io i napięciowe 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>residual inputs: current 3Io and voltage 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+        <translation>residual inputs: current 3Io and voltage 3Uo, U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
     </message>
     <message>
         <source>U.3f - Un = 100 V</source>
@@ -441,7 +685,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
     </message>
     <message>
         <source>U.3f - Un = 230 V</source>
@@ -449,11 +693,11 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=230&#xa0;V</source>
-        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=230 V</translation>
+        <translation>three voltage inputs U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt;, rated voltage U&lt;sub&gt;n&lt;/sub&gt;=230&#xa0;V</translation>
     </message>
     <message>
         <source>wejścia pomiarowe specjalne przystosowane do transformatorów powietrznych, pomiar składowej zerowej prądu 3Io oraz napięcia 3Uo z&#xa0;napięć fazowych</source>
-        <translation>special measuring inputs for air-core transformers, residual current 3Io and residual voltage 3Uo derived from the phase voltages</translation>
+        <translation>special measuring inputs for air-core transformers, residual current 3Io and residual voltage 3Uo derived from the&#xa0;phase voltages</translation>
     </message>
     <message>
         <source>012 - Upn=12 VDC</source>
@@ -493,11 +737,11 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC,&lt;br&gt;napięcie sterownicze U&lt;sub&gt;sn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC.</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC,&lt;br&gt;control voltage U&lt;sub&gt;sn&lt;/sub&gt;=220 VDC / 230 VAC.</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC,&lt;br&gt;control voltage U&lt;sub&gt;sn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC.</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC, napięcie sterownicze U&lt;sub&gt;sn&lt;/sub&gt;=%d&#xa0;VDC.</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC, control voltage U&lt;sub&gt;sn&lt;/sub&gt;=%d VDC.</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC, control voltage U&lt;sub&gt;sn&lt;/sub&gt;=%d&#xa0;VDC.</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod modułu IO!%s(jest %s, wymagany [%s])</source>
@@ -724,11 +968,11 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
     </message>
     <message>
         <source>brak kanałów prądowych</source>
@@ -736,15 +980,15 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d A</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A</translation>
     </message>
     <message>
         <source>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe - %s (÷1.5 V)%s</source>
@@ -780,7 +1024,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>220 VDC / 230 VAC</translation>
+        <translation>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
     </message>
     <message>
         <source>24 VDC</source>
@@ -800,15 +1044,15 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>%d&#xa0;VDC</source>
-        <translation>%d VDC</translation>
+        <translation>%d&#xa0;VDC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])</source>
@@ -987,75 +1231,75 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy;</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range;</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range;</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation> current channels - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation> current channels - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation> current channels - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation> current channels - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
@@ -1075,7 +1319,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>220 VDC / 230 VAC</translation>
+        <translation>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
     </message>
     <message>
         <source>… VDC</source>
@@ -1083,15 +1327,15 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>%d&#xa0;VDC</source>
-        <translation>%d VDC</translation>
+        <translation>%d&#xa0;VDC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220 VDC / 230 VAC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
     </message>
     <message>
         <source>Zasilanie - znamionowe napięcie pomocnicze: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</source>
-        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d VDC</translation>
+        <translation>Power supply - rated auxiliary voltage: U&lt;sub&gt;pn&lt;/sub&gt;=%d&#xa0;VDC</translation>
     </message>
     <message>
         <source>BZ|Przekaźnik sygnalizacji sprawności kVOR</source>
@@ -1554,7 +1798,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YP, communication ports: COM1, COM2 – electrical, LAN – electrical with the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YP, communication ports: COM1, COM2 – electrical, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu XZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy</source>
@@ -1562,7 +1806,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical with the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu XF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy</source>
@@ -1570,27 +1814,27 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical with the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu FP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy</source>
-        <translation>CPU&lt;tab&gt;type FP, communication ports: COM1, COM2 – electrical, LAN – electrical and fibre-optic</translation>
+        <translation>CPU&lt;tab&gt;type FP, communication ports: COM1, COM2 – electrical, LAN – electrical and&#xa0;fibre-optic</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu IP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type IP, communication ports: COM1, COM2 – electrical, LAN – electrical and fibre-optic with the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type IP, communication ports: COM1, COM2 – electrical, LAN – electrical and&#xa0;fibre-optic with&#xa0;the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu FF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy</source>
-        <translation>CPU&lt;tab&gt;type FF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic</translation>
+        <translation>CPU&lt;tab&gt;type FF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and&#xa0;fibre-optic</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu IF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type IF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic with the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type IF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and&#xa0;fibre-optic with&#xa0;the IEC61850 protocol as an option</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu JX, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – brak, LAN – przewodowy i&#xa0;światłowodowy, PRP-A, PRP-B – IEC61850 w&#xa0;wersji redundantnej PRP</source>
-        <translation>CPU&lt;tab&gt;type JX, communication ports: COM1 – electrical, COM2 – none, LAN – electrical and fibre-optic, PRP-A, PRP-B – IEC61850 in the redundant PRP version</translation>
+        <translation>CPU&lt;tab&gt;type JX, communication ports: COM1 – electrical, COM2 – none, LAN – electrical and&#xa0;fibre-optic, PRP-A, PRP-B – IEC61850 in&#xa0;the redundant PRP version</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;brak modułu</source>
@@ -1626,7 +1870,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;typu %s, 6 wejść dwustanowych w wykonaniu na %s, 3 wyjścia podwójne kontaktronowe mocne-szybkie oraz 3&#xa0;wyjścia przekaźnikowe sygnalizacyjne. UWAGA:&#xa0;moduł K zajmuje dwie pozycje w obudowie!</source>
-        <translation>IO%d&lt;tab&gt;type %s, 6 binary inputs rated %s, 3 double heavy-duty fast reed outputs and 3 signalling relay outputs. NOTE: the K module takes two positions in the case!</translation>
+        <translation>IO%d&lt;tab&gt;type %s, 6 binary inputs rated %s, 3 double heavy-duty fast reed outputs and 3&#xa0;signalling relay outputs. NOTE:&#xa0;the K module takes two positions in the case!</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;typu %s, 6 wejść w standardzie 4-20 mA</source>
@@ -1674,35 +1918,35 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</source>
-        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
-        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100 V</translation>
+        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
-        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
+        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</source>
-        <translation>voltage channels with rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400 V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220 VDC</translation>
+        <translation>voltage channels with&#xa0;rated voltage U1&lt;sub&gt;n&lt;/sub&gt;=400&#xa0;V, 3Uo&lt;sub&gt;n&lt;/sub&gt;=U2&lt;sub&gt;n&lt;/sub&gt;=220&#xa0;VDC</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - wykonanie specjalne</source>
-        <translation>voltage channels with rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100 V, U2,3Uo - special version</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - special version</translation>
     </message>
     <message>
         <source>brak kanałów prądowych</source>
@@ -1714,23 +1958,23 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source> %s=1&#xa0;A - zakres zabezpieczeniowy,</source>
-        <translation> %s=1 A - protection range,</translation>
+        <translation> %s=1&#xa0;A - protection range,</translation>
     </message>
     <message>
         <source> %s=1&#xa0;A - zakres pomiarowy,</source>
-        <translation> %s=1 A - measuring range,</translation>
+        <translation> %s=1&#xa0;A - measuring range,</translation>
     </message>
     <message>
         <source> %s=5&#xa0;A - zakres zabezpieczeniowy,</source>
-        <translation> %s=5 A - protection range,</translation>
+        <translation> %s=5&#xa0;A - protection range,</translation>
     </message>
     <message>
         <source> %s=5&#xa0;A - zakres pomiarowy,</source>
-        <translation> %s=5 A - measuring range,</translation>
+        <translation> %s=5&#xa0;A - measuring range,</translation>
     </message>
     <message>
         <source> %s=100&#xa0;mA - Ferranti,</source>
-        <translation> %s=100 mA - Ferranti,</translation>
+        <translation> %s=100&#xa0;mA - Ferranti,</translation>
     </message>
     <message>
         <source> %s - %s (÷1.5 V),</source>
@@ -1750,47 +1994,47 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100 mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - protection range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1 A - measuring range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy, I2&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy</source>
-        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5 A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=5 A - measuring range</translation>
+        <translation>current channels with rated current I1&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range, I2&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
-        <translation>current channels with rated current I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5 A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
+        <translation>current channels with rated current I1, I2, I3 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
-        <translation>current channels with rated current I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5 A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1 A</translation>
+        <translation>current channels with rated current I1, I2 - I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A; I4 - I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, I3, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
@@ -1862,27 +2106,27 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110 VDC</translation>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110 VDC</translation>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110 VDC / 220 VDC / 230 VAC</translation>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110 VDC / 220 VDC / 230 VAC</translation>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=110&#xa0;VDC&#xa0;/&#xa0;220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn1&lt;/sub&gt;=24&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=24 VDC</translation>
+        <translation>U&lt;sub&gt;pn1&lt;/sub&gt;=24&#xa0;VDC</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;pn2&lt;/sub&gt;=24&#xa0;VDC</source>
-        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=24 VDC</translation>
+        <translation>U&lt;sub&gt;pn2&lt;/sub&gt;=24&#xa0;VDC</translation>
     </message>
     <message>
         <source>Zasilanie - jeden zasilacz o znamionowym napięciu pomocniczym: %s</source>
@@ -2225,7 +2469,7 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>porty LAN Z132, Z143 z&#xa0;protokołem IEC61850, porty Z141&#xa0;A, Z142&#xa0;B w&#xa0;wersji redundantnej PRP</source>
-        <translation>LAN ports Z132, Z143 with the IEC61850 protocol, ports Z141 A, Z142 B in the redundant PRP version</translation>
+        <translation>LAN ports Z132, Z143 with&#xa0;the IEC61850 protocol, ports Z141&#xa0;A, Z142&#xa0;B in&#xa0;the redundant PRP version</translation>
     </message>
     <message>
         <source>porty LAN Z132, Z133 %s IEC61850</source>
@@ -2233,11 +2477,11 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>z&#xa0;protokołem</source>
-        <translation>with the</translation>
+        <translation>with&#xa0;the</translation>
     </message>
     <message>
         <source>bez&#xa0;protokołu</source>
-        <translation>without the</translation>
+        <translation>without&#xa0;the</translation>
     </message>
     <message>
         <source>- %d moduł(y/ów) wejść prądowych QIC - %d kanał(y/ów)</source>
@@ -2285,11 +2529,11 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>110&#xa0;VDC</source>
-        <translation>110 VDC</translation>
+        <translation>110&#xa0;VDC</translation>
     </message>
     <message>
         <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
-        <translation>220 VDC / 230 VAC</translation>
+        <translation>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</translation>
     </message>
     <message>
         <source>Zasilanie - jeden zasilacz QPS-20 z jedną przetwornicą o znamionowym napięciu pomocniczym:&lt;br&gt;U&lt;sub&gt;pn&lt;/sub&gt;=%s</source>
@@ -2297,11 +2541,11 @@ The file name must end in png, jpg or svg.</translation>
     </message>
     <message>
         <source>Zasilanie - dwa niezależne redundantne zasilacze QPS-20 z jedną przetwornicą o znamionowych napięciach pomocniczych: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</source>
-        <translation>Power supply - two independent redundant QPS-20 power supplies with one converter each, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s, U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
+        <translation>Power supply - two independent redundant QPS-20 power supplies with one converter each, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
     </message>
     <message>
         <source>Zasilanie - jeden zasilacz QPD-20 z dwiema niezależnymi przetwornicami o znamionowych napięciach pomocniczych: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</source>
-        <translation>Power supply - one QPD-20 power supply with two independent converters, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s, U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
+        <translation>Power supply - one QPD-20 power supply with two independent converters, rated auxiliary voltages: U&lt;sub&gt;pn1&lt;/sub&gt;=%s,&#xa0;U&lt;sub&gt;pn2&lt;/sub&gt;=%s</translation>
     </message>
     <message>
         <source>Zestaw modułów:</source>
@@ -2475,8 +2719,23 @@ Please contact the manufacturer!</translation>
         <translation>Not enough memory for an image of %1 × %1</translation>
     </message>
     <message>
-        <source>%1: nie można zapisać obrazu</source>
-        <translation>%1: cannot write the image</translation>
+        <source>%1: rysunek nie ma powierzchni (viewBox %2 × %3)</source>
+        <translation>%1: the drawing has no area (viewBox %2 × %3)</translation>
+    </message>
+</context>
+<context>
+    <name>kvor::svg::InputFile</name>
+    <message>
+        <source>%1: to nie jest zwykły plik</source>
+        <translation>%1: not a regular file</translation>
+    </message>
+    <message>
+        <source>%1: plik jest za duży (ponad %2 MB)</source>
+        <translation>%1: the file is too large (over %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1: nie można odczytać pliku (%2)</source>
+        <translation>%1: cannot read the file (%2)</translation>
     </message>
 </context>
 <context>
@@ -2494,12 +2753,12 @@ Please contact the manufacturer!</translation>
         <translation>%1: not an SVG drawing (root element &lt;%2&gt;)</translation>
     </message>
     <message>
-        <source>%1: nie można odczytać pliku (%2)</source>
-        <translation>%1: cannot read the file (%2)</translation>
-    </message>
-    <message>
         <source>Nie znaleziono zasobu %1</source>
         <translation>Resource %1 not found</translation>
+    </message>
+    <message>
+        <source>%1: elementy zagnieżdżone głębiej niż %2 poziomów</source>
+        <translation>%1: elements nested deeper than %2 levels</translation>
     </message>
 </context>
 </TS>
