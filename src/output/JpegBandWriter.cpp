@@ -15,7 +15,8 @@
 namespace {
 
 constexpr int Quality = 75;
-constexpr int DotsPerInch = 72;
+// The resolution the platform's encoder states.
+constexpr int DotsPerInch = 96;
 constexpr size_t BufferSize = 64 * 1024;
 
 // The painted pixels as the encoder reads them: 0xffRRGGBB words in memory order.

@@ -7,7 +7,7 @@
 class QIODevice;
 
 // A JPEG image written band by band through the encoder's row interface, with the encoder's
-// default settings (quality 75), the file stating 72 dots per inch.
+// default settings (quality 75), the file stating 96 dots per inch.
 class TJpegBandWriter : public BandedRender::TBandSink {
 public:
     // The format the bands are painted in: opaque, so the background shows where nothing is drawn.

@@ -5,125 +5,58 @@
 
 #include <zlib.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <new>
 
 namespace {
 
 constexpr int BytesPerPixel = 4;
+constexpr quint32 DotsPerMetre = 3780;
 
-// The deflate effort: the bands are many and compressed at once, so a quick level keeps the
-// encoder behind the painting while the filters below keep the file as small as the default.
-constexpr int DeflateLevel = 3;
+// zlib's own default effort: the bands are compressed on every core at once, and it keeps the
+// file as small as the platform encoder's.
+constexpr int DeflateLevel = 6;
 
-// The row filters of the PNG format.
-enum Filter : quint8 { FilterNone = 0, FilterSub = 1, FilterUp = 2, FilterAverage = 3, FilterPaeth = 4 };
+// Every row is written unfiltered: the drawings are flat colours on a transparent ground, whose
+// unfiltered rows deflate to about the size of the platform encoder's filtered ones, while
+// choosing a filter for every row would cost a third of the whole export.
+constexpr char FilterNone = 0;
 
-quint8 Paeth(int aLeft, int aAbove, int aAboveLeft)
-{
-    const int estimate = aLeft + aAbove - aAboveLeft;
-    const int toLeft = std::abs(estimate - aLeft);
-    const int toAbove = std::abs(estimate - aAbove);
-    const int toAboveLeft = std::abs(estimate - aAboveLeft);
-    if (toLeft <= toAbove && toLeft <= toAboveLeft)
-        return quint8(aLeft);
-    return quint8(toAbove <= toAboveLeft ? aAbove : aAboveLeft);
-}
-
-// aRow filtered with aFilter against aAbove (the unfiltered row above, zeros for the first).
-// The first pixel has no left neighbour, which counts as zero.
-void FilterRow(Filter aFilter, const quint8* aRow, const quint8* aAbove, int aLength, quint8* aOut)
-{
-    const int first = std::min(BytesPerPixel, aLength);
-    switch (aFilter) {
-    case FilterNone:
-        std::copy(aRow, aRow + aLength, aOut);
-        break;
-    case FilterSub:
-        std::copy(aRow, aRow + first, aOut);
-        for (int i = first; i < aLength; ++i)
-            aOut[i] = quint8(aRow[i] - aRow[i - BytesPerPixel]);
-        break;
-    case FilterUp:
-        for (int i = 0; i < aLength; ++i)
-            aOut[i] = quint8(aRow[i] - aAbove[i]);
-        break;
-    case FilterAverage:
-        for (int i = 0; i < first; ++i)
-            aOut[i] = quint8(aRow[i] - aAbove[i] / 2);
-        for (int i = first; i < aLength; ++i)
-            aOut[i] = quint8(aRow[i] - (aRow[i - BytesPerPixel] + aAbove[i]) / 2);
-        break;
-    case FilterPaeth:
-        for (int i = 0; i < first; ++i)
-            aOut[i] = quint8(aRow[i] - aAbove[i]);
-        for (int i = first; i < aLength; ++i)
-            aOut[i] = quint8(aRow[i] - Paeth(aRow[i - BytesPerPixel], aAbove[i], aAbove[i - BytesPerPixel]));
-        break;
-    }
-}
-
-// The usual measure of how well a filtered row will compress: the sum of its bytes taken as
-// signed distances from zero.
-long Cost(const quint8* aFiltered, int aLength)
-{
-    long sum = 0;
-    for (int i = 0; i < aLength; ++i)
-        sum += std::abs(static_cast<qint8>(aFiltered[i]));
-    return sum;
-}
-
-// The band's rows, each with the filter that suits it best, as the PNG image data has them.
-QByteArray FilteredRows(const QImage& aPixels, const QByteArray& aZeroRow)
-{
-    const int length = aPixels.width() * BytesPerPixel;
-    QByteArray filtered(qsizetype(aPixels.height()) * (length + 1), Qt::Uninitialized);
-    QByteArray trial(length, Qt::Uninitialized);
-    auto* out = reinterpret_cast<quint8*>(filtered.data());
-    auto* candidate = reinterpret_cast<quint8*>(trial.data());
-    for (int y = 0; y < aPixels.height(); ++y) {
-        const quint8* row = aPixels.constScanLine(y);
-        // A band's first row has no row above it in the band: it is filtered as the first row
-        // of an image, which keeps every band independent of the others.
-        const quint8* above = y > 0 ? aPixels.constScanLine(y - 1) : reinterpret_cast<const quint8*>(aZeroRow.constData());
-        *out = FilterNone;
-        FilterRow(FilterNone, row, above, length, out + 1);
-        long best = Cost(out + 1, length);
-        for (const Filter filter : {FilterUp, FilterSub, FilterAverage, FilterPaeth}) {
-            if (best == 0)
-                break;
-            FilterRow(filter, row, above, length, candidate);
-            const long cost = Cost(candidate, length);
-            if (cost < best) {
-                best = cost;
-                *out = filter;
-                std::copy(candidate, candidate + length, out + 1);
-            }
-        }
-        out += length + 1;
-    }
-    return filtered;
-}
-
-// aData as raw deflate blocks; all but the last band end with an empty stored block, which
-// leaves the stream open and on a byte boundary.
-QByteArray Deflated(const QByteArray& aData, bool aLast)
+// The band's rows deflated as the PNG image data has them, each after its filter byte, as raw
+// deflate blocks; all but the last band end with an empty stored block, which leaves the stream
+// open and on a byte boundary. aChecksum becomes the Adler-32 of the bytes deflated.
+QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
 {
     z_stream stream{};
     if (deflateInit2(&stream, DeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(aData.size())) + 16), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aData.constData()));
-    stream.avail_in = uInt(aData.size());
+    const uLong rowLength = uLong(aPixels.width()) * BytesPerPixel;
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(aPixels.height()) * (rowLength + 1)) + 16), Qt::Uninitialized);
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
     stream.avail_out = uInt(out.size());
-    const int result = deflate(&stream, aLast ? Z_FINISH : Z_SYNC_FLUSH);
+    uLong checksum = adler32(0, nullptr, 0);
+    Bytef filter = FilterNone;
+    int result = Z_OK;
+    for (int y = 0; y < aPixels.height() && result == Z_OK; ++y) {
+        const auto* row = const_cast<Bytef*>(aPixels.constScanLine(y));
+        checksum = adler32(checksum, &filter, 1);
+        checksum = adler32(checksum, row, uInt(rowLength));
+        stream.next_in = &filter;
+        stream.avail_in = 1;
+        result = deflate(&stream, Z_NO_FLUSH);
+        stream.next_in = const_cast<Bytef*>(row);
+        stream.avail_in = uInt(rowLength);
+        if (result == Z_OK)
+            result = deflate(&stream, Z_NO_FLUSH);
+    }
+    if (result == Z_OK)
+        result = deflate(&stream, aLast ? Z_FINISH : Z_SYNC_FLUSH);
     const uLong written = stream.total_out;
     deflateEnd(&stream);
+    // The output holds the deflate bound, so anything but a complete stream is a fault of zlib.
     if (result != (aLast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
         throw std::bad_alloc();
     out.truncate(qsizetype(written));
+    aChecksum = quint32(checksum);
     return out;
 }
 
@@ -152,20 +85,21 @@ TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize)
     : FDevice(aDevice), FSize(aSize), FChecksum(adler32(0, nullptr, 0))
 {
     FDevice.write("\x89PNG\r\n\x1a\n", 8);
-    // Width, height, 8 bits per sample, colour with alpha, deflate, adaptive filters, no interlace.
+    // Width, height, 8 bits per sample, colour with alpha, deflate, filter method 0, no interlace.
     QByteArray header = BigEndian32(quint32(aSize.width())) + BigEndian32(quint32(aSize.height()));
     header.append("\x08\x06\x00\x00\x00", 5);
     WriteChunk("IHDR", header);
+    // The resolution the platform's encoder states: 96 dots per inch, in dots per metre.
+    QByteArray resolution = BigEndian32(DotsPerMetre) + BigEndian32(DotsPerMetre);
+    resolution.append('\x01');
+    WriteChunk("pHYs", resolution);
 }
 
 void TPngBandWriter::Prepare(BandedRender::TImageBand& aBand) const
 {
     const QImage pixels = aBand.Pixels.convertToFormat(QImage::Format_RGBA8888);
     aBand.Pixels = QImage();
-    const QByteArray filtered = FilteredRows(pixels, QByteArray(pixels.width() * BytesPerPixel, '\0'));
-    aBand.Checksum = quint32(adler32_z(1, reinterpret_cast<const Bytef*>(filtered.constData()), size_t(filtered.size())));
-    aBand.Encoded = Deflated(filtered, aBand.Last);
-    aBand.Encoded.squeeze();
+    aBand.Encoded = DeflatedRows(pixels, aBand.Last, aBand.Checksum);
 }
 
 void TPngBandWriter::Write(BandedRender::TImageBand& aBand)

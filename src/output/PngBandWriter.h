@@ -5,9 +5,9 @@
 class QIODevice;
 
 // A PNG image (8-bit RGBA, not premultiplied) written band by band. Each band's rows are
-// filtered and deflated on its painting thread as deflate blocks of their own that end on a
-// byte boundary, so the bands joined in order form the image's one zlib stream; its checksum
-// is combined from theirs.
+// deflated on its painting thread as deflate blocks of their own that end on a byte boundary,
+// so the bands joined in order form the image's one zlib stream; its checksum is combined from
+// theirs.
 class TPngBandWriter : public BandedRender::TBandSink {
 public:
     // The format the bands are painted in.

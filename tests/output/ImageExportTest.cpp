@@ -7,6 +7,7 @@
 #include "output/BandedRender.h"
 #include "output/ExportMode.h"
 #include "output/ImageExport.h"
+#include "output/JpegBandWriter.h"
 #include "output/PngBandWriter.h"
 
 #include "SvgRenderer.h"
@@ -185,6 +186,13 @@ struct BandCase {
     int bandRows;
 };
 
+// Colours, a lone line, a translucent fill and text.
+const QByteArray ColouredDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 60">
+    <rect x="5" y="5" width="90" height="50" fill="#fff" stroke="#000" stroke-width="0.8"/>
+    <circle cx="30" cy="30" r="18" fill="#2a6" fill-opacity="0.5"/>
+    <path d="M5 55 L95 5" stroke="#c33" stroke-width="0.6"/>
+    <text x="60" y="34" font-size="9" font-family="Liberation Sans">X1 We 12</text></svg>)";
+
 class PngBands : public ::testing::TestWithParam<BandCase> {};
 
 // However the rows fall into bands (one row each, uneven last band, one band for all), the
@@ -194,11 +202,7 @@ TEST_P(PngBands, FormOneSoundStream)
 {
     const BandCase& c = GetParam();
     SvgDocument drawing;
-    drawing.loadFromData(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 60">
-        <rect x="5" y="5" width="90" height="50" fill="#fff" stroke="#000" stroke-width="0.8"/>
-        <circle cx="30" cy="30" r="18" fill="#2a6" fill-opacity="0.5"/>
-        <path d="M5 55 L95 5" stroke="#c33" stroke-width="0.6"/>
-        <text x="60" y="34" font-size="9" font-family="Liberation Sans">X1 We 12</text></svg>)");
+    drawing.loadFromData(ColouredDrawing);
     QByteArray file;
     QBuffer buffer(&file);
     buffer.open(QIODevice::WriteOnly);
@@ -232,6 +236,29 @@ TEST_P(PngBands, FormOneSoundStream)
 INSTANTIATE_TEST_SUITE_P(RowSplits, PngBands,
                          ::testing::Values(BandCase{{50, 30}, 1}, BandCase{{500, 300}, 7}, BandCase{{500, 300}, 300},
                                            BandCase{{500, 300}, 1000}, BandCase{{1, 1}, 128}, BandCase{{1200, 720}, 128}));
+
+// The JPEG written band by band is the platform encoder's JPEG of the image painted whole.
+TEST(JpegBands, EqualTheEncodingOfTheWholeImage)
+{
+    SvgDocument drawing;
+    drawing.loadFromData(ColouredDrawing);
+    const QSize size(500, 300);
+    QImage whole(size, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    SvgRenderer::renderRows(drawing, whole, 0, size.height());
+    const QImage expected = QImage::fromData(Encoded(whole, "JPEG"), "JPEG");
+    for (const int bandRows : {7, 128, 300}) {
+        QByteArray file;
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            TJpegBandWriter writer(buffer, size);
+            BandedRender::PaintInBands(drawing, size, TJpegBandWriter::BandFormat, Qt::white, writer, bandRows);
+        }
+        const QImage decoded = QImage::fromData(file, "JPEG");
+        EXPECT_LE(LargestDifference(decoded, expected).largest, 1) << bandRows << ": " << LargestDifference(decoded, expected);
+    }
+}
 
 // A sink that fails at one band, while writing or while preparing on a painting thread.
 class FailingSink : public BandedRender::TBandSink {
