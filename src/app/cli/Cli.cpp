@@ -17,7 +17,7 @@ struct Command {
     int (*run)(const QStringList& aArgs, Output& aOutput);
 };
 
-constexpr std::array<Command, 10> Commands{{
+constexpr std::array<Command, 11> Commands{{
     {"validate", "validate CODE", "validate a version code of any family", &Validate},
     {"reconstruct", "reconstruct CODE", "repair a damaged or reordered version code", &Reconstruct},
     {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
@@ -31,6 +31,8 @@ constexpr std::array<Command, 10> Commands{{
      "the drawing document of a code, as the editor saves it", &Save},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
     {"describe", "describe (CODE | --doc FILE.xml) [--style N]", "the description of the device, one line per paragraph", &Describe},
+    {"batch", "batch LIST -o DIR [--format png,jpg,svg,pdf,xml] [--size N] [--pdfa] [--jobs N]",
+     "export every code or drawing document listed in LIST (a file, or - for standard input) into DIR", &Batch},
 }};
 
 void PrintHelp(QTextStream& aOut)
@@ -63,6 +65,18 @@ void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const
     for (const Command& command : Commands)
         if (qstrcmp(command.name, aCommand) == 0 && (aArgs.size() < aMin || aArgs.size() > aMax))
             throw UsageError(QStringLiteral("usage: vemra-cli %1").arg(QString::fromLatin1(command.usage)));
+}
+
+int WholeNumberArgument(const QString& aText, const char* aOption, int aMin, int aMax, const char* aCommand)
+{
+    bool ok = false;
+    const int value = aText.toInt(&ok);
+    if (!ok || value < aMin || value > aMax)
+        throw UsageError(QStringLiteral("%1: %2 takes a whole number from %3 to %4")
+                             .arg(QLatin1StringView(aCommand), QLatin1StringView(aOption))
+                             .arg(aMin)
+                             .arg(aMax));
+    return value;
 }
 
 void RequireGuiApplication(const char* aCommand)

@@ -47,9 +47,16 @@ int Export(const QStringList& aArgs, Output& aOutput);
 int Save(const QStringList& aArgs, Output& aOutput);
 int Render(const QStringList& aArgs, Output& aOutput);
 int Describe(const QStringList& aArgs, Output& aOutput);
+int Batch(const QStringList& aArgs, Output& aOutput);
 
 // Raises a usage error when the program has no GUI application, which text layout needs.
 void RequireGuiApplication(const char* aCommand);
+
+// The largest side of an image the commands write.
+inline constexpr int MaxImageSize = 20000;
+
+// The whole number an option takes; anything else, or a number out of range, is a usage error.
+int WholeNumberArgument(const QString& aText, const char* aOption, int aMin, int aMax, const char* aCommand);
 
 // Raises a usage error unless aArgs has between aMin and aMax entries.
 void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const char* aCommand);

@@ -4,6 +4,7 @@
 #include "model/kVORModules.h"
 
 #include <memory>
+#include <optional>
 
 namespace Cli {
 
@@ -33,5 +34,20 @@ std::unique_ptr<TCliDrawing> DrawingOfCode(const QString& aCode, const TNumberin
 // is repaired when its family can repair it), in its stored style version unless another is
 // asked for. A code that cannot be repaired is an input error.
 std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::optional<int> aStyleVersion = std::nullopt);
+
+// The files a drawing is written as.
+enum class TDrawingFile { Png, Jpeg, Svg, Pdf, Xml };
+
+// The file type of a file-name ending without its dot ("png", "jpg", "svg", "pdf", "xml"), in
+// any letter case; none for any other.
+std::optional<TDrawingFile> DrawingFileOfSuffix(const QString& aSuffix);
+// The ending of a file type, without its dot.
+QString SuffixOfDrawingFile(TDrawingFile aType);
+
+// Writes the plate as aType under aFileName and returns the name written: images with their
+// extension set and the longer side aSize, the PDF (PDF/A-1 with aPdfA1) with the drawing's
+// title and comment, XML as the editor saves a drawing document. A file that cannot be written
+// is an input error.
+QString WriteDrawingFile(TCliDrawing& aDrawing, TDrawingFile aType, const QString& aFileName, int aSize, bool aPdfA1);
 
 } // namespace Cli
