@@ -2,6 +2,7 @@
 
 #include "SvgScene.h"
 
+#include <QPaintEngine>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -156,11 +157,11 @@ private:
         }
         if (strokes) {
             painter.setTransform(userToDevice, false);
-            // A lone straight segment would take the painter's quick line drawing, whose
-            // antialiasing shifts with the edge of the area painted; its outline filled comes
-            // out the same wherever the area begins, so a drawing painted in bands equals the
-            // drawing painted whole.
-            if (item.path.elementCount() == 2)
+            // On pixels, a lone straight segment would take the painter's quick line drawing,
+            // whose antialiasing shifts with the edge of the area painted; its outline filled
+            // comes out the same wherever the area begins, so a drawing painted in bands equals
+            // the drawing painted whole. Vector output keeps its lines.
+            if (item.path.elementCount() == 2 && painter.paintEngine()->type() == QPaintEngine::Raster)
                 painter.fillPath(QPainterPathStroker(item.pen).createStroke(item.path), item.pen.brush());
             else
                 painter.strokePath(item.path, item.pen);
