@@ -2,9 +2,9 @@
 // on the same drawing's SVG (the kVOR400 equipped plate and the full kVOR600 rack), and a batch
 // of every valid kVOR300 code beside one vemra-cli process per file. Each goal is printed with
 // its measured ratio. An argument names a folder that keeps the images.
+#include "BenchRack.h"
 #include "BenchTiming.h"
 #include "app/cli/CliDrawing.h"
-#include "families/kVOR600/kVOR600Modules.h"
 #include "model/Drawing.h"
 #include "output/ExportMode.h"
 
@@ -137,19 +137,12 @@ void CompareImageExport(const char* aName, const QStringList& aSource, Cli::TCli
     PrintGoal("PNG file size / the whole-image path's PNG", size, "<= 1.10", size <= 1.10);
 }
 
-// 63 occupied positions: one-position modules of the repeatable kinds, in turn.
+// The full rack, composed as the editor composes it.
 std::unique_ptr<Cli::TCliDrawing> FullRack()
 {
-    const QStringList cycle{QStringLiteral("module.IO.QBI-40"),   QStringLiteral("module.IO.QSO-40-A"),
-                            QStringLiteral("module.IO.QCO-40-B"), QStringLiteral("module.IA.QUV-40"),
-                            QStringLiteral("module.IA.QSX-40"),   QStringLiteral("module.IA.QRX-40"),
-                            QStringLiteral("module.IO.QTC-40"),   QStringLiteral("module.X.Z1")};
     auto drawing = std::make_unique<Cli::TCliDrawing>();
     auto model = std::make_unique<TkVOR600Modules>();
-    model->SetModules(nullptr, nullptr);
-    int slot = 0;
-    for (int i = 0; model->GetNextSlot(slot); ++i)
-        model->SetModuleID(slot, cycle.at(i % cycle.size()));
+    FillRack(*model);
     model->SetEditMode(true);
     model->SetStyleVersion(int(TkVOR600Subrack::rack3));
     drawing->model = std::move(model);
