@@ -56,6 +56,8 @@ QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
     if (result != (aLast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
         throw std::bad_alloc();
     out.truncate(qsizetype(written));
+    // Bands wait for their turn to be written: only what deflate made stays taken meanwhile.
+    out.squeeze();
     aChecksum = quint32(checksum);
     return out;
 }
