@@ -1,6 +1,7 @@
 // Speed of the kVOR600 rack: composing the default rack, following a module choice in a rack
 // of three full subracks, and the two-page PDF of that rack. An argument names a folder that
 // keeps the PDF for a look.
+#include "BenchRack.h"
 #include "BenchTiming.h"
 #include "families/kVOR600/kVOR600Modules.h"
 #include "model/Drawing.h"
@@ -17,23 +18,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-namespace {
-
-// 63 occupied positions: one-position modules of the repeatable kinds, in turn.
-void FillRack(TkVOR600Modules& aModel)
-{
-    const QStringList cycle{QStringLiteral("module.IO.QBI-40"),   QStringLiteral("module.IO.QSO-40-A"),
-                            QStringLiteral("module.IO.QCO-40-B"), QStringLiteral("module.IA.QUV-40"),
-                            QStringLiteral("module.IA.QSX-40"),   QStringLiteral("module.IA.QRX-40"),
-                            QStringLiteral("module.IO.QTC-40"),   QStringLiteral("module.X.Z1")};
-    aModel.SetModules(nullptr, nullptr);
-    int slot = 0;
-    for (int i = 0; aModel.GetNextSlot(slot); ++i)
-        aModel.SetModuleID(slot, cycle.at(i % cycle.size()));
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libpugixml-dev
+  zlib1g-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev
   fonts-roboto-unhinted fonts-liberation fonts-liberation2 fonts-crosextra-carlito
   librsvg2-bin libxml2-utils poppler-utils qpdf xvfb

@@ -1,8 +1,12 @@
 #include "output/ImageExport.h"
 
+#include "output/BandedRender.h"
 #include "output/ExportMode.h"
+#include "output/JpegBandWriter.h"
+#include "output/PngBandWriter.h"
 
 #include "document/SafeFileSave.h"
+#include "model/Errors.h"
 #include "model/Format.h"
 
 #include "SvgRenderer.h"
@@ -19,16 +23,12 @@ QString CannotWrite()
     return QCoreApplication::translate("ImageExport", "Nie można zapisać obrazu do pliku %s");
 }
 
-QString WriteImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize,
-                   const QString& aExtension, QImage::Format aFormat, const QColor& aBackground, const char* aEncoder)
+QString WriteDrawingImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize,
+                         TImageType aType)
 {
     const TExportMode exportMode(aModel);
-    QImage image(aSize, aSize, aFormat);
-    image.fill(aBackground);
-    DoRenderToBitmap(aModel, aDrawing, image);
-    const QString name = WithExtension(aFileName, aExtension);
-    SaveImage(image, name, aEncoder);
-    return name;
+    const THiddenProjectView hidden(aModel, aDrawing);
+    return WriteImage(aDrawing, aFileName, aSize, aType);
 }
 
 } // namespace
@@ -53,6 +53,29 @@ QString WithExtension(const QString& aFileName, const QString& aExtension)
     return aFileName.left(aFileName.size() - info.fileName().size() + dot) + aExtension;
 }
 
+QString WriteImage(const SvgDocument& aDrawing, const QString& aFileName, int aSize, TImageType aType)
+{
+    const bool png = aType == TImageType::Png;
+    const QString name = WithExtension(aFileName, png ? QStringLiteral(".png") : QStringLiteral(".jpg"));
+    const QSize size = kvor::svg::SvgRenderer::fittedImageSize(aDrawing, QSize(aSize, aSize));
+    if (size.isEmpty())
+        throw EkVORError(FormatMsg(CannotWrite(), {name}));
+    try {
+        SaveFileSafely(name, false, [&](QIODevice& aFile) {
+            if (png) {
+                TPngBandWriter writer(aFile, size);
+                BandedRender::PaintInBands(aDrawing, size, TPngBandWriter::BandFormat, Qt::transparent, writer);
+            } else {
+                TJpegBandWriter writer(aFile, size);
+                BandedRender::PaintInBands(aDrawing, size, TJpegBandWriter::BandFormat, Qt::white, writer);
+            }
+        });
+    } catch (const EkVORFileError&) {
+        throw EkVORError(FormatMsg(CannotWrite(), {name}));
+    }
+    return name;
+}
+
 void DoRenderToBitmap(TkVORModules& aModel, SvgDocument& aDrawing, QImage& aImage)
 {
     const THiddenProjectView hidden(aModel, aDrawing);
@@ -61,14 +84,12 @@ void DoRenderToBitmap(TkVORModules& aModel, SvgDocument& aDrawing, QImage& aImag
 
 QString WritePngImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize)
 {
-    return WriteImage(aModel, aDrawing, aFileName, aSize, QStringLiteral(".png"), QImage::Format_ARGB32_Premultiplied,
-                      Qt::transparent, "PNG");
+    return WriteDrawingImage(aModel, aDrawing, aFileName, aSize, TImageType::Png);
 }
 
 QString WriteJpegImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName, int aSize)
 {
-    return WriteImage(aModel, aDrawing, aFileName, aSize, QStringLiteral(".jpg"), QImage::Format_RGB32, Qt::white,
-                      "JPEG");
+    return WriteDrawingImage(aModel, aDrawing, aFileName, aSize, TImageType::Jpeg);
 }
 
 } // namespace ImageExport

@@ -18,13 +18,19 @@ QString WithExtension(const QString& aFileName, const QString& aExtension);
 // is the old one or the new one, whole. Raises EkVORFileError when it cannot be written.
 void SaveImage(const QImage& aImage, const QString& aFileName, const char* aFormat);
 
+enum class TImageType { Png, Jpeg };
+
+// Writes aDrawing as it stands, fitted into aSize x aSize and cut to its aspect, under aFileName
+// with its extension replaced: PNG on a transparent background, JPEG on white. The image is
+// painted and encoded band by band on every core and never held whole; the file is swapped in
+// only when complete. Returns the name written; raises EkVORError when it cannot be written.
+QString WriteImage(const SvgDocument& aDrawing, const QString& aFileName, int aSize, TImageType aType);
+
 // Renders aDrawing into aImage, cut down to the drawing's aspect and painted over what the image
 // holds. The project view is hidden meanwhile and shown again afterwards, also after a failure.
 void DoRenderToBitmap(TkVORModules& aModel, SvgDocument& aDrawing, QImage& aImage);
 
-// Render the plate into a aSize x aSize bitmap cut to the drawing's aspect and save it under
-// aFileName with its extension replaced. Return the name written; raise EkVORError when the
-// file cannot be written.
+// The plate drawing without its editing state and project view, written by WriteImage.
 QString WritePngImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName,
                       int aSize = DefaultImageSize);
 QString WriteJpegImage(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aFileName,

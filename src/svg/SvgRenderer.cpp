@@ -194,6 +194,12 @@ private:
             QPainterPathStroker stroker(pen);
             stroker.setCurveThreshold(0.25 / scale);
             painter.fillPath(stroker.createStroke(path), pen.brush());
+        } else if (path.elementCount() == 2 && painter.paintEngine()->type() == QPaintEngine::Raster) {
+            // On pixels, a lone straight segment would take the painter's quick line drawing,
+            // whose antialiasing shifts with the edge of the area painted; its outline filled
+            // comes out the same wherever the area begins, so a drawing painted in bands equals
+            // the drawing painted whole. Vector output keeps its lines.
+            painter.fillPath(QPainterPathStroker(pen).createStroke(path), pen.brush());
         } else {
             painter.strokePath(path, pen);
         }
@@ -280,22 +286,19 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
         image = image.copy(QRect(QPoint(0, 0), fitted));
     if (image.isNull())
         return;
-    const SvgAspectRatio centredFit;
-    const QTransform transform = viewBoxTransform(documentRect(document), QRectF(image.rect()), centredFit);
 
-    // Large images are painted in horizontal bands, one per core: each band is a view into the
-    // image's own pixels, and the scene, built once beforehand, is only read while painting.
+    // Large images are painted in horizontal bands, one per core: each thread paints its rows
+    // through a QImage of its own on the image's pixels, and the scene, built once beforehand,
+    // is only read while painting.
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int bands = image.width() * static_cast<qint64>(image.height()) >= kBandedPixels ? std::min(cores, kMaxBands) : 1;
     SvgScene::of(document);
+    uchar* const pixels = image.bits();
     const auto paintBand = [&](int band) {
         const int top = image.height() * band / bands;
         const int bottom = image.height() * (band + 1) / bands;
-        QImage view(image.scanLine(top), image.width(), bottom - top, image.bytesPerLine(), image.format());
-        QPainter painter(&view);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(0, -top);
-        render(document, painter, transform, QRectF(0, top, image.width(), bottom - top));
+        QImage view(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
+        renderRows(document, view, top, bottom - top);
     };
     std::vector<std::thread> workers;
     for (int band = 1; band < bands; ++band)
@@ -303,6 +306,20 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
     paintBand(0);
     for (std::thread& worker : workers)
         worker.join();
+}
+
+void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top, int rows) {
+    if (image.isNull() || rows <= 0)
+        return;
+    const SvgAspectRatio centredFit;
+    const QTransform transform = viewBoxTransform(documentRect(document), QRectF(image.rect()), centredFit);
+    // A clip, not a smaller image: the painter places every edge the same way whichever rows
+    // it paints only when it paints them at their own place.
+    const QRect painted(0, top, image.width(), rows);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(painted);
+    render(document, painter, transform, QRectF(painted));
 }
 
 } // namespace kvor::svg

@@ -39,6 +39,13 @@ public:
     // image never grows) and paints the whole drawing into it, fitted and centred, over
     // what the image holds. Antialiased.
     static void renderToImage(const SvgDocument& document, QImage& image);
+
+    // Paints the rows top to top + rows - 1 of the whole drawing fitted and centred into
+    // image, over what they hold, and touches no other pixel: threads may paint different
+    // rows of one image's pixels at once, each through its own QImage on them, once the
+    // document's scene is built (documentRect builds it). Rows painted so equal the image
+    // painted whole.
+    static void renderRows(const SvgDocument& document, QImage& image, int top, int rows);
 };
 
 } // namespace kvor::svg

@@ -19,7 +19,7 @@ struct Command {
     int (*run)(const QStringList& aArgs, Output& aOutput);
 };
 
-constexpr std::array<Command, 10> Commands{{
+constexpr std::array<Command, 11> Commands{{
     {"validate", "validate CODE", "validate a version code of any family", &Validate},
     {"reconstruct", "reconstruct CODE", "repair a damaged or reordered version code", &Reconstruct},
     {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
@@ -33,6 +33,8 @@ constexpr std::array<Command, 10> Commands{{
      "the drawing document of a code, as the editor saves it", &Save},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
     {"describe", "describe (CODE | --doc FILE.xml) [--style N]", "the description of the device, one line per paragraph", &Describe},
+    {"batch", "batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx] [--size N] [--pdfa] [--jobs N]",
+     "export every code or drawing document listed in LIST (a file, or - for standard input) into DIR", &Batch},
 }};
 
 void PrintHelp(QTextStream& aOut)
@@ -49,24 +51,21 @@ void PrintHelp(QTextStream& aOut)
          << "2 usage or input error (message on stderr).\n";
 }
 
-int RunCommand(QStringList aArgs, bool aJson, QString& aOut, QString& aErr)
+int RunCommand(QStringList aArgs, Output& aOutput)
 {
-    QTextStream out(&aOut);
-    QTextStream err(&aErr);
     const QString name = aArgs.takeFirst();
-    Output output{out, aJson, err};
     try {
         const TRunLanguage language(aArgs);
         for (const Command& command : Commands)
             if (name == QLatin1StringView(command.name))
-                return command.run(aArgs, output);
+                return command.run(aArgs, aOutput);
         throw UsageError(QStringLiteral("unknown command '%1'; see vemra-cli --help").arg(name));
     } catch (const UsageError& error) {
-        err << "vemra-cli: " << error.Message() << '\n';
+        aOutput.err << "vemra-cli: " << error.Message() << '\n';
     } catch (const EkVORError& error) {
-        err << "vemra-cli: " << PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+        aOutput.err << "vemra-cli: " << PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
     } catch (const std::exception& error) {
-        err << "vemra-cli: " << error.what() << '\n';
+        aOutput.err << "vemra-cli: " << error.what() << '\n';
     }
     return ExitUsage;
 }
@@ -97,6 +96,18 @@ void RequireDistinctOutput(const QString& aInput, const QString& aOutput, const 
         throw UsageError(QStringLiteral("%1: the output %2 is the input file; choose another name").arg(QLatin1StringView(aCommand), aOutput));
 }
 
+int WholeNumberArgument(const QString& aText, const char* aOption, int aMin, int aMax, const char* aCommand)
+{
+    bool ok = false;
+    const int value = aText.toInt(&ok);
+    if (!ok || value < aMin || value > aMax)
+        throw UsageError(QStringLiteral("%1: %2 takes a whole number from %3 to %4")
+                             .arg(QLatin1StringView(aCommand), QLatin1StringView(aOption))
+                             .arg(aMin)
+                             .arg(aMax));
+    return value;
+}
+
 void RequireGuiApplication(const char* aCommand)
 {
     // Text needs the font database, which only a GUI application (offscreen will do) has.
@@ -113,14 +124,33 @@ int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)
         PrintHelp(aOut);
         return args.isEmpty() ? ExitUsage : ExitOk;
     }
-    // Texts echo the arguments: they reach the terminal only after their control characters
-    // are made visible, so that no argument can send the terminal escape sequences.
-    QString out;
-    QString err;
-    const int exit = RunCommand(args, json, out, err);
-    aOut << Printable(out);
-    aErr << Printable(err);
+    Output output(aOut, aErr, json);
+    const int exit = RunCommand(args, output);
+    output.Flush();
     return exit;
+}
+
+Output::Output(QTextStream& aTerminalOut, QTextStream& aTerminalErr, bool aJson)
+    : FTerminalOut(aTerminalOut), FTerminalErr(aTerminalErr), out(&FOutText), json(aJson), err(&FErrText)
+{
+}
+
+void Output::Flush()
+{
+    out.flush();
+    err.flush();
+    FTerminalOut << Printable(FOutText);
+    FTerminalErr << Printable(FErrText);
+    FOutText.clear();
+    FErrText.clear();
+    FTerminalOut.flush();
+    FTerminalErr.flush();
+}
+
+QTextStream& Output::TerminalErr()
+{
+    Flush();
+    return FTerminalErr;
 }
 
 QString Printable(const QString& aText)

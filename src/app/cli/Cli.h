@@ -24,10 +24,30 @@ private:
     QString FMessage;
 };
 
-struct Output {
-    QTextStream& out;
+// Where a command writes. Its text reaches the terminal with every control character shown
+// escaped (Printable), so that nothing echoed from the arguments or from a file read can send
+// the terminal escape sequences; it passes on at Flush() and when the command ends.
+class Output {
+public:
+    Output(QTextStream& aTerminalOut, QTextStream& aTerminalErr, bool aJson);
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    // Passes on what out and err hold so far.
+    void Flush();
+    // The error stream itself, for a progress line that draws with its own control sequences.
+    QTextStream& TerminalErr();
+
+private:
+    QString FOutText;
+    QString FErrText;
+    QTextStream& FTerminalOut;
+    QTextStream& FTerminalErr;
+
+public:
+    QTextStream out;
     bool json; // print one JSON object instead of plain lines
-    QTextStream& err; // the message of a negative answer
+    QTextStream err; // the message of a negative answer
 };
 
 // A message as plain output shows it: its CR LF line breaks become line breaks.
@@ -50,6 +70,7 @@ int Export(const QStringList& aArgs, Output& aOutput);
 int Save(const QStringList& aArgs, Output& aOutput);
 int Render(const QStringList& aArgs, Output& aOutput);
 int Describe(const QStringList& aArgs, Output& aOutput);
+int Batch(const QStringList& aArgs, Output& aOutput);
 
 // Raises a usage error when the program has no GUI application, which text layout needs.
 void RequireGuiApplication(const char* aCommand);
@@ -57,6 +78,12 @@ void RequireGuiApplication(const char* aCommand);
 // Raises a usage error when aOutput names the file aInput (by path or as the same file on disk):
 // no command writes over what it reads.
 void RequireDistinctOutput(const QString& aInput, const QString& aOutput, const char* aCommand);
+
+// The largest side of an image the commands write.
+inline constexpr int MaxImageSize = 20000;
+
+// The whole number an option takes; anything else, or a number out of range, is a usage error.
+int WholeNumberArgument(const QString& aText, const char* aOption, int aMin, int aMax, const char* aCommand);
 
 // Raises a usage error unless aArgs has between aMin and aMax entries.
 void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const char* aCommand);

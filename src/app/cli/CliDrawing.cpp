@@ -5,6 +5,13 @@
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
 #include "families/kVORFamilies.h"
+#include "output/DxfExport.h"
+#include "output/ImageExport.h"
+#include "output/PdfExport.h"
+#include "output/SvgExport.h"
+#include "output/TerminalList.h"
+
+#include <array>
 
 namespace Cli {
 
@@ -63,6 +70,60 @@ void SaveDrawing(TCliDrawing& aDrawing, const QString& aFileName)
     aDrawing.model->SVGGetTextChanges(aDrawing.plate, &changes);
     DrawingProfile::Write(*document, profile, *aDrawing.model, &modules, &changes);
     document->SaveToFile(aFileName, false);
+}
+
+namespace {
+
+constexpr std::array<std::pair<TDrawingFile, const char*>, 8> Suffixes{{
+    {TDrawingFile::Png, "png"}, {TDrawingFile::Jpeg, "jpg"}, {TDrawingFile::Svg, "svg"}, {TDrawingFile::Pdf, "pdf"},
+    {TDrawingFile::Xml, "xml"}, {TDrawingFile::Dxf, "dxf"}, {TDrawingFile::Csv, "csv"}, {TDrawingFile::Xlsx, "xlsx"},
+}};
+
+} // namespace
+
+std::optional<TDrawingFile> DrawingFileOfSuffix(const QString& aSuffix)
+{
+    for (const auto& [type, suffix] : Suffixes)
+        if (aSuffix.compare(QLatin1StringView(suffix), Qt::CaseInsensitive) == 0)
+            return type;
+    return std::nullopt;
+}
+
+QString SuffixOfDrawingFile(TDrawingFile aType)
+{
+    for (const auto& [type, suffix] : Suffixes)
+        if (type == aType)
+            return QString::fromLatin1(suffix);
+    return QString();
+}
+
+QString WriteDrawingFile(TCliDrawing& aDrawing, TDrawingFile aType, const QString& aFileName, int aSize, bool aPdfA1)
+{
+    TkVORModules& model = *aDrawing.model;
+    switch (aType) {
+    case TDrawingFile::Png:
+        return ImageExport::WritePngImage(model, aDrawing.plate, aFileName, aSize);
+    case TDrawingFile::Jpeg:
+        return ImageExport::WriteJpegImage(model, aDrawing.plate, aFileName, aSize);
+    case TDrawingFile::Svg:
+        SvgExport::DoExportToXML(model, aDrawing.plate, aFileName);
+        break;
+    case TDrawingFile::Pdf:
+        if (!PdfExport::ComposePdf(model, aDrawing.plate, model.Title(), model.Comment(), aPdfA1, aFileName))
+            throw UsageError(QStringLiteral("%1 cannot be written").arg(aFileName));
+        break;
+    case TDrawingFile::Xml:
+        SaveDrawing(aDrawing, aFileName);
+        break;
+    case TDrawingFile::Dxf:
+        DxfExport::WriteDxf(model, aDrawing.plate, aFileName);
+        break;
+    case TDrawingFile::Csv:
+    case TDrawingFile::Xlsx:
+        TerminalList::WriteTerminalList(model, aDrawing.plate, aFileName);
+        break;
+    }
+    return aFileName;
 }
 
 } // namespace Cli

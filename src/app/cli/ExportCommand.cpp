@@ -5,12 +5,8 @@
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
 #include "document/DrawingProfile.h"
-#include "document/OXmlToolsDoc.h"
 #include "output/DxfExport.h"
 #include "output/ImageExport.h"
-#include "output/PdfExport.h"
-#include "output/SvgExport.h"
-#include "output/TerminalList.h"
 
 #include "SvgRenderer.h"
 
@@ -45,15 +41,6 @@ QList<int> NumberList(const QString& aText, const char* aOption)
     return numbers;
 }
 
-int WholeNumber(const QString& aText, const char* aOption, int aMin, int aMax)
-{
-    bool ok = false;
-    const int value = aText.toInt(&ok);
-    if (!ok || value < aMin || value > aMax)
-        throw UsageError(QStringLiteral("export: %1 takes a whole number from %2 to %3").arg(QLatin1StringView(aOption)).arg(aMin).arg(aMax));
-    return value;
-}
-
 ExportOptions ParseOptions(const QStringList& aArgs)
 {
     ExportOptions options;
@@ -63,9 +50,9 @@ ExportOptions ParseOptions(const QStringList& aArgs)
         if (arg == QLatin1StringView("-o") && hasValue)
             options.file = aArgs.at(++i);
         else if (arg == QLatin1StringView("--size") && hasValue)
-            options.size = WholeNumber(aArgs.at(++i), "--size", 1, 20000);
+            options.size = WholeNumberArgument(aArgs.at(++i), "--size", 1, MaxImageSize, "export");
         else if (arg == QLatin1StringView("--style-io") && hasValue)
-            options.numbering.styleIO = WholeNumber(aArgs.at(++i), "--style-io", 0, 1);
+            options.numbering.styleIO = WholeNumberArgument(aArgs.at(++i), "--style-io", 0, 1, "export");
         else if (arg == QLatin1StringView("--style") && hasValue)
             options.styleVersion = StyleVersionArgument(aArgs.at(++i), "export");
         else if (arg == QLatin1StringView("--start-i") && hasValue)
@@ -89,30 +76,17 @@ ExportOptions ParseOptions(const QStringList& aArgs)
     return options;
 }
 
-// The version symbol as an image. It has no project view to hide, so it is painted as it stands.
-QString WriteSymbolImage(const SvgDocument& aSymbol, const QString& aFileName, int aSize, bool aPng)
-{
-    QImage image(aSize, aSize, aPng ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.fill(aPng ? QColor(Qt::transparent) : QColor(Qt::white));
-    kvor::svg::SvgRenderer::renderToImage(aSymbol, image);
-    const QString name = ImageExport::WithExtension(aFileName, aPng ? QStringLiteral(".png") : QStringLiteral(".jpg"));
-    ImageExport::SaveImage(image, name, aPng ? "PNG" : "JPEG");
-    return name;
-}
-
 } // namespace
 
 int Export(const QStringList& aArgs, Output& aOutput)
 {
     const ExportOptions options = ParseOptions(aArgs);
-    const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1).toLower() : QString();
-    const bool svg = suffix == QLatin1StringView("svg");
-    const bool pdf = suffix == QLatin1StringView("pdf");
-    const bool dxf = suffix == QLatin1StringView("dxf");
-    const bool list = suffix == QLatin1StringView("csv") || suffix == QLatin1StringView("xlsx");
-    if (suffix != QLatin1StringView("png") && suffix != QLatin1StringView("jpg") && !svg && !pdf && !dxf && !list)
+    const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1) : QString();
+    const std::optional<TDrawingFile> type = DrawingFileOfSuffix(suffix);
+    if (!type || *type == TDrawingFile::Xml)
         throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"));
-    if ((svg || pdf || list) && options.versionSymbol)
+    const bool image = *type == TDrawingFile::Png || *type == TDrawingFile::Jpeg;
+    if (options.versionSymbol && !image && *type != TDrawingFile::Dxf)
         throw UsageError(QStringLiteral("export: the version symbol is written as .png, .jpg or .dxf"));
     RequireGuiApplication("export");
     if (!options.document.isEmpty())
@@ -125,41 +99,34 @@ int Export(const QStringList& aArgs, Output& aOutput)
         drawing = DrawingOfDocument(options.document, options.styleVersion);
     }
     ReportMessages(*drawing, aOutput);
-    TkVORModules& model = *drawing->model;
-    QString written = options.file;
+    QString written;
     QSize size;
-    const bool raster = !svg && !pdf && !dxf && !list;
-    if (list) {
-        TerminalList::WriteTerminalList(model, drawing->plate, options.file);
-    } else if (dxf) {
-        if (options.versionSymbol)
-            DxfExport::WriteDrawingDxf(drawing->symbol, options.file);
-        else
-            DxfExport::WriteDxf(model, drawing->plate, options.file);
-    } else if (svg) {
-        SvgExport::DoExportToXML(model, drawing->plate, options.file);
-    } else if (pdf) {
-        if (!PdfExport::ComposePdf(model, drawing->plate, model.Title(), model.Comment(), options.pdfA1, options.file))
-            throw UsageError(QStringLiteral("export: %1 cannot be written").arg(options.file));
+    if (options.versionSymbol && *type == TDrawingFile::Dxf) {
+        DxfExport::WriteDrawingDxf(drawing->symbol, options.file);
+        written = options.file;
+    } else if (options.versionSymbol) {
+        // The version symbol has no project view to hide, so it is painted as it stands.
+        written = ImageExport::WriteImage(drawing->symbol, options.file, options.size,
+                                          *type == TDrawingFile::Png ? ImageExport::TImageType::Png : ImageExport::TImageType::Jpeg);
+        size = kvor::svg::SvgRenderer::fittedImageSize(drawing->symbol, QSize(options.size, options.size));
     } else {
-        const bool png = suffix == QLatin1StringView("png");
-        SvgDocument& image = options.versionSymbol ? drawing->symbol : drawing->plate;
-        if (options.versionSymbol)
-            written = WriteSymbolImage(image, options.file, options.size, png);
-        else
-            written = png ? ImageExport::WritePngImage(model, image, options.file, options.size)
-                          : ImageExport::WriteJpegImage(model, image, options.file, options.size);
-        size = kvor::svg::SvgRenderer::fittedImageSize(image, QSize(options.size, options.size));
+        try {
+            written = WriteDrawingFile(*drawing, *type, options.file, options.size, options.pdfA1);
+        } catch (const UsageError& error) {
+            throw UsageError(QStringLiteral("export: ") + error.Message());
+        }
+        if (image)
+            size = kvor::svg::SvgRenderer::fittedImageSize(drawing->plate, QSize(options.size, options.size));
     }
     if (aOutput.json) {
         Json::Object result;
         result.Add(QStringLiteral("file"), Json::Str(written));
-        if (raster)
+        if (image)
             result.Add(QStringLiteral("width"), Json::Int(size.width())).Add(QStringLiteral("height"), Json::Int(size.height()));
         aOutput.out << result.ToString() << '\n';
     } else {
         aOutput.out << written;
-        if (raster)
+        if (image)
             aOutput.out << ' ' << size.width() << 'x' << size.height();
         aOutput.out << '\n';
     }

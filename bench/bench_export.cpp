@@ -1,0 +1,231 @@
+// Exports as whole processes: a 4800-pixel PNG and JPEG by vemra-cli beside rsvg-convert -w 4800
+// on the same drawing's SVG (the kVOR400 equipped plate and the full kVOR600 rack), and a batch
+// of every valid kVOR300 code beside one vemra-cli process per file. Each goal is printed with
+// its measured ratio. An argument names a folder that keeps the images.
+#include "BenchRack.h"
+#include "BenchTiming.h"
+#include "app/cli/CliDrawing.h"
+#include "model/Drawing.h"
+#include "output/ExportMode.h"
+
+#include "SvgRenderer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct TProcessFigures {
+    double wallMs = 0.0;
+    double peakMB = 0.0;
+    int exit = -1;
+};
+
+// Runs a program to its end with its output discarded: its wall time and its own peak memory.
+TProcessFigures RunMeasured(const QString& aProgram, const QStringList& aArgs)
+{
+    std::vector<QByteArray> args{aProgram.toLocal8Bit()};
+    for (const QString& arg : aArgs)
+        args.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    TProcessFigures figures;
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+        figures.wallMs = double(clock.nsecsElapsed()) / 1e6;
+        figures.peakMB = double(usage.ru_maxrss) / 1024.0;
+        figures.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return figures;
+}
+
+double Median(std::vector<double> aValues)
+{
+    std::sort(aValues.begin(), aValues.end());
+    return aValues[aValues.size() / 2];
+}
+
+void PrintGoal(const char* aFigure, double aRatio, const char* aGoal, bool aMet)
+{
+    std::printf("  %-58s %6.2f   goal %-6s %s\n", aFigure, aRatio, aGoal, aMet ? "met" : "NOT MET");
+}
+
+const QString Cli = QStringLiteral(VEMRA_CLI);
+
+// The size of the PNG the whole-image path wrote: one painter over the image, the platform's encoder.
+qint64 WholeImagePngSize(Cli::TCliDrawing& aDrawing)
+{
+    const TExportMode exportMode(*aDrawing.model);
+    const THiddenProjectView hidden(*aDrawing.model, aDrawing.plate);
+    QImage image(kvor::svg::SvgRenderer::fittedImageSize(aDrawing.plate, QSize(4800, 4800)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    kvor::svg::SvgRenderer::renderToImage(aDrawing.plate, image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.size();
+}
+
+// The image export of one drawing, given to vemra-cli as aSource (a code or --doc FILE).
+void CompareImageExport(const char* aName, const QStringList& aSource, Cli::TCliDrawing& aDrawing, const QString& aFolder)
+{
+    const QString svg = QDir(aFolder).filePath(QStringLiteral("%1.svg").arg(QLatin1StringView(aName)));
+    const QString png = QDir(aFolder).filePath(QStringLiteral("%1.png").arg(QLatin1StringView(aName)));
+    const QString jpg = QDir(aFolder).filePath(QStringLiteral("%1.jpg").arg(QLatin1StringView(aName)));
+    const QString rsvg = QDir(aFolder).filePath(QStringLiteral("%1-rsvg.png").arg(QLatin1StringView(aName)));
+    if (RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), svg}).exit != 0) {
+        std::printf("  %s: the SVG could not be exported\n", aName);
+        return;
+    }
+    std::vector<double> oursMs, oursMB, jpegMs, jpegMB, theirsMs, theirsMB;
+    for (int run = 0; run < 3; ++run) {
+        const TProcessFigures ours = RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), png});
+        const TProcessFigures jpeg = RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), jpg});
+        const TProcessFigures theirs = RunMeasured(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QStringLiteral("4800"),
+                                                                                    QStringLiteral("-o"), rsvg, svg});
+        oursMs.push_back(ours.wallMs);
+        oursMB.push_back(ours.peakMB);
+        jpegMs.push_back(jpeg.wallMs);
+        jpegMB.push_back(jpeg.peakMB);
+        theirsMs.push_back(theirs.wallMs);
+        theirsMB.push_back(theirs.peakMB);
+    }
+    const double wall = Median(oursMs) / Median(theirsMs);
+    const double peak = Median(oursMB) / Median(theirsMB);
+    const double jpegWall = Median(jpegMs) / Median(theirsMs);
+    const double jpegPeak = Median(jpegMB) / Median(theirsMB);
+    const double size = double(QFileInfo(png).size()) / double(WholeImagePngSize(aDrawing));
+    std::printf("%s: vemra-cli PNG %.0f ms, %.0f MB; JPEG %.0f ms, %.0f MB; rsvg-convert -w 4800 %.0f ms, %.0f MB "
+                "(medians of 3 runs); PNG %.1f MB\n",
+                aName, Median(oursMs), Median(oursMB), Median(jpegMs), Median(jpegMB), Median(theirsMs), Median(theirsMB),
+                double(QFileInfo(png).size()) / 1e6);
+    PrintGoal("PNG export, wall time / rsvg-convert", wall, "<= 0.5", wall <= 0.5);
+    PrintGoal("PNG export, peak memory / rsvg-convert", peak, "<= 0.5", peak <= 0.5);
+    PrintGoal("JPEG export, wall time / rsvg-convert", jpegWall, "<= 0.5", jpegWall <= 0.5);
+    PrintGoal("JPEG export, peak memory / rsvg-convert", jpegPeak, "<= 0.5", jpegPeak <= 0.5);
+    PrintGoal("PNG file size / the whole-image path's PNG", size, "<= 1.10", size <= 1.10);
+}
+
+// The full rack, composed as the editor composes it.
+std::unique_ptr<Cli::TCliDrawing> FullRack()
+{
+    auto drawing = std::make_unique<Cli::TCliDrawing>();
+    auto model = std::make_unique<TkVOR600Modules>();
+    FillRack(*model);
+    model->SetEditMode(true);
+    model->SetStyleVersion(int(TkVOR600Subrack::rack3));
+    drawing->model = std::move(model);
+    Drawing::Compose(*drawing->model, drawing->plate, drawing->symbol, nullptr, std::nullopt, nullptr);
+    return drawing;
+}
+
+// Every valid kVOR300 code: I/O board, current, voltage and supply codes.
+QStringList AllKvor300Codes()
+{
+    QStringList codes;
+    for (const QChar io : QStringLiteral("ABCD"))
+        for (const QChar current : QStringLiteral("12345679LMNO"))
+            for (const QChar voltage : QStringLiteral("14"))
+                for (const char* supply : {"024", "048", "060", "110", "220"})
+                    codes.append(QStringLiteral("kVOR300-%1%2%3-%4").arg(io).arg(current).arg(voltage).arg(QLatin1StringView(supply)));
+    return codes;
+}
+
+void CompareBatch(const QString& aFolder)
+{
+    const QStringList codes = AllKvor300Codes();
+    const QString list = QDir(aFolder).filePath(QStringLiteral("kvor300.txt"));
+    QFile file(list);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(codes.join(QLatin1Char('\n')).toUtf8());
+    file.close();
+    const QStringList formats{QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("pdf")};
+    const auto batch = [&](int aJobs) {
+        const QString out = QDir(aFolder).filePath(QStringLiteral("batch-%1").arg(aJobs));
+        return RunMeasured(Cli, {QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--format"),
+                                 formats.join(QLatin1Char(',')), QStringLiteral("--size"), QStringLiteral("1200"),
+                                 QStringLiteral("--jobs"), QString::number(aJobs)});
+    };
+    const TProcessFigures two = batch(2);
+    const TProcessFigures one = batch(1);
+
+    // One process per file over every 20th code; its rate stands for the whole list.
+    const QString single = QDir(aFolder).filePath(QStringLiteral("single"));
+    QDir().mkpath(single);
+    QElapsedTimer clock;
+    clock.start();
+    int files = 0;
+    for (qsizetype i = 0; i < codes.size(); i += 20)
+        for (const QString& format : formats) {
+            RunMeasured(Cli, {QStringLiteral("export"), codes.at(i), QStringLiteral("-o"),
+                              QDir(single).filePath(codes.at(i) + QLatin1Char('.') + format), QStringLiteral("--size"),
+                              QStringLiteral("1200")});
+            ++files;
+        }
+    const double perFileMs = double(clock.nsecsElapsed()) / 1e6 / files;
+    const double batchPerFileMs = two.wallMs / double(codes.size() * formats.size());
+    std::printf("batch of the %lld valid kVOR300 codes to SVG, PNG (1200 px) and PDF: --jobs 2 %.1f s, --jobs 1 %.1f s; "
+                "one process per file %.0f ms a file (%d files sampled)\n",
+                static_cast<long long>(codes.size()), two.wallMs / 1000.0, one.wallMs / 1000.0, perFileMs, files);
+    PrintGoal("batch throughput / one process per file", perFileMs / batchPerFileMs, ">= 3", perFileMs / batchPerFileMs >= 3.0);
+    PrintGoal("batch --jobs 2 speed / --jobs 1", one.wallMs / two.wallMs, ">= 1.7", one.wallMs / two.wallMs >= 1.7);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir scratch;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
+    QDir().mkpath(folder);
+
+    std::printf("Export as whole processes (ratios: lower is better unless the goal says >=)\n");
+    if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty()) {
+        std::printf("  rsvg-convert not found: no image comparison\n");
+    } else {
+        const QString code = QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122");
+        const auto plate = Cli::DrawingOfCode(code);
+        CompareImageExport("kvor400-equipped", {code}, *plate, folder);
+        const auto rack = FullRack();
+        const QString document = QDir(folder).filePath(QStringLiteral("kvor600-full-rack.xml"));
+        Cli::WriteDrawingFile(*rack, Cli::TDrawingFile::Xml, document, 0, false);
+        CompareImageExport("kvor600-full-rack", {QStringLiteral("--doc"), document}, *rack, folder);
+    }
+    CompareBatch(scratch.path());
+    return 0;
+}

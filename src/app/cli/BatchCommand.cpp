@@ -1,0 +1,376 @@
+// batch: the drawings of many codes and drawing documents exported at once. The items are
+// handed out one at a time to worker processes (this program started with "--worker"), each of
+// which starts up once and exports item after item; a worker that fails to finish an item
+// reports it as failed and a new worker takes the rest.
+#include "app/cli/BatchList.h"
+#include "app/cli/BatchProgress.h"
+#include "app/cli/Cli.h"
+#include "app/cli/CliDrawing.h"
+#include "app/cli/Json.h"
+#include "model/Errors.h"
+#include "output/ImageExport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
+
+namespace Cli {
+
+namespace {
+
+const char* const Usage =
+    "usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx] [--size N] [--pdfa] [--jobs N] [--json]";
+
+struct TBatchOptions {
+    QString list;
+    QString folder;
+    QList<TDrawingFile> formats{TDrawingFile::Png};
+    int size = ImageExport::DefaultImageSize;
+    bool pdfA1 = false;
+    int jobs = QThread::idealThreadCount();
+    bool worker = false;
+};
+
+QList<TDrawingFile> FormatList(const QString& aText)
+{
+    QList<TDrawingFile> formats;
+    for (const QString& entry : aText.split(QLatin1Char(','))) {
+        const std::optional<TDrawingFile> format = DrawingFileOfSuffix(entry.trimmed());
+        if (!format)
+            throw UsageError(QStringLiteral("batch: --format takes png, jpg, svg, pdf, xml, dxf, csv or xlsx, separated by commas"));
+        if (!formats.contains(*format))
+            formats.append(*format);
+    }
+    return formats;
+}
+
+TBatchOptions ParseBatchOptions(const QStringList& aArgs)
+{
+    TBatchOptions options;
+    bool listGiven = false;
+    for (qsizetype i = 0; i < aArgs.size(); ++i) {
+        const QString& arg = aArgs.at(i);
+        const bool hasValue = i + 1 < aArgs.size();
+        if (arg == QLatin1StringView("-o") && hasValue)
+            options.folder = aArgs.at(++i);
+        else if (arg == QLatin1StringView("--format") && hasValue)
+            options.formats = FormatList(aArgs.at(++i));
+        else if (arg == QLatin1StringView("--size") && hasValue)
+            options.size = WholeNumberArgument(aArgs.at(++i), "--size", 1, MaxImageSize, "batch");
+        else if (arg == QLatin1StringView("--jobs") && hasValue)
+            options.jobs = WholeNumberArgument(aArgs.at(++i), "--jobs", 1, 256, "batch");
+        else if (arg == QLatin1StringView("--pdfa"))
+            options.pdfA1 = true;
+        else if (arg == QLatin1StringView("--worker"))
+            options.worker = true;
+        else if (!listGiven && (arg == QLatin1StringView("-") || !arg.startsWith(QLatin1Char('-')))) {
+            options.list = arg;
+            listGiven = true;
+        } else
+            throw UsageError(QStringLiteral("batch: unexpected argument '%1'").arg(arg));
+    }
+    if (options.folder.isEmpty() || listGiven == options.worker)
+        throw UsageError(QString::fromLatin1(Usage));
+    return options;
+}
+
+// The arguments that make a worker export as this batch does.
+QStringList WorkerArguments(const TBatchOptions& aOptions)
+{
+    QStringList formats;
+    for (const TDrawingFile format : aOptions.formats)
+        formats.append(SuffixOfDrawingFile(format));
+    QStringList args{QStringLiteral("batch"), QStringLiteral("--worker"), QStringLiteral("-o"), aOptions.folder,
+                     QStringLiteral("--format"), formats.join(QLatin1Char(',')), QStringLiteral("--size"),
+                     QString::number(aOptions.size)};
+    if (aOptions.pdfA1)
+        args.append(QStringLiteral("--pdfa"));
+    return args;
+}
+
+// One message line, as the tool prints messages.
+QString OneLine(const QString& aMessage)
+{
+    return PlainText(aMessage).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// The files of one item, written into the batch's folder under the item's name.
+QStringList ExportItem(const TBatchItem& aItem, const TBatchOptions& aOptions)
+{
+    const std::unique_ptr<TCliDrawing> drawing = aItem.document ? DrawingOfDocument(aItem.source) : DrawingOfCode(aItem.source);
+    const QDir folder(aOptions.folder);
+    QStringList files;
+    for (const TDrawingFile format : aOptions.formats)
+        files.append(WriteDrawingFile(*drawing, format, folder.filePath(aItem.name + QLatin1Char('.') + SuffixOfDrawingFile(format)),
+                                      aOptions.size, aOptions.pdfA1));
+    return files;
+}
+
+// The worker's side: one item per line of standard input, one JSON line of result each.
+int RunWorker(const TBatchOptions& aOptions, Output& aOutput)
+{
+    RequireGuiApplication("batch");
+#ifdef Q_OS_UNIX
+    // An interrupt of the batch reaches its workers too: each finishes the item it writes and
+    // ends when the batch closes its input, so no file is left half-written.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+    std::signal(SIGHUP, SIG_IGN);
+#endif
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        throw UsageError(QStringLiteral("batch: standard input cannot be read"));
+    while (true) {
+        const QByteArray line = input.readLine();
+        if (line.isEmpty())
+            break;
+        const QList<TBatchItem> items = ParseBatchList(QString::fromUtf8(line));
+        if (items.isEmpty())
+            continue;
+        Json::Object result;
+        try {
+            result.Add(QStringLiteral("files"), Json::StrArray(ExportItem(items.first(), aOptions)));
+        } catch (const UsageError& error) {
+            result.Add(QStringLiteral("error"), Json::Str(OneLine(error.Message())));
+        } catch (const EkVORError& error) {
+            result.Add(QStringLiteral("error"), Json::Str(OneLine(error.Message())));
+        } catch (const std::exception& error) {
+            result.Add(QStringLiteral("error"), Json::Str(QString::fromLocal8Bit(error.what())));
+        }
+        aOutput.out << result.ToString() << '\n';
+        aOutput.Flush();
+    }
+    return ExitOk;
+}
+
+// An item whose files would replace those of an earlier one is left out.
+QString SameName(const TBatchItem& aItem)
+{
+    return QStringLiteral("same name as line %1, not exported again").arg(aItem.sameNameAs);
+}
+
+struct TItemResult {
+    QStringList files;
+    QString error;
+};
+
+// The batch's side: workers started, fed and replaced, results gathered in list order.
+class TBatchRun {
+public:
+    TBatchRun(const TBatchOptions& aOptions, const QList<TBatchItem>& aItems, TBatchProgress& aProgress, bool aReport)
+        : FOptions(aOptions), FItems(aItems), FResults(size_t(aItems.size())), FProgress(aProgress), FReport(aReport)
+    {
+    }
+
+    std::vector<TItemResult> Run()
+    {
+        const qsizetype exported = std::count_if(FItems.cbegin(), FItems.cend(), [](const TBatchItem& aItem) { return aItem.sameNameAs == 0; });
+        FWorkers.resize(size_t(std::min<qsizetype>(FOptions.jobs, exported)));
+        for (size_t slot = 0; slot < FWorkers.size(); ++slot)
+            StartWorker(int(slot));
+        if (FRunning > 0)
+            FLoop.exec();
+        FailTheRest();
+        return std::move(FResults);
+    }
+
+private:
+    struct TWorker {
+        std::unique_ptr<QProcess> process;
+        int item = -1;
+    };
+
+    void StartWorker(int aSlot)
+    {
+        TWorker& worker = FWorkers[size_t(aSlot)];
+        worker.item = -1;
+        worker.process = std::make_unique<QProcess>();
+        QProcess* process = worker.process.get();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationFilePath(), WorkerArguments(FOptions));
+        if (!process->waitForStarted()) {
+            FStartError = process->errorString();
+            worker.process.reset();
+            return;
+        }
+        QObject::connect(process, &QProcess::readyReadStandardOutput, process, [this, aSlot] { ReadResults(aSlot); });
+        QObject::connect(process, &QProcess::finished, process, [this, aSlot] { Ended(aSlot); });
+        ++FRunning;
+        HandOut(aSlot);
+    }
+
+    // The next item to the worker, or the end of its input when none is left.
+    void HandOut(int aSlot)
+    {
+        TWorker& worker = FWorkers[size_t(aSlot)];
+        for (; FNext < FItems.size() && FItems.at(FNext).sameNameAs > 0; ++FNext)
+            Record(int(FNext), {QStringList(), SameName(FItems.at(FNext))});
+        if (FNext < FItems.size()) {
+            worker.item = int(FNext++);
+            worker.process->write(FItems.at(worker.item).source.toUtf8() + '\n');
+        } else {
+            worker.item = -1;
+            worker.process->closeWriteChannel();
+        }
+    }
+
+    void ReadResults(int aSlot)
+    {
+        TWorker& worker = FWorkers[size_t(aSlot)];
+        while (worker.item >= 0 && worker.process->canReadLine()) {
+            const QJsonObject answer = QJsonDocument::fromJson(worker.process->readLine()).object();
+            TItemResult result{QStringList(), answer.value(QStringLiteral("error")).toString()};
+            for (const QJsonValue file : answer.value(QStringLiteral("files")).toArray())
+                result.files.append(file.toString());
+            if (!answer.contains(QStringLiteral("files")) && result.error.isEmpty())
+                result.error = QStringLiteral("the export gave no answer");
+            Record(worker.item, result);
+            HandOut(aSlot);
+        }
+    }
+
+    // A worker ends when its input is closed, or early when it broke down: then its item
+    // failed and a new worker takes the items left.
+    void Ended(int aSlot)
+    {
+        TWorker& worker = FWorkers[size_t(aSlot)];
+        ReadResults(aSlot);
+        if (worker.item >= 0)
+            Record(worker.item, {QStringList(), QStringLiteral("the export stopped before it was complete")});
+        worker.item = -1;
+        // Not deleted here: the process is still sending this signal.
+        FEnded.push_back(std::move(worker.process));
+        --FRunning;
+        if (FNext < FItems.size())
+            StartWorker(aSlot);
+        if (FRunning == 0)
+            FLoop.quit();
+    }
+
+    // Items no worker could take, when none could be started.
+    void FailTheRest()
+    {
+        for (; FNext < FItems.size(); ++FNext)
+            Record(int(FNext), {QStringList(), FItems.at(FNext).sameNameAs > 0
+                                                   ? SameName(FItems.at(FNext))
+                                                   : QStringLiteral("the export could not be started: %1").arg(FStartError)});
+    }
+
+    void Record(int aItem, const TItemResult& aResult)
+    {
+        FResults[size_t(aItem)] = aResult;
+        ++FDone;
+        if (FReport && !aResult.error.isEmpty()) {
+            const TBatchItem& item = FItems.at(aItem);
+            FProgress.Message(QStringLiteral("line %1: %2: %3").arg(item.line).arg(item.source, aResult.error));
+        }
+        FProgress.Update(FDone);
+    }
+
+    const TBatchOptions& FOptions;
+    const QList<TBatchItem>& FItems;
+    std::vector<TItemResult> FResults;
+    TBatchProgress& FProgress;
+    bool FReport;
+    std::vector<TWorker> FWorkers;
+    std::vector<std::unique_ptr<QProcess>> FEnded;
+    qsizetype FNext = 0;
+    int FDone = 0;
+    int FRunning = 0;
+    QString FStartError;
+    QEventLoop FLoop;
+};
+
+QString ReadList(const QString& aList)
+{
+    QFile file;
+    const bool opened = aList == QLatin1StringView("-") ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(aList), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        throw UsageError(QStringLiteral("batch: %1 cannot be read: %2").arg(aList, file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
+
+bool StderrIsTerminal()
+{
+#ifdef Q_OS_UNIX
+    return isatty(fileno(stderr)) != 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+int Batch(const QStringList& aArgs, Output& aOutput)
+{
+    const TBatchOptions options = ParseBatchOptions(aArgs);
+    if (options.worker)
+        return RunWorker(options, aOutput);
+    const QList<TBatchItem> items = ParseBatchList(ReadList(options.list));
+    if (!QDir().mkpath(options.folder))
+        throw UsageError(QStringLiteral("batch: the folder %1 cannot be made").arg(options.folder));
+
+    QElapsedTimer clock;
+    clock.start();
+    TBatchProgress progress(aOutput.TerminalErr(), int(items.size()), StderrIsTerminal());
+    const std::vector<TItemResult> results = TBatchRun(options, items, progress, !aOutput.json).Run();
+    progress.Finish();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+
+    int failed = 0;
+    int files = 0;
+    QStringList entries;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const TItemResult& result = results[size_t(i)];
+        const bool ok = result.error.isEmpty();
+        failed += ok ? 0 : 1;
+        files += int(result.files.size());
+        Json::Object entry;
+        entry.Add(QStringLiteral("line"), Json::Int(items.at(i).line))
+            .Add(QStringLiteral("item"), Json::Str(items.at(i).source))
+            .Add(QStringLiteral("ok"), Json::Bool(ok));
+        if (ok)
+            entry.Add(QStringLiteral("files"), Json::StrArray(result.files));
+        else
+            entry.Add(QStringLiteral("message"), Json::Str(result.error));
+        entries.append(entry.ToString());
+    }
+    const int exported = int(items.size()) - failed;
+    if (aOutput.json) {
+        aOutput.out << Json::Object()
+                           .Add(QStringLiteral("total"), Json::Int(int(items.size())))
+                           .Add(QStringLiteral("exported"), Json::Int(exported))
+                           .Add(QStringLiteral("failed"), Json::Int(failed))
+                           .Add(QStringLiteral("files"), Json::Int(files))
+                           .Add(QStringLiteral("seconds"), QString::number(seconds, 'f', 2))
+                           .Add(QStringLiteral("items"), Json::Array(entries))
+                           .ToString()
+                    << '\n';
+    } else {
+        aOutput.out << QStringLiteral("%1 of %2 items exported (%3 files) in %4 s, %5 failed\n")
+                           .arg(exported)
+                           .arg(items.size())
+                           .arg(files)
+                           .arg(seconds, 0, 'f', 1)
+                           .arg(failed);
+    }
+    return failed > 0 ? ExitNegative : ExitOk;
+}
+
+} // namespace Cli

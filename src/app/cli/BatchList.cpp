@@ -1,0 +1,34 @@
+#include "app/cli/BatchList.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace Cli {
+
+QList<TBatchItem> ParseBatchList(const QString& aText)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = aText.split(lineBreak);
+    QList<TBatchItem> items;
+    QHash<QString, int> lineOfName;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString source = lines.at(i).trimmed();
+        if (source.isEmpty() || source.startsWith(QLatin1Char('#')))
+            continue;
+        TBatchItem item;
+        item.line = int(i + 1);
+        item.source = source;
+        item.document = source.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive);
+        item.name = item.document ? QFileInfo(source).completeBaseName() : source;
+        const auto earlier = lineOfName.constFind(item.name.toLower());
+        if (earlier != lineOfName.cend())
+            item.sameNameAs = *earlier;
+        else
+            lineOfName.insert(item.name.toLower(), item.line);
+        items.append(item);
+    }
+    return items;
+}
+
+} // namespace Cli

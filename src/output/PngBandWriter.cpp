@@ -1,0 +1,131 @@
+#include "output/PngBandWriter.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <new>
+
+namespace {
+
+constexpr int BytesPerPixel = 4;
+constexpr quint32 DotsPerMetre = 3780;
+
+// zlib's own default effort: the bands are compressed on every core at once, and it keeps the
+// file as small as the platform encoder's.
+constexpr int DeflateLevel = 6;
+
+// Every row is written unfiltered: the drawings are flat colours on a transparent ground, whose
+// unfiltered rows deflate to about the size of the platform encoder's filtered ones, while
+// choosing a filter for every row would cost a third of the whole export.
+constexpr char FilterNone = 0;
+
+// The band's rows deflated as the PNG image data has them, each after its filter byte, as raw
+// deflate blocks; all but the last band end with an empty stored block, which leaves the stream
+// open and on a byte boundary. aChecksum becomes the Adler-32 of the bytes deflated.
+QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, DeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    const uLong rowLength = uLong(aPixels.width()) * BytesPerPixel;
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(aPixels.height()) * (rowLength + 1)) + 16), Qt::Uninitialized);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    uLong checksum = adler32(0, nullptr, 0);
+    Bytef filter = FilterNone;
+    int result = Z_OK;
+    for (int y = 0; y < aPixels.height() && result == Z_OK; ++y) {
+        const auto* row = const_cast<Bytef*>(aPixels.constScanLine(y));
+        checksum = adler32(checksum, &filter, 1);
+        checksum = adler32(checksum, row, uInt(rowLength));
+        stream.next_in = &filter;
+        stream.avail_in = 1;
+        result = deflate(&stream, Z_NO_FLUSH);
+        stream.next_in = const_cast<Bytef*>(row);
+        stream.avail_in = uInt(rowLength);
+        if (result == Z_OK)
+            result = deflate(&stream, Z_NO_FLUSH);
+    }
+    if (result == Z_OK)
+        result = deflate(&stream, aLast ? Z_FINISH : Z_SYNC_FLUSH);
+    const uLong written = stream.total_out;
+    deflateEnd(&stream);
+    // The output holds the deflate bound, so anything but a complete stream is a fault of zlib.
+    if (result != (aLast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
+        throw std::bad_alloc();
+    out.truncate(qsizetype(written));
+    // Bands wait for their turn to be written: only what deflate made stays taken meanwhile.
+    out.squeeze();
+    aChecksum = quint32(checksum);
+    return out;
+}
+
+// The two bytes that open a zlib stream: deflate with a 32 KiB window, the effort level as
+// zlib itself states it, and the check bits that make the pair a multiple of 31.
+QByteArray ZlibHeader()
+{
+    const int effort = DeflateLevel < 2 ? 0 : DeflateLevel < 6 ? 1 : DeflateLevel == 6 ? 2 : 3;
+    const int method = 0x78;
+    int flags = effort << 6;
+    flags += (31 - (method * 256 + flags) % 31) % 31;
+    const char header[] = {char(method), char(flags)};
+    return QByteArray(header, 2);
+}
+
+QByteArray BigEndian32(quint32 aValue)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(aValue, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize)
+    : FDevice(aDevice), FSize(aSize), FChecksum(adler32(0, nullptr, 0))
+{
+    FDevice.write("\x89PNG\r\n\x1a\n", 8);
+    // Width, height, 8 bits per sample, colour with alpha, deflate, filter method 0, no interlace.
+    QByteArray header = BigEndian32(quint32(aSize.width())) + BigEndian32(quint32(aSize.height()));
+    header.append("\x08\x06\x00\x00\x00", 5);
+    WriteChunk("IHDR", header);
+    // The resolution the platform's encoder states: 96 dots per inch, in dots per metre.
+    QByteArray resolution = BigEndian32(DotsPerMetre) + BigEndian32(DotsPerMetre);
+    resolution.append('\x01');
+    WriteChunk("pHYs", resolution);
+}
+
+void TPngBandWriter::Prepare(BandedRender::TImageBand& aBand) const
+{
+    const QImage pixels = aBand.Pixels.convertToFormat(QImage::Format_RGBA8888);
+    aBand.Pixels = QImage();
+    aBand.Encoded = DeflatedRows(pixels, aBand.Last, aBand.Checksum);
+}
+
+void TPngBandWriter::Write(BandedRender::TImageBand& aBand)
+{
+    QByteArray data;
+    if (!FStarted) {
+        data.append(ZlibHeader());
+        FStarted = true;
+    }
+    data.append(aBand.Encoded);
+    aBand.Encoded.clear();
+    const qint64 filteredLength = qint64(aBand.Rows) * (qint64(FSize.width()) * BytesPerPixel + 1);
+    FChecksum = adler32_combine(FChecksum, aBand.Checksum, z_off_t(filteredLength));
+    if (aBand.Last)
+        data.append(BigEndian32(quint32(FChecksum)));
+    WriteChunk("IDAT", data);
+    if (aBand.Last)
+        WriteChunk("IEND", QByteArray());
+}
+
+void TPngBandWriter::WriteChunk(const char* aType, const QByteArray& aData)
+{
+    FDevice.write(BigEndian32(quint32(aData.size())));
+    const QByteArray typeAndData = QByteArray(aType, 4) + aData;
+    FDevice.write(typeAndData);
+    FDevice.write(BigEndian32(quint32(crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.constData()), size_t(typeAndData.size())))));
+}
