@@ -79,6 +79,10 @@
         <source>Nie można zapisać obrazu do pliku %s</source>
         <translation>Cannot write the image to file %s</translation>
     </message>
+    <message>
+        <source>Błąd kodera JPEG: %s</source>
+        <translation>JPEG encoder error: %s</translation>
+    </message>
 </context>
 <context>
     <name>OXmlToolsDoc</name>
