@@ -199,7 +199,7 @@ void PaintInBands(const kvor::svg::SvgDocument& aDrawing, const QSize& aSize, QI
     const int bands = (aSize.height() + rows - 1) / rows;
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, bands);
     // The scene is built here, once: the painting threads only read it.
-    kvor::svg::SvgRenderer::documentRect(aDrawing);
+    kvor::svg::SvgRenderer::prepareForThreads(aDrawing);
 
     TSparseCanvas canvas(aSize, aFormat);
     TBandQueue queue(bands, 2 * threads);

@@ -367,19 +367,20 @@ private:
             return {RgbOf(aItem.fill), 0, QString()};
         const double scale = std::sqrt(std::abs(aToFile.determinant()));
         const double width = aItem.pen.widthF() * scale;
-        return {RgbOf(aItem.pen.color()), LineWeightOf(width), LinetypeOf(aItem.pen, width)};
+        return {RgbOf(aItem.pen.color()), LineWeightOf(width), LinetypeOf(aItem.dashPattern, scale)};
     }
 
-    // A dashed stroke's linetype, named by its pattern so that equal patterns share one.
-    QString LinetypeOf(const QPen& aPen, double aWidth)
+    // A dashed stroke's linetype, named by its pattern so that equal patterns share one; the
+    // pattern is in the shape's units, aScale takes it to the file's.
+    QString LinetypeOf(const QVector<double>& aDashPattern, double aScale)
     {
-        if (aPen.style() != Qt::CustomDashLine)
+        if (aDashPattern.isEmpty())
             return {};
         std::vector<double> pattern;
         QStringList lengths;
-        for (const double dash : aPen.dashPattern()) {
-            pattern.push_back(dash * aWidth);
-            lengths << QString::number(dash * aWidth, 'g', 4);
+        for (const double dash : aDashPattern) {
+            pattern.push_back(dash * aScale);
+            lengths << QString::number(dash * aScale, 'g', 4);
         }
         const QString name = QStringLiteral("DASH_") + lengths.join(QLatin1Char('_'));
         FDrawing.linetypes.emplace(name, std::move(pattern));

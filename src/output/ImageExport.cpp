@@ -60,19 +60,16 @@ QString WriteImage(const SvgDocument& aDrawing, const QString& aFileName, int aS
     const QSize size = kvor::svg::SvgRenderer::fittedImageSize(aDrawing, QSize(aSize, aSize));
     if (size.isEmpty())
         throw EkVORError(FormatMsg(CannotWrite(), {name}));
-    try {
-        SaveFileSafely(name, false, [&](QIODevice& aFile) {
-            if (png) {
-                TPngBandWriter writer(aFile, size);
-                BandedRender::PaintInBands(aDrawing, size, TPngBandWriter::BandFormat, Qt::transparent, writer);
-            } else {
-                TJpegBandWriter writer(aFile, size);
-                BandedRender::PaintInBands(aDrawing, size, TJpegBandWriter::BandFormat, Qt::white, writer);
-            }
-        });
-    } catch (const EkVORFileError&) {
-        throw EkVORError(FormatMsg(CannotWrite(), {name}));
-    }
+    // A file that cannot be written raises the safe writer's error, which names the system's reason.
+    SaveFileSafely(name, false, [&](QIODevice& aFile) {
+        if (png) {
+            TPngBandWriter writer(aFile, size);
+            BandedRender::PaintInBands(aDrawing, size, TPngBandWriter::BandFormat, Qt::transparent, writer);
+        } else {
+            TJpegBandWriter writer(aFile, size);
+            BandedRender::PaintInBands(aDrawing, size, TJpegBandWriter::BandFormat, Qt::white, writer);
+        }
+    });
     return name;
 }
 

@@ -171,14 +171,16 @@ private:
 
     // A stroke that runs far beyond what is painted is cut to the visible area first, so that
     // its cost follows the visible part and not the whole length (dashes are already cut out of
-    // the path, so they keep their places). Strokes that stay near the image are painted whole.
+    // the path, so they keep their places). Strokes that stay near the image are painted whole:
+    // "near" is never less than a wide fixed margin, so that the small tiles of a zoomed view
+    // paint a drawing's lines exactly as painting the whole view does.
     void strokeShape(QPainter& painter, const SvgSceneItem& item, const QTransform& userToDevice) {
         const QPainterPath& path = item.strokedPath();
         const QRectF visible = visibleRect();
         const double stretch = std::hypot(userToDevice.m11(), userToDevice.m12()) + std::hypot(userToDevice.m21(), userToDevice.m22());
         const double reach = item.pen.widthF() / 2.0 * std::max(1.5, item.pen.miterLimit()) * stretch + 2.0;
         const QRectF widened = visible.adjusted(-reach, -reach, reach, reach);
-        const double near = std::max(visible.width(), visible.height());
+        const double near = std::max({visible.width(), visible.height(), 16384.0});
         if (widened.adjusted(-near, -near, near, near).contains(userToDevice.mapRect(path.controlPointRect()))) {
             strokePath(painter, path, item.pen, userToDevice);
             return;
@@ -292,7 +294,7 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
     // is only read while painting.
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int bands = image.width() * static_cast<qint64>(image.height()) >= kBandedPixels ? std::min(cores, kMaxBands) : 1;
-    SvgScene::of(document);
+    prepareForThreads(document);
     uchar* const pixels = image.bits();
     const auto paintBand = [&](int band) {
         const int top = image.height() * band / bands;
@@ -306,6 +308,21 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
     paintBand(0);
     for (std::thread& worker : workers)
         worker.join();
+}
+
+void SvgRenderer::prepareForThreads(const SvgDocument& document) {
+    // Qt completes a path's data for its paint engines the first time the path is painted, and
+    // without a lock: every path is painted once here, into a single pixel, so that threads
+    // painting the same scene afterwards only read it.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&pixel);
+    for (const SvgSceneItem& item : SvgScene::of(document)->items()) {
+        painter.fillPath(item.path, Qt::black);
+        if (item.clip)
+            painter.fillPath(*item.clip, Qt::black);
+        if (item.isStroked())
+            painter.strokePath(item.strokedPath(), item.pen);
+    }
 }
 
 void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top, int rows) {

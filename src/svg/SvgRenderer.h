@@ -43,9 +43,12 @@ public:
     // Paints the rows top to top + rows - 1 of the whole drawing fitted and centred into
     // image, over what they hold, and touches no other pixel: threads may paint different
     // rows of one image's pixels at once, each through its own QImage on them, once the
-    // document's scene is built (documentRect builds it). Rows painted so equal the image
+    // document is prepared for threads (prepareForThreads). Rows painted so equal the image
     // painted whole.
     static void renderRows(const SvgDocument& document, QImage& image, int top, int rows);
+    // Builds the scene and the data Qt keeps with each path, before several threads paint the
+    // document at once (renderRows on bands of one image).
+    static void prepareForThreads(const SvgDocument& document);
 };
 
 } // namespace kvor::svg

@@ -324,8 +324,9 @@ private:
         if (!item.isFilled() && !item.isStroked())
             return;
         if (item.isStroked()) {
-            if (const QVector<double> pattern = dashPatternOf(style.strokeDashArray); !pattern.isEmpty())
-                item.dashes = dashedPath(item.path, pattern, style.strokeDashOffset);
+            item.dashPattern = dashPatternOf(style.strokeDashArray);
+            if (!item.dashPattern.isEmpty())
+                item.dashes = dashedPath(item.path, item.dashPattern, style.strokeDashOffset);
         }
         item.transform = context.transform;
         item.visible = style.visible;

@@ -33,6 +33,7 @@ struct SvgSceneItem {
     QColor fill;    // invalid: not filled
     QPen pen;       // Qt::NoPen: not stroked; always solid
     std::optional<QPainterPath> dashes;            // dashed strokes: the dashes, stroked in place of path
+    QVector<double> dashPattern;                   // dashed strokes: dash and gap lengths in user units
     bool hitByBox = false;
     QRectF hitBox;  // texts: the glyph cells, in user space
     std::optional<SvgPlacedText> text;             // texts: the run as characters (path holds its glyphs)

@@ -309,7 +309,9 @@ TEST(StreamedExportFailure, AnUnwritableTargetRaisesAndLeavesNothing)
         ImageExport::WritePngImage(*composed->model, composed->plate, missingFolder, 300);
         ADD_FAILURE() << "an image was written into a missing folder";
     } catch (const EkVORError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Nie można zapisać obrazu do pliku %1").arg(missingFolder));
+        // The safe writer's message: the file and the system's reason.
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Nie można utworzyć pliku %1.").arg(missingFolder)))
+            << error.Message().toStdString();
     }
     EXPECT_TRUE(QDir(scratch.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }

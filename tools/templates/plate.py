@@ -170,9 +170,16 @@ def crowded_io_drawing(code):
     d = module_frame(f"module.IO.{code}.single", 0, width, blank=False)
     d.line(0, HEADER_RULE, width, HEADER_RULE)
     centres, bottom = connector(d, IO_COLUMNS, FIRST_ROW, len(io_module.connectors[0]), None)
+    # The strip and its terminals are named by the module's own texts, placed in the slot.
+    for _, _, use, _ in d.terminals:
+        use.set("kv:connector", "X31")
+        use.set("kv:connector-id", f"text.IO.{code}.XN.1.const")
     for terminal, cy in zip(io_module.connectors[0], centres):
         if terminal is COMMON:
             name_beside(d, d.figure, IO_COLUMNS, cy, "COM", reserve=0)
+        else:
+            d.name_terminals(IO_COLUMNS.box_left, cy, io_placeholder(terminal),
+                             f"text.IO.{code}.{terminal.signal}.{terminal.n}.{terminal.m}")
     conflict_mark(d, width / 2, bottom + CONNECTOR_GAP + 10)
     fixing_screw(d)
     return d
