@@ -298,9 +298,9 @@ Close the file in the PDF viewer and try again!</translation>
     </message>
     <message>
         <source>Nieobsługiwany format obrazu: %s<byte value="xd"/>
-Plik musi mieć rozszerzenie png, jpg lub svg.</source>
+Plik musi mieć rozszerzenie png, jpg, svg lub dxf.</source>
         <translation>Unsupported image format: %s<byte value="xd"/>
-The file name must end in png, jpg or svg.</translation>
+The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>Nie można otworzyć strony dokumentacji:<byte value="xd"/>

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,7 +37,12 @@ std::function<void(QWidget*)> SaveAs(const QString& aFile, QString* aStartFolder
     return [=](QWidget* aWindow) {
         if (auto* dialog = qobject_cast<QFileDialog*>(aWindow)) {
             *aStartFolder = dialog->directory().absolutePath();
-            dialog->selectFile(aFile);
+            // Typed into the name box, as a user does: a name given by selectFile() may still be
+            // replaced by the proposed one while the dialog reads its folder.
+            dialog->setDirectory(QFileInfo(aFile).absolutePath());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QFileInfo(aFile).fileName());
             static_cast<QDialog*>(dialog)->accept();
         } else {
             pressOK(aWindow);

@@ -557,8 +557,8 @@ void TMainForm::actExportToImgExecute()
     if (file.isEmpty())
         return;
     const QString ending = QFileInfo(file).suffix().toLower();
-    if (!QStringList{QStringLiteral("svg"), QStringLiteral("jpg"), QStringLiteral("png")}.contains(ending)) {
-        kvMessageBox(FormatMsg(Texts::tr("Nieobsługiwany format obrazu: %s\r\nPlik musi mieć rozszerzenie png, jpg lub svg."),
+    if (!QStringList{QStringLiteral("svg"), QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("dxf")}.contains(ending)) {
+        kvMessageBox(FormatMsg(Texts::tr("Nieobsługiwany format obrazu: %s\r\nPlik musi mieć rozszerzenie png, jpg, svg lub dxf."),
                                {QFileInfo(file).fileName()}),
                      QApplication::applicationName(), kvmb::IconWarning);
         return;
