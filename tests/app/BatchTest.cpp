@@ -3,6 +3,7 @@
 #include "app/cli/BatchList.h"
 #include "app/cli/BatchProgress.h"
 #include "app/cli/Cli.h"
+#include "CliInProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,22 +97,8 @@ TEST(BatchProgress, DrawsTheBarOnlyOnATerminal)
     }
 }
 
-struct Result {
-    int exit;
-    QString out;
-    QString err;
-};
-
-Result RunCliInProcess(const QStringList& aArgs)
-{
-    Result result{0, {}, {}};
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.exit = Cli::Run(aArgs, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
+using CliInProcess::Result;
+using CliInProcess::RunCli;
 
 TEST(BatchUsage, WrongCallsAreUsageErrors)
 {
@@ -142,7 +129,7 @@ TEST(BatchUsage, WrongCallsAreUsageErrors)
         {{QStringLiteral("batch"), list, QStringLiteral("-o"), list + QStringLiteral("/sub")}, "vemra-cli: batch: the folder "},
     };
     for (const auto& c : cases) {
-        const Result r = RunCliInProcess(c.args);
+        const Result r = RunCli(c.args);
         EXPECT_EQ(r.exit, 2) << c.error;
         EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.error))) << r.err.toStdString();
     }
@@ -167,7 +154,7 @@ protected:
         ASSERT_TRUE(FDir.isValid());
         FOut = FDir.filePath(QStringLiteral("out"));
         // A drawing document with a name of its own.
-        const Result saved = RunCliInProcess({QStringLiteral("save"), QStringLiteral("kVOR300-D51-110"), QStringLiteral("-o"),
+        const Result saved = RunCli({QStringLiteral("save"), QStringLiteral("kVOR300-D51-110"), QStringLiteral("-o"),
                                               FDir.filePath(QStringLiteral("relay 7.xml"))});
         ASSERT_EQ(saved.exit, 0) << saved.err.toStdString();
         // A file of the same name as an export, which the batch replaces.

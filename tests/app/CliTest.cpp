@@ -1,4 +1,4 @@
-#include "app/cli/Cli.h"
+#include "CliInProcess.h"
 
 #include "SvgDocument.h"
 
@@ -15,24 +15,8 @@
 
 namespace {
 
-struct Result {
-    int exit;
-    QString out;
-    QString err;
-
-    QJsonObject Json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-Result RunCli(const QStringList& aArgs)
-{
-    Result result{0, {}, {}};
-    {
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.exit = Cli::Run(aArgs, out, err);
-    }
-    return result;
-}
+using CliInProcess::Result;
+using CliInProcess::RunCli;
 
 const QString DefaultCode = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
 
