@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -162,9 +163,40 @@ QStringList AllKvor300Codes()
     return codes;
 }
 
+// How much faster two threads do twice the work of one than one thread does it: what a second
+// job can gain on this machine at this moment (a virtual machine's cores are not always its own).
+double TwoCoreSpeedUp()
+{
+    const auto spin = [] {
+        volatile double sum = 0.0;
+        for (int i = 0; i < 200'000'000; ++i)
+            sum = sum + 1.0 / (i + 1);
+    };
+    const auto timed = [&](int aThreads) {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::thread> threads;
+        for (int i = 0; i < aThreads; ++i)
+            threads.emplace_back(spin);
+        for (std::thread& thread : threads)
+            thread.join();
+        return double(clock.nsecsElapsed());
+    };
+    std::vector<double> speedUps;
+    for (int run = 0; run < 5; ++run)
+        speedUps.push_back(2.0 * timed(1) / timed(2));
+    return Median(speedUps);
+}
+
 void CompareBatch(const QString& aFolder)
 {
-    const QStringList codes = AllKvor300Codes();
+    const QStringList allCodes = AllKvor300Codes();
+    // Every fourth code, batched five times with each job count in turn: the machine's speed
+    // drifts within seconds, so each pair of neighbouring runs gives one ratio and the median
+    // of those is taken.
+    QStringList codes;
+    for (qsizetype i = 0; i < allCodes.size(); i += 4)
+        codes.append(allCodes.at(i));
     const QString list = QDir(aFolder).filePath(QStringLiteral("kvor300.txt"));
     QFile file(list);
     if (!file.open(QIODevice::WriteOnly))
@@ -174,12 +206,17 @@ void CompareBatch(const QString& aFolder)
     const QStringList formats{QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("pdf")};
     const auto batch = [&](int aJobs) {
         const QString out = QDir(aFolder).filePath(QStringLiteral("batch-%1").arg(aJobs));
+        QDir(out).removeRecursively();
         return RunMeasured(Cli, {QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--format"),
                                  formats.join(QLatin1Char(',')), QStringLiteral("--size"), QStringLiteral("1200"),
                                  QStringLiteral("--jobs"), QString::number(aJobs)});
     };
-    const TProcessFigures two = batch(2);
-    const TProcessFigures one = batch(1);
+    std::vector<double> twoMs, oneMs, speedUps;
+    for (int run = 0; run < 5; ++run) {
+        twoMs.push_back(batch(2).wallMs);
+        oneMs.push_back(batch(1).wallMs);
+        speedUps.push_back(oneMs.back() / twoMs.back());
+    }
 
     // One process per file over every 20th code; its rate stands for the whole list.
     const QString single = QDir(aFolder).filePath(QStringLiteral("single"));
@@ -187,20 +224,22 @@ void CompareBatch(const QString& aFolder)
     QElapsedTimer clock;
     clock.start();
     int files = 0;
-    for (qsizetype i = 0; i < codes.size(); i += 20)
+    for (qsizetype i = 0; i < allCodes.size(); i += 20)
         for (const QString& format : formats) {
-            RunMeasured(Cli, {QStringLiteral("export"), codes.at(i), QStringLiteral("-o"),
-                              QDir(single).filePath(codes.at(i) + QLatin1Char('.') + format), QStringLiteral("--size"),
+            RunMeasured(Cli, {QStringLiteral("export"), allCodes.at(i), QStringLiteral("-o"),
+                              QDir(single).filePath(allCodes.at(i) + QLatin1Char('.') + format), QStringLiteral("--size"),
                               QStringLiteral("1200")});
             ++files;
         }
     const double perFileMs = double(clock.nsecsElapsed()) / 1e6 / files;
-    const double batchPerFileMs = two.wallMs / double(codes.size() * formats.size());
-    std::printf("batch of the %lld valid kVOR300 codes to SVG, PNG (1200 px) and PDF: --jobs 2 %.1f s, --jobs 1 %.1f s; "
-                "one process per file %.0f ms a file (%d files sampled)\n",
-                static_cast<long long>(codes.size()), two.wallMs / 1000.0, one.wallMs / 1000.0, perFileMs, files);
+    const double batchPerFileMs = Median(twoMs) / double(codes.size() * formats.size());
+    const double speedUp = Median(speedUps);
+    std::printf("batch of %lld kVOR300 codes (every fourth one) to SVG, PNG (1200 px) and PDF: --jobs 2 %.1f s, --jobs 1 %.1f s "
+                "(medians of 5 runs in turn); one process per file %.0f ms a file (%d files sampled)\n",
+                static_cast<long long>(codes.size()), Median(twoMs) / 1000.0, Median(oneMs) / 1000.0, perFileMs, files);
     PrintGoal("batch throughput / one process per file", perFileMs / batchPerFileMs, ">= 3", perFileMs / batchPerFileMs >= 3.0);
-    PrintGoal("batch --jobs 2 speed / --jobs 1", one.wallMs / two.wallMs, ">= 1.7", one.wallMs / two.wallMs >= 1.7);
+    PrintGoal("batch --jobs 2 speed / --jobs 1", speedUp, ">= 1.7", speedUp >= 1.7);
+    std::printf("  (the machine's own speed-up of two threads over one, measured beside it: %.2f)\n", TwoCoreSpeedUp());
 }
 
 } // namespace

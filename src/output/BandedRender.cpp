@@ -197,7 +197,7 @@ void PaintInBands(const kvor::svg::SvgDocument& aDrawing, const QSize& aSize, QI
         return;
     const int rows = std::max(1, aBandRows);
     const int bands = (aSize.height() + rows - 1) / rows;
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, bands);
+    const int threads = std::clamp(kvor::svg::SvgRenderer::paintingThreads(), 1, bands);
     // The scene is built here, once: the painting threads only read it.
     kvor::svg::SvgRenderer::prepareForThreads(aDrawing);
 
@@ -215,6 +215,10 @@ void PaintInBands(const kvor::svg::SvgDocument& aDrawing, const QSize& aSize, QI
                 band.Pixels.fill(aBackground);
                 kvor::svg::SvgRenderer::renderRows(aDrawing, whole, band.Top, band.Rows);
                 aSink.Prepare(band);
+                // A sink that made of the pixels all it writes lets go of them: the band then
+                // waits for its turn holding only that.
+                if (band.Pixels.isNull())
+                    canvas.Release(band.Top, band.Rows);
                 queue.Deliver(index, std::move(band));
             }
         } catch (...) {
@@ -226,8 +230,10 @@ void PaintInBands(const kvor::svg::SvgDocument& aDrawing, const QSize& aSize, QI
     for (int index = 0; index < bands; ++index) {
         TImageBand band = queue.Await(index);
         aSink.Write(band);
-        band.Pixels = QImage();
-        canvas.Release(band.Top, band.Rows);
+        if (!band.Pixels.isNull()) {
+            band.Pixels = QImage();
+            canvas.Release(band.Top, band.Rows);
+        }
         queue.Written(index);
     }
 }

@@ -26,7 +26,8 @@ class TBandSink {
 public:
     virtual ~TBandSink() = default;
     // On a painting thread, right after the band was painted; bands come in any order and
-    // at the same time, so this may touch nothing but the band.
+    // at the same time, so this may touch nothing but the band. A sink that needs the pixels
+    // no longer (it encoded them into Encoded) sets Pixels to a null image.
     virtual void Prepare(TImageBand& aBand) const = 0;
     // On the calling thread, band after band from the top.
     virtual void Write(TImageBand& aBand) = 0;
@@ -34,7 +35,7 @@ public:
 
 // Rows of one band: small enough that a few bands in flight per core stay a few megabytes,
 // large enough that the drawing's scene is walked only some dozens of times.
-inline constexpr int DefaultBandRows = 128;
+inline constexpr int DefaultBandRows = 64;
 
 // Paints aDrawing fitted and centred into an image of aSize (the drawing's aspect) band after
 // band, each band of aFormat filled with aBackground first, and hands them to aSink. A failure

@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -21,41 +22,53 @@ constexpr int DeflateLevel = 6;
 // choosing a filter for every row would cost a third of the whole export.
 constexpr char FilterNone = 0;
 
+// Deflate's output is gathered in pieces of this size, so that a band takes what it compresses
+// to rather than the worst case of its size.
+constexpr size_t OutputPiece = 64 * 1024;
+
 // The band's rows deflated as the PNG image data has them, each after its filter byte, as raw
 // deflate blocks; all but the last band end with an empty stored block, which leaves the stream
-// open and on a byte boundary. aChecksum becomes the Adler-32 of the bytes deflated.
+// open and on a byte boundary. aChecksum becomes the Adler-32 of the bytes deflated. Each row is
+// turned into the file's pixel format on its own, so no copy of the band is made.
 QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
 {
     z_stream stream{};
     if (deflateInit2(&stream, DeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
-    const uLong rowLength = uLong(aPixels.width()) * BytesPerPixel;
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(aPixels.height()) * (rowLength + 1)) + 16), Qt::Uninitialized);
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
+    const std::unique_ptr<z_stream, int (*)(z_streamp)> ending(&stream, &deflateEnd);
+    QByteArray out;
+    Bytef piece[OutputPiece];
     uLong checksum = adler32(0, nullptr, 0);
-    Bytef filter = FilterNone;
     int result = Z_OK;
-    for (int y = 0; y < aPixels.height() && result == Z_OK; ++y) {
-        const auto* row = const_cast<Bytef*>(aPixels.constScanLine(y));
+    // Feeds deflate, keeping what it made.
+    const auto deflateSome = [&](const Bytef* aBytes, uInt aLength, int aFlush) {
+        stream.next_in = const_cast<Bytef*>(aBytes);
+        stream.avail_in = aLength;
+        do {
+            stream.next_out = piece;
+            stream.avail_out = uInt(sizeof piece);
+            result = deflate(&stream, aFlush);
+            if (result == Z_STREAM_ERROR)
+                throw std::bad_alloc();
+            out.append(reinterpret_cast<const char*>(piece), qsizetype(sizeof piece - stream.avail_out));
+        } while (result != Z_STREAM_END && (stream.avail_out == 0 || stream.avail_in != 0));
+    };
+    const int width = aPixels.width();
+    const Bytef filter = FilterNone;
+    for (int y = 0; y < aPixels.height(); ++y) {
+        const QImage row = QImage(aPixels.constScanLine(y), width, 1, aPixels.bytesPerLine(), aPixels.format())
+                               .convertToFormat(QImage::Format_RGBA8888);
+        const auto* bytes = row.constBits();
+        const uInt length = uInt(width) * BytesPerPixel;
         checksum = adler32(checksum, &filter, 1);
-        checksum = adler32(checksum, row, uInt(rowLength));
-        stream.next_in = &filter;
-        stream.avail_in = 1;
-        result = deflate(&stream, Z_NO_FLUSH);
-        stream.next_in = const_cast<Bytef*>(row);
-        stream.avail_in = uInt(rowLength);
-        if (result == Z_OK)
-            result = deflate(&stream, Z_NO_FLUSH);
+        checksum = adler32(checksum, bytes, length);
+        deflateSome(&filter, 1, Z_NO_FLUSH);
+        deflateSome(bytes, length, Z_NO_FLUSH);
     }
-    if (result == Z_OK)
-        result = deflate(&stream, aLast ? Z_FINISH : Z_SYNC_FLUSH);
-    const uLong written = stream.total_out;
-    deflateEnd(&stream);
-    // The output holds the deflate bound, so anything but a complete stream is a fault of zlib.
-    if (result != (aLast ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
+    deflateSome(nullptr, 0, aLast ? Z_FINISH : Z_SYNC_FLUSH);
+    // Deflate has all the room it asks for, so anything but a complete stream is its fault.
+    if (aLast && result != Z_STREAM_END)
         throw std::bad_alloc();
-    out.truncate(qsizetype(written));
     // Bands wait for their turn to be written: only what deflate made stays taken meanwhile.
     out.squeeze();
     aChecksum = quint32(checksum);
@@ -99,9 +112,8 @@ TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize)
 
 void TPngBandWriter::Prepare(BandedRender::TImageBand& aBand) const
 {
-    const QImage pixels = aBand.Pixels.convertToFormat(QImage::Format_RGBA8888);
+    aBand.Encoded = DeflatedRows(aBand.Pixels, aBand.Last, aBand.Checksum);
     aBand.Pixels = QImage();
-    aBand.Encoded = DeflatedRows(pixels, aBand.Last, aBand.Checksum);
 }
 
 void TPngBandWriter::Write(BandedRender::TImageBand& aBand)

@@ -7,6 +7,7 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ namespace {
 // Images of at least this many pixels are painted in parallel bands.
 constexpr qint64 kBandedPixels = 2000 * 2000;
 constexpr int kMaxBands = 4;
+
+std::atomic<int> paintingThreadLimit{0};  // 0: every core
 } // namespace
 
 namespace {
@@ -35,11 +38,12 @@ struct Layer {
 class ScenePainter {
 public:
     // outerClip, in device coordinates, is the clip the caller set: nothing is painted beyond it.
+    // With unsharedPaths, every path reaches the painter as a copy of its own (see forPainting).
     ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed, SvgTextOutput textOutput,
-                 std::optional<QPainterPath> outerClip)
+                 std::optional<QPainterPath> outerClip, bool unsharedPaths)
         : target_(painter), base_(base), exposed_(exposed), textOutput_(textOutput),
           deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()),
-          outerClip_(std::move(outerClip)) {}
+          outerClip_(std::move(outerClip)), unsharedPaths_(unsharedPaths) {}
 
     void paint(const SvgScene& scene) {
         for (const SvgSceneItem& item : scene.items()) {
@@ -60,6 +64,19 @@ public:
 
 private:
     QPainter& current() { return layers_.empty() ? target_ : *layers_.back()->painter; }
+
+    // Qt completes a path's data for its paint engines the first time the path is painted,
+    // without a lock, and keeps it as long as the path lives: as much memory again as the
+    // scene's paths. Threads painting bands of one large image therefore paint copies that
+    // share nothing with the scene, which are gone once painted.
+    QPainterPath forPainting(const QPainterPath& path) const {
+        if (!unsharedPaths_)
+            return path;
+        QPainterPath copy;
+        copy.setFillRule(path.fillRule());
+        copy.addPath(path);
+        return copy;
+    }
 
     bool reachesExposed(const QRectF& documentRect) const {
         return exposed_.isEmpty() || base_.mapRect(documentRect).intersects(exposed_);
@@ -118,7 +135,7 @@ private:
         resetClip(painter);
         if (item.clip) {
             painter.setTransform(base_ * baseOffset(), false);
-            painter.setClipPath(*item.clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            painter.setClipPath(forPainting(*item.clip), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         }
         activeClip_ = item.clip.get();
         clipSet_ = true;
@@ -153,7 +170,7 @@ private:
                 fillCharacters(painter, *item.text, userToDevice, item.fill);
             } else {
                 painter.setTransform(userToDevice, false);
-                painter.fillPath(item.path, item.fill);
+                painter.fillPath(forPainting(item.path), item.fill);
             }
         }
         if (strokes) {
@@ -182,7 +199,7 @@ private:
         const QRectF widened = visible.adjusted(-reach, -reach, reach, reach);
         const double near = std::max({visible.width(), visible.height(), 16384.0});
         if (widened.adjusted(-near, -near, near, near).contains(userToDevice.mapRect(path.controlPointRect()))) {
-            strokePath(painter, path, item.pen, userToDevice);
+            strokePath(painter, forPainting(path), item.pen, userToDevice);
             return;
         }
         QPainterPath visiblePath;
@@ -237,7 +254,24 @@ private:
     std::optional<QPainterPath> outerClip_;
     const QPainterPath* activeClip_ = nullptr;
     bool clipSet_ = false;
+    bool unsharedPaths_ = false;
 };
+
+void renderScene(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter, const QRectF& exposed,
+                 SvgTextOutput textOutput, bool unsharedPaths) {
+    const auto scene = SvgScene::of(document);
+    painter.save();
+    const QTransform base = documentToPainter * painter.worldTransform();
+    QRectF exposedDevice;
+    if (!exposed.isEmpty())
+        exposedDevice = painter.worldTransform().mapRect(exposed);
+    std::optional<QPainterPath> outerClip;
+    if (painter.hasClipping())
+        outerClip = painter.worldTransform().map(painter.clipPath());
+    painter.resetTransform();
+    ScenePainter(painter, base, exposedDevice, textOutput, std::move(outerClip), unsharedPaths).paint(*scene);
+    painter.restore();
+}
 
 } // namespace
 
@@ -256,18 +290,7 @@ QTransform SvgRenderer::viewTransform(const SvgDocument& document, const QRectF&
 
 void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
                          const QRectF& exposed, SvgTextOutput textOutput) {
-    const auto scene = SvgScene::of(document);
-    painter.save();
-    const QTransform base = documentToPainter * painter.worldTransform();
-    QRectF exposedDevice;
-    if (!exposed.isEmpty())
-        exposedDevice = painter.worldTransform().mapRect(exposed);
-    std::optional<QPainterPath> outerClip;
-    if (painter.hasClipping())
-        outerClip = painter.worldTransform().map(painter.clipPath());
-    painter.resetTransform();
-    ScenePainter(painter, base, exposedDevice, textOutput, std::move(outerClip)).paint(*scene);
-    painter.restore();
+    renderScene(document, painter, documentToPainter, exposed, textOutput, false);
 }
 
 QSize SvgRenderer::fittedImageSize(const SvgDocument& document, const QSize& bound) {
@@ -292,8 +315,8 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
     // Large images are painted in horizontal bands, one per core: each thread paints its rows
     // through a QImage of its own on the image's pixels, and the scene, built once beforehand,
     // is only read while painting.
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands = image.width() * static_cast<qint64>(image.height()) >= kBandedPixels ? std::min(cores, kMaxBands) : 1;
+    const int bands =
+        image.width() * static_cast<qint64>(image.height()) >= kBandedPixels ? std::min(paintingThreads(), kMaxBands) : 1;
     prepareForThreads(document);
     uchar* const pixels = image.bits();
     const auto paintBand = [&](int band) {
@@ -310,18 +333,23 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
         worker.join();
 }
 
+int SvgRenderer::paintingThreads() {
+    const int limit = paintingThreadLimit.load();
+    return limit > 0 ? limit : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void SvgRenderer::setPaintingThreads(int threads) {
+    paintingThreadLimit.store(std::max(1, threads));
+}
+
 void SvgRenderer::prepareForThreads(const SvgDocument& document) {
-    // Qt completes a path's data for its paint engines the first time the path is painted, and
-    // without a lock: every path is painted once here, into a single pixel, so that threads
-    // painting the same scene afterwards only read it.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&pixel);
+    // A path works out its bounds on first use and keeps them, without a lock: they are worked
+    // out here, so that threads painting the scene afterwards only read its paths.
     for (const SvgSceneItem& item : SvgScene::of(document)->items()) {
-        painter.fillPath(item.path, Qt::black);
+        item.path.controlPointRect();
         if (item.clip)
-            painter.fillPath(*item.clip, Qt::black);
-        if (item.isStroked())
-            painter.strokePath(item.strokedPath(), item.pen);
+            item.clip->controlPointRect();
+        item.strokedPath().controlPointRect();
     }
 }
 
@@ -336,7 +364,7 @@ void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setClipRect(painted);
-    render(document, painter, transform, QRectF(painted));
+    renderScene(document, painter, transform, QRectF(painted), SvgTextOutput::Outlines, true);
 }
 
 } // namespace kvor::svg

@@ -46,9 +46,14 @@ public:
     // document is prepared for threads (prepareForThreads). Rows painted so equal the image
     // painted whole.
     static void renderRows(const SvgDocument& document, QImage& image, int top, int rows);
-    // Builds the scene and the data Qt keeps with each path, before several threads paint the
-    // document at once (renderRows on bands of one image).
+    // Builds the scene and works out what each path keeps about itself, before several threads
+    // paint the document at once (renderRows on bands of one image).
     static void prepareForThreads(const SvgDocument& document);
+
+    // How many threads paint one large image: every core unless the process was told to use
+    // fewer (a batch whose items already keep the cores busy paints each image on one).
+    static int paintingThreads();
+    static void setPaintingThreads(int threads);
 };
 
 } // namespace kvor::svg

@@ -10,6 +10,8 @@
 #include "model/Errors.h"
 #include "output/ImageExport.h"
 
+#include "SvgRenderer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -133,6 +135,10 @@ int RunWorker(const TBatchOptions& aOptions, Output& aOutput)
     std::signal(SIGTERM, SIG_IGN);
     std::signal(SIGHUP, SIG_IGN);
 #endif
+    // The batch runs one worker per job, so items keep the cores busy; an image painted on
+    // several threads as well would only compete with the other workers, and --jobs 1 would
+    // take more than the one core it asks for.
+    kvor::svg::SvgRenderer::setPaintingThreads(1);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         throw UsageError(QStringLiteral("batch: standard input cannot be read"));
