@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -142,21 +143,49 @@ std::vector<double> MeasureTextEdit(TSVGModulesFrame& aFrame, const QString& aID
     });
 }
 
+// A zoom step: until the view showed it (the earlier paint scaled where nothing is painted at
+// the new scale yet), until everything shown is painted at the new scale, and the longest the
+// event loop was kept from input meanwhile.
+struct TZoomTimes {
+    std::vector<double> shown, sharp, longestStall;
+};
+
 // Ctrl+wheel one notch at the view's centre, in and out in turn, starting from the fitted plate.
-std::vector<double> MeasureWheelZoom(TSVGModulesFrame& aFrame, int aRuns)
+TZoomTimes MeasureWheelZoom(TSVGModulesFrame& aFrame, int aRuns)
 {
     kvor::svg::SvgView& view = *aFrame.SVG2Control();
     view.fitToView();
+    ProcessUntil([&] { return view.isSharp(); });
     const QPointF centre = view.zoom().viewCentre();
     const double fitScale = view.zoom().scale();
-    std::vector<double> times = TimeUntilPainted(aFrame, aRuns, [&](int aRun) {
-        QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, aRun % 2 ? -120 : 120), Qt::NoButton,
+    TZoomTimes times;
+    PaintWatch plate(&view);
+    for (int run = 0; run < aRuns; ++run) {
+        QCoreApplication::processEvents();
+        plate.Reset();
+        QElapsedTimer timer;
+        timer.start();
+        QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, run % 2 ? -120 : 120), Qt::NoButton,
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&view, &wheel);
-    });
+        if (!ProcessUntil([&] { return plate.Painted(); }))
+            return {};
+        times.shown.push_back(Ms(timer));
+        double stall = 0.0;
+        while (!view.isSharp() && timer.elapsed() < PaintTimeoutMs) {
+            QElapsedTimer slice;
+            slice.start();
+            QCoreApplication::processEvents();
+            stall = std::max(stall, Ms(slice));
+        }
+        if (!view.isSharp())
+            return {};
+        times.sharp.push_back(Ms(timer));
+        times.longestStall.push_back(stall);
+    }
     const bool zoomed = qFuzzyCompare(view.zoom().scale(), fitScale * (aRuns % 2 ? kvor::svg::SvgZoom::kStep : 1.0));
     view.fitToView();
-    return zoomed ? times : std::vector<double>{};
+    return zoomed ? times : TZoomTimes{};
 }
 
 // A module chosen for a position of the rack through the plate's module menu, alternating
@@ -227,6 +256,18 @@ bool Report(const char* aWhat, const std::vector<double>& aTimes, double aGoal)
     std::printf("  %-62s median %6.1f ms, slowest %6.1f ms  goal < %2.0f ms  %s\n", aWhat, median,
                 *std::max_element(aTimes.begin(), aTimes.end()), aGoal, median < aGoal ? "met" : "MISSED");
     return true;
+}
+
+// The three figures of the zoom steps of one drawing.
+bool ReportZoom(const char* aDrawing, const TZoomTimes& aTimes)
+{
+    const std::string what = std::string(aDrawing) + ": a Ctrl+wheel zoom step";
+    bool measured = Report((what + ", shown").c_str(), aTimes.shown, 30);
+    measured &= Report((what + ", longest wait for input").c_str(), aTimes.longestStall, 30);
+    if (!aTimes.sharp.empty())
+        std::printf("  %-62s median %6.1f ms, slowest %6.1f ms  for information\n", (what + ", all sharp").c_str(),
+                    Median(aTimes.sharp), *std::max_element(aTimes.sharp.begin(), aTimes.sharp.end()));
+    return measured;
 }
 
 // The program's start: application, image data module, main window, the queued choice of the
@@ -353,7 +394,7 @@ int main(int argc, char* argv[])
     TSVGModulesFrame& frame = *form.SVGModulesFrame();
     measured &= Report("kVOR400: module chosen in the menu", choice, 10);
     measured &= Report("kVOR400: a terminal name edited", MeasureTextEdit(frame, QStringLiteral("X3.text.IO.A.OU.2.2"), ChoiceRuns), 10);
-    measured &= Report("kVOR400: a Ctrl+wheel zoom step", MeasureWheelZoom(frame, ZoomRuns), 30);
+    measured &= ReportZoom("kVOR400", MeasureWheelZoom(frame, ZoomRuns));
 
     // The rack's validation messages would open message boxes; they are not what is timed.
     frame.SetOnShowMessage([](const QString&) {});
@@ -361,6 +402,6 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     measured &= Report("kVOR600 full rack: module chosen in the plate's menu", MeasureRackModuleChoice(frame, 211, ChoiceRuns), 30);
     measured &= Report("kVOR600 full rack: a channel name edited", MeasureTextEdit(frame, PlateText(frame, QStringLiteral(".text.IO.")), ChoiceRuns), 30);
-    measured &= Report("kVOR600 full rack: a Ctrl+wheel zoom step", MeasureWheelZoom(frame, ZoomRuns), 30);
+    measured &= ReportZoom("kVOR600 full rack", MeasureWheelZoom(frame, ZoomRuns));
     return measured ? 0 : 1;
 }

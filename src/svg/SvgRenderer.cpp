@@ -38,12 +38,11 @@ struct Layer {
 class ScenePainter {
 public:
     // outerClip, in device coordinates, is the clip the caller set: nothing is painted beyond it.
-    // With unsharedPaths, every path reaches the painter as a copy of its own (see forPainting).
     ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed, SvgTextOutput textOutput,
-                 std::optional<QPainterPath> outerClip, bool unsharedPaths)
+                 std::optional<QPainterPath> outerClip, SvgPathSharing paths)
         : target_(painter), base_(base), exposed_(exposed), textOutput_(textOutput),
           deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()),
-          outerClip_(std::move(outerClip)), unsharedPaths_(unsharedPaths) {}
+          outerClip_(std::move(outerClip)), paths_(paths) {}
 
     void paint(const SvgScene& scene) {
         for (const SvgSceneItem& item : scene.items()) {
@@ -67,10 +66,9 @@ private:
 
     // Qt completes a path's data for its paint engines the first time the path is painted,
     // without a lock, and keeps it as long as the path lives: as much memory again as the
-    // scene's paths. Threads painting bands of one large image therefore paint copies that
-    // share nothing with the scene, which are gone once painted.
+    // scene's paths. Copied paths share nothing with the scene and are gone once painted.
     QPainterPath forPainting(const QPainterPath& path) const {
-        if (!unsharedPaths_)
+        if (paths_ == SvgPathSharing::Shared)
             return path;
         QPainterPath copy;
         copy.setFillRule(path.fillRule());
@@ -254,11 +252,13 @@ private:
     std::optional<QPainterPath> outerClip_;
     const QPainterPath* activeClip_ = nullptr;
     bool clipSet_ = false;
-    bool unsharedPaths_ = false;
+    SvgPathSharing paths_;
 };
 
-void renderScene(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter, const QRectF& exposed,
-                 SvgTextOutput textOutput, bool unsharedPaths) {
+} // namespace
+
+void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
+                         const QRectF& exposed, SvgTextOutput textOutput, SvgPathSharing paths) {
     const auto scene = SvgScene::of(document);
     painter.save();
     const QTransform base = documentToPainter * painter.worldTransform();
@@ -269,11 +269,9 @@ void renderScene(const SvgDocument& document, QPainter& painter, const QTransfor
     if (painter.hasClipping())
         outerClip = painter.worldTransform().map(painter.clipPath());
     painter.resetTransform();
-    ScenePainter(painter, base, exposedDevice, textOutput, std::move(outerClip), unsharedPaths).paint(*scene);
+    ScenePainter(painter, base, exposedDevice, textOutput, std::move(outerClip), paths).paint(*scene);
     painter.restore();
 }
-
-} // namespace
 
 QRectF SvgRenderer::documentRect(const SvgDocument& document) {
     return SvgScene::of(document)->viewBox();
@@ -286,11 +284,6 @@ QTransform SvgRenderer::viewTransform(const SvgDocument& document, const QRectF&
 QTransform SvgRenderer::viewTransform(const SvgDocument& document, const QRectF& viewport,
                                       const SvgAspectRatio& aspect) {
     return viewBoxTransform(documentRect(document), viewport, aspect);
-}
-
-void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
-                         const QRectF& exposed, SvgTextOutput textOutput) {
-    renderScene(document, painter, documentToPainter, exposed, textOutput, false);
 }
 
 QSize SvgRenderer::fittedImageSize(const SvgDocument& document, const QSize& bound) {
@@ -364,7 +357,8 @@ void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setClipRect(painted);
-    renderScene(document, painter, transform, QRectF(painted), SvgTextOutput::Outlines, true);
+    // Several threads may paint rows of the same scene.
+    render(document, painter, transform, QRectF(painted), SvgTextOutput::Outlines, SvgPathSharing::Copied);
 }
 
 } // namespace kvor::svg

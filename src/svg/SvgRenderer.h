@@ -14,6 +14,12 @@ namespace kvor::svg {
 // Both place every glyph alike.
 enum class SvgTextOutput { Outlines, Characters };
 
+// How the scene's paths reach the painter: shared, so that each keeps what Qt works out the
+// first time it is painted (quicker when painted again), or as copies of their own, which
+// threads painting one document at once need (see prepareForThreads) and which leave nothing
+// behind.
+enum class SvgPathSharing { Shared, Copied };
+
 // Paints documents with QPainter.
 class SvgRenderer {
 public:
@@ -30,7 +36,8 @@ public:
     // document space to the painter's coordinates. Only items that reach exposed (in
     // painter coordinates) are painted; an empty rectangle paints everything.
     static void render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
-                       const QRectF& exposed = QRectF(), SvgTextOutput textOutput = SvgTextOutput::Outlines);
+                       const QRectF& exposed = QRectF(), SvgTextOutput textOutput = SvgTextOutput::Outlines,
+                       SvgPathSharing paths = SvgPathSharing::Shared);
 
     // The size that an image of the bound size is cut down to by renderToImage.
     static QSize fittedImageSize(const SvgDocument& document, const QSize& bound);
@@ -47,7 +54,8 @@ public:
     // painted whole.
     static void renderRows(const SvgDocument& document, QImage& image, int top, int rows);
     // Builds the scene and works out what each path keeps about itself, before several threads
-    // paint the document at once (renderRows on bands of one image).
+    // paint the document at once (renderRows on bands of one image, or render with copied
+    // paths).
     static void prepareForThreads(const SvgDocument& document);
 
     // How many threads paint one large image: every core unless the process was told to use

@@ -189,11 +189,33 @@ private slots:
         QVERIFY(qFuzzyCompare(view->zoom().scale(), fitScale * std::pow(SvgZoom::kStep, notches)));
         const QPointF now = view->documentToView().map(under);
         QVERIFY2(QLineF(now, QPointF(pointer)).length() <= 1.0, "the point under the pointer moved");
-        // And the view paints what a fresh view zoomed alike paints.
+        // And, once sharp, the view paints what a fresh view zoomed alike paints.
+        QTRY_VERIFY(view->isSharp());
         QCOMPARE(difference(view->grab().toImage(), freshPaint(*view, [&](SvgView& fresh) {
                      sendWheel(fresh, pointer, QPoint(0, 120 * notches), Qt::ControlModifier);
                  })).first,
                  0);
+    }
+
+    // A zoom step first shows what was painted before, scaled, and then paints the view anew
+    // in slices between events, until it equals a fresh paint at the new scale.
+    void zoomShowsTheOldPaintScaledThenSharpens() {
+        view->setZoomable(true);
+        view->resize(200, 100);
+        QTRY_VERIFY(view->isSharp());
+        view->zoomAt(2.0, QPointF(100, 50));
+        view->repaint();
+        QVERIFY(!view->isSharp());
+        const QImage preview = view->grab().toImage();
+        // The scaled picture already shows the drawing where it now lies.
+        const QPoint onLeft = viewRectOf(*view, QRectF(0, 0, 50, 50)).center().toPoint();
+        const QPoint onRight = viewRectOf(*view, QRectF(50, 0, 50, 50)).center().toPoint();
+        QCOMPARE(preview.pixelColor(onLeft), QColor(255, 0, 0));
+        QCOMPARE(preview.pixelColor(onRight), QColor(0, 0, 255));
+        const auto zoomAlike = [](SvgView& fresh) { fresh.zoomAt(2.0, QPointF(100, 50)); };
+        QVERIFY(difference(preview, freshPaint(*view, zoomAlike)).first > 0);
+        QTRY_VERIFY(view->isSharp());
+        QCOMPARE(difference(view->grab().toImage(), freshPaint(*view, zoomAlike)).first, 0);
     }
 
     void keysZoomScrollAndFit() {
@@ -294,6 +316,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&plate));
         const ZoomSteps zoom = [zoomSteps](SvgView& v) { v.zoomAt(zoomSteps, QPointF(450, 30)); };
         zoom(plate);
+        QTRY_VERIFY(plate.isSharp());
         const QImage before = plate.grab().toImage();
         QCOMPARE(difference(before, freshPaint(plate, zoom)).first, 0);
 

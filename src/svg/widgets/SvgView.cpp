@@ -23,12 +23,18 @@ constexpr double kArrowStep = 40.0;
 constexpr double kWheelNotch = 120.0;
 // Anti-aliasing reaches a little beyond an item's bounds.
 constexpr int kDamageMargin = 2;
+// Tiles shown scaled after a zoom are painted in slices of about this many milliseconds, so
+// that the wheel and the keys are answered in between.
+constexpr int kSharpenSliceMs = 12;
 
 } // namespace
 
 SvgView::SvgView(QWidget* parent) : QWidget(parent), document_(std::make_unique<SvgDocument>()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    sharpenTimer_.setSingleShot(true);
+    sharpenTimer_.setInterval(0);
+    connect(&sharpenTimer_, &QTimer::timeout, this, &SvgView::sharpen);
     dispatcher_.setDocument(document_.get());
     changeListener_ = document_->addChangeListener([this] { update(takeDocumentChanges()); });
 }
@@ -99,19 +105,36 @@ void SvgView::paintEvent(QPaintEvent* event) {
     const QRegion beyond = takeDocumentChanges().subtracted(event->region());
     if (!beyond.isEmpty())
         update(beyond);
-    syncZoom();
-    const QColor background = palette().color(QPalette::Base);
-    const QPoint offset = zoom_.contentOffset().toPoint();
-    const QSizeF size = zoom_.contentSize();
-    const QRect content(offset, QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))));
-    cache_.setGeometry(zoom_.documentToContent(), content.size(), devicePixelRatioF(), background);
+    const QRect content = syncCache();
+    const QPoint offset = content.topLeft();
 
     QPainter painter(this);
     for (const QRect& margin : QRegion(event->rect()).subtracted(content))
-        painter.fillRect(margin, background);
+        painter.fillRect(margin, palette().color(QPalette::Base));
     painter.translate(offset);
     for (const QRect& exposed : event->region())
         cache_.paint(*document_, painter, exposed.translated(-offset));
+    if (!isSharp())
+        sharpenTimer_.start();
+}
+
+QRect SvgView::syncCache() {
+    syncZoom();
+    const QPoint offset = zoom_.contentOffset().toPoint();
+    const QSizeF size = zoom_.contentSize();
+    const QRect content(offset, QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))));
+    cache_.setGeometry(zoom_.documentToContent(), content.size(), devicePixelRatioF(), palette().color(QPalette::Base));
+    return content;
+}
+
+bool SvgView::isSharp() const {
+    return cache_.documentToContent() == zoom().documentToContent()
+        && !cache_.hasPending(rect().translated(-zoom_.contentOffset().toPoint()));
+}
+
+void SvgView::sharpen() {
+    const QPoint offset = syncCache().topLeft();
+    update(cache_.paintPending(*document_, rect().translated(-offset), kSharpenSliceMs).translated(offset));
 }
 
 void SvgView::resizeEvent(QResizeEvent* event) {

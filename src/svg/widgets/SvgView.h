@@ -5,6 +5,7 @@
 #include "SvgTileCache.h"
 #include "SvgZoom.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -37,6 +38,10 @@ public:
     bool isZoomable() const { return zoomable_; }
     // The zoom as it stands (scale, fit, scroll); sized to the widget and its screen.
     const SvgZoom& zoom() const;
+    // Whether everything shown is painted at the present scale. Right after a zoom step the
+    // view shows what it painted before, scaled, and paints it anew in slices in between
+    // other events.
+    bool isSharp() const;
 
 public slots:
     void zoomIn();
@@ -79,6 +84,10 @@ private:
     QRegion takeDocumentChanges();
     // After a change of zoom or scroll: repaint, tell, and let the pointer find what it is over.
     void afterViewMoved();
+    // Brings the tiles to the present zoom; the drawing's rectangle in the view.
+    QRect syncCache();
+    // Paints one slice of what is shown scaled from before a zoom.
+    void sharpen();
 
     std::unique_ptr<SvgDocument> document_;
     SvgEventDispatcher dispatcher_;
@@ -86,6 +95,7 @@ private:
     bool zoomable_ = false;
     mutable SvgZoom zoom_;
     SvgTileCache cache_;
+    QTimer sharpenTimer_;
     // What the tiles show: the scene they were painted from and its document's outer element,
     // held so that a new drawing is never taken for the old one.
     std::shared_ptr<const SvgScene> paintedScene_;
