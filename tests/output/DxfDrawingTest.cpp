@@ -316,9 +316,10 @@ TEST(DxfOutlines, OtherCurvesAreFlattenedWithinTheTolerance)
     const QString shapes = QStringLiteral(
         R"svg(<path d="M10 40 C 20 10 40 10 50 40" fill="none" stroke="#000"/>
            <path d="M60 40 A 10 5 0 0 1 80 40" fill="none" stroke="#000"/>
-           <path d="M30 20 A 5 5 0 0 1 40 20" transform="scale(2,1)" fill="none" stroke="#000"/>)svg");
-    // The true curves in the file, y upward on the 50 high page: the cubic, and the two halves
-    // of the ellipse of radii 10 and 5 about (70, 10) and about (70, 30), over their tops.
+           <path d="M30 20 A 5 5 0 0 1 40 20" transform="scale(2,1)" fill="none" stroke="#000"/>
+           <circle cx="20" cy="30" r="5" transform="scale(2,1)" fill="none" stroke="#000"/>)svg");
+    // The true curves in the file, y upward on the 50 high page: the cubic, and the halves of
+    // the ellipses of radii 10 and 5 about (70, 10) and about (70, 30), over their tops.
     const auto cubic = [](double t) {
         const double u = 1.0 - t;
         return u * u * u * QPointF(10, 10) + 3 * u * u * t * QPointF(20, 40) + 3 * u * t * t * QPointF(40, 40) +
@@ -329,11 +330,17 @@ TEST(DxfOutlines, OtherCurvesAreFlattenedWithinTheTolerance)
             return aCentre + QPointF(-10.0 * std::cos(t * std::numbers::pi), 5.0 * std::sin(t * std::numbers::pi));
         };
     };
-    const std::vector<std::function<QPointF(double)>> curves{cubic, halfEllipse({70, 10}), halfEllipse({70, 30})};
+    // A circle stretched into the ellipse of radii 10 and 5 about (40, 20).
+    const auto stretchedCircle = [](double t) {
+        return QPointF(40, 20) + QPointF(10.0 * std::cos(2.0 * t * std::numbers::pi), 5.0 * std::sin(2.0 * t * std::numbers::pi));
+    };
+    const std::vector<std::function<QPointF(double)>> curves{cubic, halfEllipse({70, 10}), halfEllipse({70, 30}),
+                                                             stretchedCircle};
 
     const TDrawing drawing = DrawingOf(shapes);
     const auto polylines = EntitiesOf(drawing, TEntity::Kind::Polyline);
-    ASSERT_EQ(3u, polylines.size());
+    ASSERT_EQ(4u, polylines.size());
+    EXPECT_TRUE(polylines[3]->closed);
     for (size_t index = 0; index < curves.size(); ++index) {
         const std::vector<TVertex>& vertices = polylines[index]->vertices;
         ASSERT_GT(vertices.size(), 10u);
