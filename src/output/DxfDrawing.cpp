@@ -400,27 +400,19 @@ private:
         if (!hatched && !aItem.isStroked())
             return;
         const SvgElement& element = ElementOf(aItem.node);
-        const std::vector<TOutlinePart> outline = OutlineOf(element, aItem.path, aToFile);
+        const std::optional<double> radius = CircleRadiusOf(element);
+        const std::optional<double> scale = RoundScaleOf(aToFile);
+        const bool roundCircle = radius && *radius > 0.0 && scale;
+        std::vector<TOutlinePart> outline;
+        if (hatched || !roundCircle)
+            outline = OutlineOf(element, aItem.path, aToFile);
         // The fill is painted first, the stroke over it.
-        if (hatched) {
-            TEntity hatch;
-            hatch.kind = TEntity::Kind::Hatch;
-            hatch.layer = aLayer;
-            hatch.pen = {RgbOf(aItem.fill), 0, QString()};
-            // A fill closes every subpath; one that encloses nothing (a line) adds nothing.
-            for (const TOutlinePart& part : outline) {
-                if (part.vertices.size() > 2 || part.vertices.front().bulge != 0.0)
-                    hatch.loops.push_back(part.vertices);
-            }
-            if (!hatch.loops.empty())
-                aEntities.push_back(std::move(hatch));
-        }
+        if (hatched)
+            AddHatch(RgbOf(aItem.fill), outline, aLayer, aEntities);
         if (!aItem.isStroked())
             return;
         const TPen pen = PenOf(aItem, aToFile);
-        const std::optional<double> radius = CircleRadiusOf(element);
-        const std::optional<double> scale = RoundScaleOf(aToFile);
-        if (radius && scale) {
+        if (roundCircle) {
             TEntity circle;
             circle.kind = TEntity::Kind::Circle;
             circle.layer = aLayer;
@@ -431,7 +423,7 @@ private:
             aEntities.push_back(std::move(circle));
             return;
         }
-        for (const TOutlinePart& part : outline) {
+        for (TOutlinePart& part : outline) {
             TEntity entity;
             const bool straight = part.vertices.front().bulge == 0.0;
             entity.kind = part.vertices.size() == 2 && !part.closed && straight ? TEntity::Kind::Line
@@ -439,9 +431,25 @@ private:
             entity.layer = aLayer;
             entity.pen = pen;
             entity.closed = part.closed;
-            entity.vertices = part.vertices;
+            entity.vertices = std::move(part.vertices);
             aEntities.push_back(std::move(entity));
         }
+    }
+
+    static void AddHatch(int aRgb, const std::vector<TOutlinePart>& aOutline, TLayer aLayer,
+                         std::vector<TEntity>& aEntities)
+    {
+        TEntity hatch;
+        hatch.kind = TEntity::Kind::Hatch;
+        hatch.layer = aLayer;
+        hatch.pen = {aRgb, 0, QString()};
+        // A fill closes every subpath; one that encloses nothing (a line) adds nothing.
+        for (const TOutlinePart& part : aOutline) {
+            if (part.vertices.size() > 2 || part.vertices.front().bulge != 0.0)
+                hatch.loops.push_back(part.vertices);
+        }
+        if (!hatch.loops.empty())
+            aEntities.push_back(std::move(hatch));
     }
 
     void AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
