@@ -229,6 +229,7 @@ private:
             double total = 0.0;
             for (const double length : pattern)
                 total += std::abs(length);
+            // The library takes the pattern through a pointer to non-constant data.
             std::vector<double> elements = pattern;
             FDxf.writeLinetype(FOut, DL_LinetypeData(Encoded(name), "- - -", 0, static_cast<int>(elements.size()), total,
                                                      elements.data()));
