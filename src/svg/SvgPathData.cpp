@@ -193,6 +193,14 @@ void addSvgArc(QPainterPath& path, double radiusX, double radiusY, double xAxisR
     }
 }
 
+void SvgPathSink::addRect(const QRectF& rect) {
+    moveTo(rect.topLeft());
+    lineTo(rect.topRight());
+    lineTo(rect.bottomRight());
+    lineTo(rect.bottomLeft());
+    closeSubpath();
+}
+
 void SvgPainterPathSink::arcTo(double radiusX, double radiusY, double xAxisRotationDegrees, bool largeArc, bool sweep,
                                const QPointF& end) {
     addSvgArc(path, radiusX, radiusY, xAxisRotationDegrees, largeArc, sweep, end);
@@ -268,11 +276,7 @@ void traceRect(const SvgElement& rect, SvgPathSink& sink) {
     const double radiusX = std::clamp(rx.value_or(ry.value_or(0.0)), 0.0, width / 2.0);
     const double radiusY = std::clamp(ry.value_or(rx.value_or(0.0)), 0.0, height / 2.0);
     if (radiusX <= 0.0 || radiusY <= 0.0) {
-        sink.moveTo(QPointF(left, top));
-        sink.lineTo(QPointF(right, top));
-        sink.lineTo(QPointF(right, bottom));
-        sink.lineTo(QPointF(left, bottom));
-        sink.closeSubpath();
+        sink.addRect(QRectF(left, top, width, height));
         return;
     }
     // Clockwise on the page from the end of the top-left corner, each corner a quarter arc.

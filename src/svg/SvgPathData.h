@@ -19,6 +19,8 @@ public:
     virtual void arcTo(double radiusX, double radiusY, double xAxisRotationDegrees, bool largeArc, bool sweep,
                        const QPointF& end) = 0;
     virtual void closeSubpath() = 0;
+    // A rectangle as a closed subpath from its top-left corner, clockwise on the page.
+    virtual void addRect(const QRectF& rect);
 };
 
 // Segments into a painter path, arcs as curves.
@@ -32,6 +34,8 @@ public:
     void arcTo(double radiusX, double radiusY, double xAxisRotationDegrees, bool largeArc, bool sweep,
                const QPointF& end) override;
     void closeSubpath() override { path.closeSubpath(); }
+    // The painter path's own rectangle keeps its hint that the shape is convex.
+    void addRect(const QRectF& rect) override { path.addRect(rect); }
 
     QPainterPath path;
 };
