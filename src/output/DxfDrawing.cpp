@@ -1,13 +1,15 @@
 #include "output/DxfDrawing.h"
 
+#include "output/DxfOutline.h"
+
 #include "SvgScene.h"
 #include "SvgValues.h"
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QLineF>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -87,18 +89,6 @@ std::optional<TPlacement> PlacementOf(const QTransform& aTransform)
     return TPlacement{aTransform.map(QPointF()), std::atan2(aTransform.m12(), aTransform.m11()) * 180.0 / M_PI, scale};
 }
 
-// The scale of a transform that keeps circles round (turned, mirrored or moved alike).
-std::optional<double> RoundScaleOf(const QTransform& aTransform)
-{
-    const double x = std::hypot(aTransform.m11(), aTransform.m12());
-    const double y = std::hypot(aTransform.m21(), aTransform.m22());
-    const double skew = aTransform.m11() * aTransform.m21() + aTransform.m12() * aTransform.m22();
-    if (x < kEpsilon || std::abs(x - y) > 1e-6 * x || std::abs(skew) > 1e-6 * x * x ||
-        aTransform.type() == QTransform::TxProject)
-        return std::nullopt;
-    return x;
-}
-
 int RgbOf(const QColor& aColor)
 {
     return aColor.isValid() ? static_cast<int>(aColor.rgb() & 0xFFFFFF) : 0;
@@ -109,58 +99,65 @@ int LineWeightOf(double aWidth)
     return std::max(0, static_cast<int>(std::lround(aWidth * 100.0)));
 }
 
-// Distance of a point from the chord a-b.
-double DistanceFromChord(const QPointF& aPoint, const QPointF& aStart, const QPointF& aEnd)
+// The radius of a circle, or of an ellipse with equal radii.
+std::optional<double> CircleRadiusOf(const SvgElement& aElement)
 {
-    const QPointF chord = aEnd - aStart;
-    const double length = std::hypot(chord.x(), chord.y());
-    const QPointF offset = aPoint - aStart;
-    if (length < kEpsilon)
-        return std::hypot(offset.x(), offset.y());
-    return std::abs(chord.x() * offset.y() - chord.y() * offset.x()) / length;
+    const auto length = [&aElement](const char* aName) {
+        return parseLength(aElement.attribute(QLatin1String(aName))).value_or(0.0);
+    };
+    if (aElement.tagName() == QLatin1StringView("circle"))
+        return length("r");
+    if (aElement.tagName() == QLatin1StringView("ellipse") && length("rx") == length("ry"))
+        return length("rx");
+    return std::nullopt;
 }
 
-// A cubic curve as points after aStart, no point of the curve farther than the tolerance from
-// the chords: the curve is split until both control points lie that close to its chord.
-void FlattenCubic(const QPointF& aStart, const QPointF& aControl1, const QPointF& aControl2, const QPointF& aEnd,
-                  std::vector<QPointF>& aPoints, int aDepth = 0)
+// Fills as light as this in every channel read as white: a CAD drawing has no opaque white.
+constexpr int kLightestHatched = 0xEF;
+
+bool IsHatched(const QColor& aFill)
 {
-    const bool flat = DistanceFromChord(aControl1, aStart, aEnd) <= FlatteningTolerance &&
-                      DistanceFromChord(aControl2, aStart, aEnd) <= FlatteningTolerance;
-    if (flat || aDepth >= 16) {
-        aPoints.push_back(aEnd);
-        return;
-    }
-    const QPointF a = (aStart + aControl1) / 2.0, b = (aControl1 + aControl2) / 2.0, c = (aControl2 + aEnd) / 2.0;
-    const QPointF ab = (a + b) / 2.0, bc = (b + c) / 2.0, middle = (ab + bc) / 2.0;
-    FlattenCubic(aStart, a, ab, middle, aPoints, aDepth + 1);
-    FlattenCubic(middle, bc, c, aEnd, aPoints, aDepth + 1);
+    return aFill.isValid() && aFill.alpha() == 255 &&
+           std::min({aFill.red(), aFill.green(), aFill.blue()}) <= kLightestHatched;
 }
 
-// The subpaths of a path already in document space, each as its points and whether it closes.
-std::vector<std::pair<std::vector<QPointF>, bool>> Subpaths(const QPainterPath& aPath)
+// Where a stroke starts in its dash pattern (dashes positive, gaps negative): the offset
+// brought within one length of the pattern.
+double StartInPattern(const std::vector<double>& aPattern, double aOffset)
 {
-    std::vector<std::pair<std::vector<QPointF>, bool>> result;
-    for (int i = 0; i < aPath.elementCount(); ++i) {
-        const QPainterPath::Element element = aPath.elementAt(i);
-        const QPointF point(element.x, element.y);
-        if (element.isMoveTo() || result.empty()) {
-            result.push_back({{point}, false});
-        } else if (element.isLineTo()) {
-            result.back().first.push_back(point);
-        } else if (element.isCurveTo() && i + 2 < aPath.elementCount()) {
-            const QPainterPath::Element c2 = aPath.elementAt(i + 1), end = aPath.elementAt(i + 2);
-            FlattenCubic(result.back().first.back(), point, QPointF(c2.x, c2.y), QPointF(end.x, end.y), result.back().first);
-            i += 2;
+    double total = 0.0;
+    for (const double length : aPattern)
+        total += std::abs(length);
+    if (total <= 0.0)
+        return 0.0;
+    double start = std::fmod(aOffset, total);
+    if (start < 0.0)
+        start += total;
+    return start < kEpsilon || total - start < kEpsilon ? 0.0 : start;
+}
+
+// The pattern begun aStart into it: the dash or gap where it starts is split between the ends.
+std::vector<double> PatternFrom(const std::vector<double>& aPattern, double aStart)
+{
+    std::vector<double> rotated;
+    std::vector<double> head;
+    double start = 0.0;
+    for (const double length : aPattern) {
+        const double size = std::abs(length);
+        const double sign = length < 0.0 ? -1.0 : 1.0;
+        if (start + size <= aStart) {
+            head.push_back(length);
+        } else if (start >= aStart) {
+            rotated.push_back(length);
+        } else {
+            rotated.push_back(sign * (start + size - aStart));
+            if (aStart - start > kEpsilon)
+                head.push_back(sign * (aStart - start));
         }
+        start += size;
     }
-    for (auto& [points, closed] : result) {
-        if (points.size() > 2 && QLineF(points.front(), points.back()).length() < kEpsilon) {
-            points.pop_back();
-            closed = true;
-        }
-    }
-    return result;
+    rotated.insert(rotated.end(), head.begin(), head.end());
+    return rotated;
 }
 
 class TBuilder {
@@ -363,63 +360,96 @@ private:
     // The stroke as drawn; the scale is that of the shape to the file.
     TPen PenOf(const SvgSceneItem& aItem, const QTransform& aToFile)
     {
-        if (!aItem.isStroked())
-            return {RgbOf(aItem.fill), 0, QString()};
         const double scale = std::sqrt(std::abs(aToFile.determinant()));
         const double width = aItem.pen.widthF() * scale;
-        return {RgbOf(aItem.pen.color()), LineWeightOf(width), LinetypeOf(aItem.dashPattern, scale)};
+        return {RgbOf(aItem.pen.color()), LineWeightOf(width),
+                LinetypeOf(aItem.dashPattern, StyleOf(aItem.node).strokeDashOffset, scale)};
     }
 
-    // A dashed stroke's linetype, named by its pattern so that equal patterns share one; the
-    // pattern is in the shape's units, aScale takes it to the file's.
-    QString LinetypeOf(const QVector<double>& aDashPattern, double aScale)
+    // A dashed stroke's linetype, named by its pattern and where the stroke starts in it, so
+    // that equal ones share one; the pattern and the offset are in the shape's units, aScale
+    // takes them to the file's.
+    QString LinetypeOf(const QVector<double>& aDashPattern, double aOffset, double aScale)
     {
         if (aDashPattern.isEmpty())
             return {};
         std::vector<double> pattern;
         QStringList lengths;
-        for (const double dash : aDashPattern) {
-            pattern.push_back(dash * aScale);
-            lengths << QString::number(dash * aScale, 'g', 4);
+        for (qsizetype i = 0; i < aDashPattern.size(); ++i) {
+            pattern.push_back((i % 2 == 0 ? 1.0 : -1.0) * aDashPattern[i] * aScale);
+            lengths << QString::number(aDashPattern[i] * aScale, 'g', 4);
         }
-        const QString name = QStringLiteral("DASH_") + lengths.join(QLatin1Char('_'));
+        QString name = QStringLiteral("DASH_") + lengths.join(QLatin1Char('_'));
+        if (const double start = StartInPattern(pattern, aOffset * aScale); start > 0.0) {
+            name += QStringLiteral("_FROM_") + QString::number(start, 'g', 4);
+            pattern = PatternFrom(pattern, start);
+        }
         FDrawing.linetypes.emplace(name, std::move(pattern));
         return name;
     }
 
+    bool IsCover(const SvgSceneItem& aItem) const
+    {
+        return std::any_of(FCovers.begin(), FCovers.end(),
+                           [&](const TCover& aCover) { return &FScene->items()[aCover.index] == &aItem; });
+    }
+
     void AddShape(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
     {
-        // Fills of the plate are white or nearly so: a CAD drawing keeps the outlines.
+        const bool hatched = IsHatched(aItem.fill) && !IsCover(aItem);
+        if (!hatched && !aItem.isStroked())
+            return;
+        const SvgElement& element = ElementOf(aItem.node);
+        const std::optional<double> radius = CircleRadiusOf(element);
+        const std::optional<double> scale = RoundScaleOf(aToFile);
+        const bool roundCircle = radius && *radius > 0.0 && scale;
+        std::vector<TOutlinePart> outline;
+        if (hatched || !roundCircle)
+            outline = OutlineOf(element, aItem.path, aToFile);
+        // The fill is painted first, the stroke over it.
+        if (hatched)
+            AddHatch(RgbOf(aItem.fill), outline, aLayer, aEntities);
         if (!aItem.isStroked())
             return;
         const TPen pen = PenOf(aItem, aToFile);
-        const SvgElement& element = ElementOf(aItem.node);
-        if (element.tagName() == QLatin1StringView("circle")) {
-            if (const auto scale = RoundScaleOf(aToFile)) {
-                TEntity circle;
-                circle.kind = TEntity::Kind::Circle;
-                circle.layer = aLayer;
-                circle.pen = pen;
-                const double r = parseLength(element.attribute(QStringLiteral("r"))).value_or(0.0);
-                circle.point = aToFile.map(QPointF(parseLength(element.attribute(QStringLiteral("cx"))).value_or(0.0),
-                                                   parseLength(element.attribute(QStringLiteral("cy"))).value_or(0.0)));
-                circle.radius = r * *scale;
-                aEntities.push_back(std::move(circle));
-                return;
-            }
+        if (roundCircle) {
+            TEntity circle;
+            circle.kind = TEntity::Kind::Circle;
+            circle.layer = aLayer;
+            circle.pen = pen;
+            circle.point = aToFile.map(QPointF(parseLength(element.attribute(QStringLiteral("cx"))).value_or(0.0),
+                                               parseLength(element.attribute(QStringLiteral("cy"))).value_or(0.0)));
+            circle.radius = *radius * *scale;
+            aEntities.push_back(std::move(circle));
+            return;
         }
-        for (auto& [points, closed] : Subpaths(aToFile.map(aItem.path))) {
-            if (points.size() < 2)
-                continue;
+        for (TOutlinePart& part : outline) {
             TEntity entity;
-            entity.kind = points.size() == 2 && !closed ? TEntity::Kind::Line : TEntity::Kind::Polyline;
+            const bool straight = part.vertices.front().bulge == 0.0;
+            entity.kind = part.vertices.size() == 2 && !part.closed && straight ? TEntity::Kind::Line
+                                                                                 : TEntity::Kind::Polyline;
             entity.layer = aLayer;
             entity.pen = pen;
-            entity.closed = closed;
-            for (const QPointF& point : points)
-                entity.vertices.push_back({point, 0.0});
+            entity.closed = part.closed;
+            entity.vertices = std::move(part.vertices);
             aEntities.push_back(std::move(entity));
         }
+    }
+
+    static void AddHatch(int aRgb, const std::vector<TOutlinePart>& aOutline, TLayer aLayer,
+                         std::vector<TEntity>& aEntities)
+    {
+        TEntity hatch;
+        hatch.kind = TEntity::Kind::Hatch;
+        hatch.layer = aLayer;
+        hatch.pen = {aRgb, 0, QString()};
+        // A fill closes every subpath; one that encloses nothing (a line) adds nothing.
+        for (const TOutlinePart& part : aOutline) {
+            if (part.vertices.size() > 2 || part.vertices.front().bulge != 0.0)
+                hatch.loops.push_back(part.vertices);
+        }
+        if (!hatch.loops.empty())
+            aEntities.push_back(std::move(hatch));
     }
 
     void AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
@@ -433,7 +463,7 @@ private:
         if (!placement)
             return;
         const QFontMetricsF metrics(placed.font);
-        const SvgComputedStyle anchor = AnchorOf(aItem.node);
+        const SvgComputedStyle anchor = StyleOf(aItem.node);
         TEntity text;
         text.kind = TEntity::Kind::Text;
         text.layer = aLayer;
@@ -455,8 +485,8 @@ private:
         aEntities.push_back(std::move(text));
     }
 
-    // The text-anchor in force on a text element.
-    SvgComputedStyle AnchorOf(int aNode) const
+    // The style in force on an element.
+    SvgComputedStyle StyleOf(int aNode) const
     {
         std::vector<int> chain;
         for (int node = aNode; node >= 0; node = ParentOf(node))

@@ -35,11 +35,12 @@ struct TVertex {
 enum class TAlign { Left, Centre, Right };
 
 struct TEntity {
-    enum class Kind { Polyline, Line, Circle, Text, Insert };
+    enum class Kind { Polyline, Line, Circle, Text, Insert, Hatch };
     Kind kind = Kind::Polyline;
     TLayer layer = TLayer::Block;
     TPen pen;
     std::vector<TVertex> vertices;  // polyline; a line holds its two ends
+    std::vector<std::vector<TVertex>> loops;  // hatch: the closed boundaries of its solid fill
     bool closed = false;
     QPointF point;                  // circle centre, text anchor, insertion point
     double radius = 0.0;            // circle
@@ -64,17 +65,17 @@ struct TDrawing {
     std::map<QString, std::vector<TEntity>> blocks;    // by block name
     std::vector<TEntity> entities;                     // model space, in paint order
     std::map<QString, TTextStyle> styles;              // by style name
-    // Dash patterns by linetype name: dash and gap lengths in millimetres, alternating.
+    // Dash patterns by linetype name: dash lengths positive and gap lengths negative, in millimetres.
     std::map<QString, std::vector<double>> linetypes;
 };
 
-// Curves are flattened to within this distance, in millimetres.
+// Curves that are not circular arcs are flattened to within this distance, in millimetres.
 inline constexpr double FlatteningTolerance = 0.01;
 
 // The drawing of the document as it is painted now. Every `use` of a repeated figure (one that more
 // than one `use` shows, and that holds no further `use` and no text: a terminal, a blank cover)
 // becomes an INSERT of one block per figure; everything else is flattened into model space with
-// its transforms applied.
+// its transforms applied. Fills that are neither white nor a cover become solid hatches.
 TDrawing Build(const kvor::svg::SvgDocument& aDocument);
 
 } // namespace DxfDrawing

@@ -66,6 +66,29 @@ std::string Encoded(const QString& aText)
     return result;
 }
 
+// A typed text as a TEXT value shows it in CAD: a percent sign that another follows would start
+// a control code (%%d, %%c, %%p, %%u, %%o, %%nnn) and is written as %%%, the code of a percent
+// sign; a caret would start a control character and is written as "^ "; a backslash that would
+// start a character escape (\U+, \M+) is written as the escape of a backslash.
+QString TextValue(const QString& aText)
+{
+    QString value;
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        const QChar c = aText[i];
+        const QStringView rest = QStringView(aText).mid(i + 1);
+        if (c == QLatin1Char('%') && rest.startsWith(QLatin1Char('%')))
+            value += QLatin1StringView("%%%");
+        else if (c == QLatin1Char('^'))
+            value += QLatin1StringView("^ ");
+        else if (c == QLatin1Char('\\') && (rest.startsWith(QLatin1StringView("U+"), Qt::CaseInsensitive) ||
+                                            rest.startsWith(QLatin1StringView("M+"), Qt::CaseInsensitive)))
+            value += QLatin1StringView("\\U+005C");
+        else
+            value += c;
+    }
+    return value;
+}
+
 QString LayerName(TLayer aLayer)
 {
     switch (aLayer) {
@@ -202,16 +225,14 @@ private:
         FDxf.writeLinetype(FOut, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
         FDxf.writeLinetype(FOut, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
         FDxf.writeLinetype(FOut, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-        for (const auto& [name, lengths] : FDrawing.linetypes) {
-            // Dashes are positive, gaps negative.
-            std::vector<double> pattern;
+        for (const auto& [name, pattern] : FDrawing.linetypes) {
             double total = 0.0;
-            for (size_t i = 0; i < lengths.size(); ++i) {
-                pattern.push_back(i % 2 == 0 ? lengths[i] : -lengths[i]);
-                total += lengths[i];
-            }
-            FDxf.writeLinetype(FOut, DL_LinetypeData(Encoded(name), "- - -", 0, static_cast<int>(pattern.size()), total,
-                                                     pattern.data()));
+            for (const double length : pattern)
+                total += std::abs(length);
+            // The library takes the pattern through a pointer to non-constant data.
+            std::vector<double> elements = pattern;
+            FDxf.writeLinetype(FOut, DL_LinetypeData(Encoded(name), "- - -", 0, static_cast<int>(elements.size()), total,
+                                                     elements.data()));
         }
         FOut.tableEnd();
 
@@ -284,13 +305,18 @@ private:
     {
         const DL_Attributes attributes = AttributesOf(aEntity);
         switch (aEntity.kind) {
-        case TEntity::Kind::Polyline:
-            FDxf.writePolyline(FOut,
-                               DL_PolylineData(static_cast<int>(aEntity.vertices.size()), 0, 0, aEntity.closed ? 1 : 0),
-                               attributes);
+        case TEntity::Kind::Polyline: {
+            // A dashed outline carries its pattern on round its corners, as the drawing does.
+            constexpr int kClosed = 1, kContinuousPattern = 128;
+            const int flags = (aEntity.closed ? kClosed : 0) | (aEntity.pen.linetype.isEmpty() ? 0 : kContinuousPattern);
+            FDxf.writePolyline(FOut, DL_PolylineData(static_cast<int>(aEntity.vertices.size()), 0, 0, flags), attributes);
             for (const auto& vertex : aEntity.vertices)
                 FDxf.writeVertex(FOut, DL_VertexData(vertex.point.x(), vertex.point.y(), 0.0, vertex.bulge));
             FDxf.writePolylineEnd(FOut);
+            break;
+        }
+        case TEntity::Kind::Hatch:
+            WriteHatch(aEntity, attributes);
             break;
         case TEntity::Kind::Line: {
             const QPointF& a = aEntity.vertices.front().point;
@@ -306,7 +332,7 @@ private:
             const QPointF& p = aEntity.point;
             FDxf.writeText(FOut,
                            DL_TextData(p.x(), p.y(), 0.0, p.x(), p.y(), 0.0, aEntity.height, 1.0, 0, horizontal, 0,
-                                       Encoded(aEntity.text), Encoded(aEntity.style), aEntity.angle),
+                                       Encoded(TextValue(aEntity.text)), Encoded(aEntity.style), aEntity.angle),
                            attributes);
             break;
         }
@@ -317,6 +343,44 @@ private:
                              attributes);
             break;
         }
+    }
+
+    // A solid hatch whose boundaries are written as edges: straight lines, and arcs where a
+    // vertex has a bulge.
+    void WriteHatch(const TEntity& aEntity, const DL_Attributes& aAttributes)
+    {
+        const DL_HatchData hatch(static_cast<int>(aEntity.loops.size()), true, 1.0, 0.0, "SOLID");
+        FDxf.writeHatch1(FOut, hatch, aAttributes);
+        for (const auto& loop : aEntity.loops) {
+            const DL_HatchLoopData edges(static_cast<int>(loop.size()));
+            FDxf.writeHatchLoop1(FOut, edges);
+            for (size_t i = 0; i < loop.size(); ++i)
+                FDxf.writeHatchEdge(FOut, EdgeOf(loop[i], loop[(i + 1) % loop.size()].point));
+            FDxf.writeHatchLoop2(FOut, edges);
+        }
+        FDxf.writeHatch2(FOut, hatch, aAttributes);
+    }
+
+    // The edge from a vertex to the next point. An arc edge turns clockwise with its angles
+    // measured clockwise, as the format has it.
+    static DL_HatchEdgeData EdgeOf(const DxfDrawing::TVertex& aFrom, const QPointF& aTo)
+    {
+        const QPointF a = aFrom.point;
+        if (aFrom.bulge == 0.0)
+            return DL_HatchEdgeData(a.x(), a.y(), aTo.x(), aTo.y());
+        const QPointF chord = aTo - a;
+        const double length = std::hypot(chord.x(), chord.y());
+        const QPointF left(-chord.y() / length, chord.x() / length);
+        const double bulge = aFrom.bulge;
+        // The centre lies off the chord's middle on the side the arc does not bulge to.
+        const QPointF centre = (a + aTo) / 2.0 + left * (length / 2.0 * (1.0 - bulge * bulge) / (2.0 * bulge));
+        const double radius = std::hypot(a.x() - centre.x(), a.y() - centre.y());
+        const bool ccw = bulge > 0.0;
+        const auto angle = [&](const QPointF& aPoint) {
+            const double turn = std::atan2(aPoint.y() - centre.y(), aPoint.x() - centre.x()) * (ccw ? 1.0 : -1.0);
+            return turn < 0.0 ? turn + 2.0 * M_PI : turn;
+        };
+        return DL_HatchEdgeData(centre.x(), centre.y(), radius, angle(a), angle(aTo), ccw);
     }
 
     const DxfDrawing::TDrawing& FDrawing;

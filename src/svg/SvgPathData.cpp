@@ -1,6 +1,9 @@
 #include "SvgPathData.h"
 
+#include "SvgElement.h"
 #include "SvgValues.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -25,15 +28,19 @@ int argumentCount(char command) {
     }
 }
 
-class PathBuilder {
+// Turns commands, relative and shorthand, into absolute segments for a sink.
+class PathNormaliser {
 public:
+    explicit PathNormaliser(SvgPathSink& sink) : sink_(sink) {}
+
     // Applies one command with its arguments (upper-case command, relative flag).
     void apply(char command, bool relative, const double* a) {
         const QPointF origin = relative ? current_ : QPointF(0.0, 0.0);
         switch (command) {
         case 'M':
             current_ = origin + QPointF(a[0], a[1]);
-            path_.moveTo(current_);
+            sink_.moveTo(current_);
+            started_ = true;
             subpathStart_ = current_;
             lastControl_ = current_;
             break;
@@ -65,13 +72,13 @@ public:
         case 'A': {
             const QPointF end = origin + QPointF(a[5], a[6]);
             ensureStarted();
-            addSvgArc(path_, a[0], a[1], a[2], a[3] != 0.0, a[4] != 0.0, end);
+            sink_.arcTo(a[0], a[1], a[2], a[3] != 0.0, a[4] != 0.0, end);
             current_ = end;
             lastControl_ = end;
             break;
         }
         case 'Z':
-            path_.closeSubpath();
+            sink_.closeSubpath();
             current_ = subpathStart_;
             lastControl_ = current_;
             break;
@@ -81,34 +88,36 @@ public:
         previous_ = command;
     }
 
-    QPainterPath take() { return std::move(path_); }
-
 private:
     // Drawing commands after a closepath start a new subpath at its start point.
     void ensureStarted() {
-        if (path_.elementCount() == 0 || previous_ == 'Z')
-            path_.moveTo(current_);
+        if (!started_ || previous_ == 'Z')
+            sink_.moveTo(current_);
+        started_ = true;
     }
     void lineTo(const QPointF& point) {
         ensureStarted();
-        path_.lineTo(point);
+        sink_.lineTo(point);
         current_ = point;
         lastControl_ = point;
     }
     void cubicTo(const QPointF& c1, const QPointF& c2, const QPointF& end) {
         ensureStarted();
-        path_.cubicTo(c1, c2, end);
+        sink_.cubicTo(c1, c2, end);
         lastControl_ = c2;
         current_ = end;
     }
+    // A quadratic curve is the cubic with its control points two thirds of the way to the
+    // quadratic's control.
     void quadTo(const QPointF& control, const QPointF& end) {
         ensureStarted();
-        path_.quadTo(control, end);
+        sink_.cubicTo((current_ + 2.0 * control) / 3.0, (end + 2.0 * control) / 3.0, end);
         lastControl_ = control;
         current_ = end;
     }
 
-    QPainterPath path_;
+    SvgPathSink& sink_;
+    bool started_ = false;
     QPointF current_;
     QPointF subpathStart_;
     QPointF lastControl_;
@@ -184,9 +193,27 @@ void addSvgArc(QPainterPath& path, double radiusX, double radiusY, double xAxisR
     }
 }
 
+void SvgPathSink::addRect(const QRectF& rect) {
+    moveTo(rect.topLeft());
+    lineTo(rect.topRight());
+    lineTo(rect.bottomRight());
+    lineTo(rect.bottomLeft());
+    closeSubpath();
+}
+
+void SvgPainterPathSink::arcTo(double radiusX, double radiusY, double xAxisRotationDegrees, bool largeArc, bool sweep,
+                               const QPointF& end) {
+    addSvgArc(path, radiusX, radiusY, xAxisRotationDegrees, largeArc, sweep, end);
+}
+
 SvgPathDataResult parsePathData(QStringView data) {
-    SvgPathDataResult result;
-    PathBuilder builder;
+    SvgPainterPathSink sink;
+    const bool complete = parsePathData(data, sink);
+    return {std::move(sink.path), complete};
+}
+
+bool parsePathData(QStringView data, SvgPathSink& sink) {
+    PathNormaliser builder(sink);
     SvgNumberScanner scanner(data);
     char command = 0;
     bool relative = false;
@@ -196,10 +223,8 @@ SvgPathDataResult parsePathData(QStringView data) {
         if (next.isLetter()) {
             const char letter = static_cast<char>(next.toLatin1());
             const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-            if (argumentCount(upper) < 0 || (first && upper != 'M')) {
-                result.complete = false;
-                break;
-            }
+            if (argumentCount(upper) < 0 || (first && upper != 'M'))
+                return false;
             command = upper;
             relative = letter != upper;
             scanner.advance();
@@ -209,8 +234,7 @@ SvgPathDataResult parsePathData(QStringView data) {
                 continue;
             }
         } else if (command == 0 || command == 'Z') {
-            result.complete = false;
-            break;
+            return false;
         }
         double arguments[7];
         const int count = argumentCount(command);
@@ -226,17 +250,47 @@ SvgPathDataResult parsePathData(QStringView data) {
                 arguments[i] = value.value_or(0.0);
             }
         }
-        if (!ok) {
-            result.complete = false;
-            break;
-        }
+        if (!ok)
+            return false;
         builder.apply(command, relative, arguments);
         // Coordinates that follow a moveto without a command letter are lineto.
         if (command == 'M')
             command = 'L';
     }
-    result.path = builder.take();
-    return result;
+    return true;
+}
+
+void traceRect(const SvgElement& rect, SvgPathSink& sink) {
+    const auto length = [&rect](const char* name) { return parseLength(rect.attribute(QLatin1String(name))); };
+    const double width = length("width").value_or(0.0);
+    const double height = length("height").value_or(0.0);
+    if (width <= 0.0 || height <= 0.0)
+        return;
+    const double left = length("x").value_or(0.0);
+    const double top = length("y").value_or(0.0);
+    const double right = left + width;
+    const double bottom = top + height;
+    // A radius given alone serves both; neither may pass the middle of its side.
+    const auto rx = length("rx");
+    const auto ry = length("ry");
+    const double radiusX = std::clamp(rx.value_or(ry.value_or(0.0)), 0.0, width / 2.0);
+    const double radiusY = std::clamp(ry.value_or(rx.value_or(0.0)), 0.0, height / 2.0);
+    if (radiusX <= 0.0 || radiusY <= 0.0) {
+        sink.addRect(QRectF(left, top, width, height));
+        return;
+    }
+    // Clockwise on the page from the end of the top-left corner, each corner a quarter arc.
+    const auto corner = [&](const QPointF& end) { sink.arcTo(radiusX, radiusY, 0.0, false, true, end); };
+    sink.moveTo(QPointF(left + radiusX, top));
+    sink.lineTo(QPointF(right - radiusX, top));
+    corner(QPointF(right, top + radiusY));
+    sink.lineTo(QPointF(right, bottom - radiusY));
+    corner(QPointF(right - radiusX, bottom));
+    sink.lineTo(QPointF(left + radiusX, bottom));
+    corner(QPointF(left, bottom - radiusY));
+    sink.lineTo(QPointF(left, top + radiusY));
+    corner(QPointF(left + radiusX, top));
+    sink.closeSubpath();
 }
 
 } // namespace kvor::svg

@@ -42,19 +42,9 @@ QPainterPath shapeGeometry(const SvgElement& element) {
     if (tag == QLatin1String("path")) {
         path = parsePathData(element.attribute(QStringLiteral("d"))).path;
     } else if (tag == QLatin1String("rect")) {
-        const double width = lengthAttribute(element, "width");
-        const double height = lengthAttribute(element, "height");
-        if (width <= 0.0 || height <= 0.0)
-            return path;
-        const QRectF rect(lengthAttribute(element, "x"), lengthAttribute(element, "y"), width, height);
-        const auto rx = parseLength(element.attribute(QStringLiteral("rx")));
-        const auto ry = parseLength(element.attribute(QStringLiteral("ry")));
-        const double radiusX = std::clamp(rx.value_or(ry.value_or(0.0)), 0.0, width / 2.0);
-        const double radiusY = std::clamp(ry.value_or(rx.value_or(0.0)), 0.0, height / 2.0);
-        if (radiusX > 0.0 && radiusY > 0.0)
-            path.addRoundedRect(rect, radiusX, radiusY);
-        else
-            path.addRect(rect);
+        SvgPainterPathSink sink;
+        traceRect(element, sink);
+        path = std::move(sink.path);
     } else if (tag == QLatin1String("circle")) {
         const double r = lengthAttribute(element, "r");
         if (r > 0.0)

@@ -5,6 +5,7 @@ plate keeps its true size, and ezdxf's own rendering matches the program's rende
 Usage: dxf_check.py VEMRA-CLI WORK-FOLDER
 """
 
+import re
 import subprocess
 import sys
 import unittest
@@ -57,22 +58,68 @@ def export(code, suffix, *extra):
     return out
 
 
-def drawn_terminals(svg_file):
-    """Terminals the SVG draws: uses of the terminal figure reached from the shown layers."""
+def drawn(svg_file, wanted):
+    """How many times the SVG draws an element for which wanted holds, reached from the shown
+    layers through the uses."""
     root = ET.parse(svg_file).getroot()
     by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
 
     def count(element, depth=0):
         if element.get("display") == "none" or element.tag == SVG + "defs" or depth > 20:
             return 0
+        if wanted(element):
+            return 1
         if element.tag == SVG + "use":
             target = element.get(XLINK_HREF, "")[1:]
-            if target == "terminal":
-                return 1
             return count(by_id[target], depth + 1) if target in by_id else 0
         return sum(count(child, depth) for child in element)
 
     return count(root)
+
+
+def drawn_terminals(svg_file):
+    """Terminals the SVG draws: uses of the terminal figure."""
+    return drawn(svg_file, lambda e: e.tag == SVG + "use" and e.get(XLINK_HREF) == "#terminal")
+
+
+def drawn_screws(svg_file):
+    """Screws the SVG draws: the small dark filled circles of the sockets."""
+    return drawn(svg_file, lambda e: e.tag == SVG + "circle" and e.get("fill") == "#444444")
+
+
+CAD_SYMBOLS = {"c": "\u00d8", "d": "\u00b0", "p": "\u00b1"}
+
+
+def cad_text(raw):
+    """A TEXT value as a CAD program shows it: the file's caret codes and \\U+XXXX escapes decoded,
+    then the %% codes (%%% a percent sign, %%c %%d %%p symbols, %%u %%o %%k switches, %%nnn
+    a character by its number)."""
+    text = re.sub(r"\^(.)", lambda m: "^" if m.group(1) == " " else chr(ord(m.group(1)) ^ 0x40), raw)
+    text = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), text)
+    shown = ""
+    i = 0
+    while i < len(text):
+        if text.startswith("%%", i) and i + 2 < len(text):
+            code = text[i + 2].lower()
+            number = re.match(r"\d{3}", text[i + 2:])
+            if code == "%":
+                shown += "%"
+                i += 3
+                continue
+            if code in CAD_SYMBOLS:
+                shown += CAD_SYMBOLS[code]
+                i += 3
+                continue
+            if code in "uok":
+                i += 3
+                continue
+            if number:
+                shown += chr(int(number.group(0)))
+                i += 5
+                continue
+        shown += text[i]
+        i += 1
+    return shown
 
 
 def grey_of_dxf(doc, width_mm, height_mm, pixels_wide):
@@ -185,6 +232,44 @@ class DxfOfEveryFamily(unittest.TestCase):
         subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
         names = {t.dxf.text for t in ezdxf.readfile(out).modelspace().query("TEXT")}
         self.assertIn(typed, names)
+
+    def test_typed_texts_show_as_typed_in_cad(self):
+        # What CAD reads as codes: percent pairs before a code letter or number, carets, a
+        # backslash before U+; beside them a lone percent sign, a plain backslash, Polish letters.
+        typed = ["50%%d", "100% x%", "%%%c%%p%%u", "%%123 kV", "^J ^ a", "\\U+0041 \\ ą"]
+        steps = [f"X5.text.IO.K.IN.{n}.{n}={text}" for n, text in enumerate(typed, start=1)]
+        doc_file = WORK / "typed-codes.xml"
+        subprocess.run([CLI, "edit", PLATES["kVOR400"], *steps, "--save", str(doc_file)], check=True,
+                       capture_output=True)
+        out = WORK / "typed-codes.dxf"
+        subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
+        values = [t.dxf.text for t in ezdxf.readfile(out).modelspace().query("TEXT")]
+        # The recovering reader turns the file's \\U+XXXX escapes into characters, as CAD does.
+        doc, _ = ezdxf.recover.readfile(out)
+        texts = doc.modelspace().query("TEXT")
+        for text in typed:
+            with self.subTest(text=text):
+                self.assertIn(text, {cad_text(value) for value in values})
+                # ezdxf reads every percent pair as a code, an escaped one too.
+                if "%%" not in text:
+                    self.assertIn(text, {t.plain_text() for t in texts})
+
+    def test_dark_fills_are_solid_hatches(self):
+        for family, (dxf, svg) in self.files.items():
+            with self.subTest(family=family):
+                msp = ezdxf.readfile(dxf).modelspace()
+                screws = [c for c in msp.query("CIRCLE") if abs(c.dxf.radius - 0.8) < 1e-9]
+                hatches = [h for h in msp.query("HATCH") if h.dxf.true_color == 0x444444]
+                self.assertEqual(drawn_screws(svg), len(hatches))
+                self.assertEqual(len(screws), len(hatches))
+                # Each under its screw's outline: a circle of arcs about the same centre.
+                centres = {(round(c.dxf.center.x, 6), round(c.dxf.center.y, 6)) for c in screws}
+                for hatch in hatches:
+                    self.assertTrue(hatch.dxf.solid_fill)
+                    edges = [edge for path in hatch.paths for edge in path.edges]
+                    self.assertTrue(all(edge.EDGE_TYPE == "ArcEdge" and abs(edge.radius - 0.8) < 1e-9 for edge in edges))
+                    self.assertIn((round(edges[0].center.x, 6), round(edges[0].center.y, 6)), centres)
+        self.assertGreater(drawn_screws(self.files["kVOR400"][1]), 0)
 
     def test_version_symbol_has_its_fields(self):
         out = WORK / "symbol.dxf"
