@@ -168,7 +168,11 @@ TZoomTimes MeasureWheelZoom(TSVGModulesFrame& aFrame, int aRuns)
         QWheelEvent wheel(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, run % 2 ? -120 : 120), Qt::NoButton,
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&view, &wheel);
-        if (!ProcessUntil([&] { return plate.Painted(); }))
+        // One pass of the event loop at a time, so that the first slice of sharpening, which
+        // the paint starts, is not counted as part of showing the step.
+        while (!plate.Painted() && timer.elapsed() < PaintTimeoutMs)
+            QCoreApplication::processEvents();
+        if (!plate.Painted())
             return {};
         times.shown.push_back(Ms(timer));
         double stall = 0.0;

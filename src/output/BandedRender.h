@@ -35,7 +35,7 @@ public:
 
 // Rows of one band: small enough that a few bands in flight per core stay a few megabytes,
 // large enough that the drawing's scene is walked only some dozens of times.
-inline constexpr int DefaultBandRows = 64;
+inline constexpr int DefaultBandRows = 128;
 
 // Paints aDrawing fitted and centred into an image of aSize (the drawing's aspect) band after
 // band, each band of aFormat filled with aBackground first, and hands them to aSink. A failure

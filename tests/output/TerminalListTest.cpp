@@ -198,8 +198,9 @@ TEST(TerminalList, Kvor400RowsFollowSlotConnectorAndNumberWithPlacedNames)
     EXPECT_EQ(QStringLiteral("O201"), (*output)->name);
     EXPECT_EQ(QStringLiteral("output"), (*output)->kind);
     for (size_t i = 1; i < slot4.size(); ++i) {
-        if (slot4[i]->connector == slot4[i - 1]->connector)
+        if (slot4[i]->connector == slot4[i - 1]->connector) {
             EXPECT_EQ(slot4[i - 1]->number + 1, slot4[i]->number);
+        }
     }
 }
 
