@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QString>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <functional>
@@ -18,4 +21,27 @@ inline double MedianMs(int aRuns, const std::function<void()>& aWork)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The middle of several measured values.
+inline double Median(std::vector<double> aValues)
+{
+    std::sort(aValues.begin(), aValues.end());
+    return aValues[aValues.size() / 2];
+}
+
+// Benchmarks paint without a display unless a platform is asked for; call before the application.
+inline void UseOffscreenPlatformByDefault()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The folder named by the benchmark's argument, made if missing, else aDefault: where the
+// files it writes are kept for anyone to look at.
+inline QString OutputFolder(int argc, char* argv[], const QString& aDefault)
+{
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : aDefault;
+    QDir().mkpath(folder);
+    return folder;
 }

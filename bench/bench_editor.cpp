@@ -1,6 +1,7 @@
 // Responsiveness of the editor: a module chosen, a text edited and a wheel zoom step until the
 // plate is painted again, on the kVOR400 plate and on a full kVOR600 rack, and start-up until the
 // first window painted with the default drawing.
+#include "BenchTiming.h"
 #include "families/kVOR400/kVOR400Modules.h"
 #include "families/kVOR600/kVOR600Modules.h"
 #include "model/Drawing.h"
@@ -71,12 +72,6 @@ bool ProcessUntil(TCondition aDone)
 double Ms(const QElapsedTimer& aTimer)
 {
     return double(aTimer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> aValues)
-{
-    std::sort(aValues.begin(), aValues.end());
-    return aValues[aValues.size() / 2];
 }
 
 // The centre of the first painted part of the version-symbol field that listens to clicks
@@ -358,8 +353,7 @@ std::vector<double> MeasureModuleChoice(TMainForm& aForm, const QSize& aSize, in
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     if (argc > 1 && qstrcmp(argv[1], StartupOption) == 0)
         return MeasureStartup(argc, argv);
 

@@ -70,12 +70,6 @@ TProcessFigures RunMeasured(const QString& aProgram, const QStringList& aArgs)
     return figures;
 }
 
-double Median(std::vector<double> aValues)
-{
-    std::sort(aValues.begin(), aValues.end());
-    return aValues[aValues.size() / 2];
-}
-
 void PrintGoal(const char* aFigure, double aRatio, const char* aGoal, bool aMet)
 {
     std::printf("  %-58s %6.2f   goal %-6s %s\n", aFigure, aRatio, aGoal, aMet ? "met" : "NOT MET");
@@ -246,12 +240,10 @@ void CompareBatch(const QString& aFolder)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     QGuiApplication app(argc, argv);
     QTemporaryDir scratch;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
-    QDir().mkpath(folder);
+    const QString folder = OutputFolder(argc, argv, scratch.path());
 
     std::printf("Export as whole processes (ratios: lower is better unless the goal says >=)\n");
     if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty()) {

@@ -18,8 +18,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     QGuiApplication app(argc, argv);
 
     TkVOR400Modules model(Layout400::sv2);
@@ -30,8 +29,7 @@ int main(int argc, char* argv[])
     const QString comment = QStringLiteral("Uwagi: wykonanie zgodne z zamówieniem.\nZasilanie z baterii stacyjnej.\n");
 
     QTemporaryDir scratch;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
-    QDir().mkpath(folder);
+    const QString folder = OutputFolder(argc, argv, scratch.path());
 
     std::printf("kVOR400 PDF export (letterhead, title, plate, description, comment)\n");
     for (const bool pdfA : {false, true}) {

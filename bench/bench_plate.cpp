@@ -31,12 +31,11 @@ double PeakMemoryMB()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     QGuiApplication app(argc, argv);
     QTemporaryDir scratch;
     // The images stay beside the benchmark (or in the folder given) for anyone to look at.
-    const QString outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
+    const QString outputDir = OutputFolder(argc, argv, QCoreApplication::applicationDirPath());
 
     const struct {
         const char* name;

@@ -82,8 +82,7 @@ int countElements(const SvgElement& element) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformByDefault();
     QGuiApplication application(argc, argv);
     QTemporaryDir scratch;
 
