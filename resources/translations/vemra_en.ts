@@ -115,6 +115,61 @@
     </message>
 </context>
 <context>
+    <name>PlateLabels</name>
+    <message>
+        <source>We</source>
+        <translation>BI</translation>
+    </message>
+    <message>
+        <source>Wy</source>
+        <translation>BO</translation>
+    </message>
+    <message>
+        <source>We_an</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Wy_an</source>
+        <translation>AO</translation>
+    </message>
+    <message>
+        <source>We_T</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>COS</source>
+        <translation>ARC</translation>
+    </message>
+    <message>
+        <source>ZAS</source>
+        <translation>PWR</translation>
+    </message>
+    <message>
+        <source>BZ</source>
+        <translation>WD</translation>
+    </message>
+    <message>
+        <source>WS</source>
+        <translation>CI</translation>
+    </message>
+    <message>
+        <source>WB</source>
+        <translation>SG</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>czujnik</source>
+        <translation>arc flash</translation>
+    </message>
+    <message>
+        <source>błysku</source>
+        <translation>sensor</translation>
+    </message>
+</context>
+<context>
     <name>SafeFileSave</name>
     <message>
         <source>Nie można utworzyć pliku %s.<byte value="xd"/>
@@ -164,7 +219,7 @@
     <name>TMainForm</name>
     <message>
         <source>kVOR Tools Vemra - Generator wersji</source>
-        <translation>kVOR Tools Vemra - Version Generator</translation>
+        <translation>kVOR Tools Vemra - Order code configurator</translation>
     </message>
     <message>
         <source>Narzędzia</source>
@@ -184,7 +239,7 @@
     </message>
     <message>
         <source>Przywróć wersję archiwalną </source>
-        <translation>Restore an archived version </translation>
+        <translation>Open a saved drawing</translation>
     </message>
     <message>
         <source>Zapisz...</source>
@@ -212,7 +267,7 @@
     </message>
     <message>
         <source>Wybierz wariant symbolu wersji</source>
-        <translation>Choose the variant of the version symbol</translation>
+        <translation>Choose the order code style</translation>
     </message>
     <message>
         <source>Styl numeracji:</source>
@@ -339,12 +394,12 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <translation>Redo the undone change of the drawing (Ctrl+Y)</translation>
     </message>
     <message>
-        <source>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg);;Drawing Exchange Format (*.dxf)</source>
-        <translation>Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg);;Drawing Exchange Format (*.dxf)</translation>
-    </message>
-    <message>
         <source>Lista CSV (*.csv);;Skoroszyt XLSX (*.xlsx)</source>
         <translation>CSV list (*.csv);;XLSX workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png);;Grafika wektorowa SVG (*.svg);;Obraz JPEG (*.jpg);;Rysunek DXF (*.dxf)</source>
+        <translation>PNG image (*.png);;SVG vector graphics (*.svg);;JPEG image (*.jpg);;DXF drawing (*.dxf)</translation>
     </message>
 </context>
 <context>
@@ -359,15 +414,15 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>Uwaga! Docelowy slot %d nie jest pusty!</source>
-        <translation>Attention! Target slot %d is not empty!</translation>
+        <translation>Slot %d is occupied.</translation>
     </message>
     <message>
         <source>Chcesz usunąć moduł %s z tego slotu?</source>
-        <translation>Do you want to remove module %s from this slot?</translation>
+        <translation>Replace module %s?</translation>
     </message>
     <message>
         <source>Wariant symbolu wersji</source>
-        <translation>Version code style</translation>
+        <translation>Order code style</translation>
     </message>
     <message>
         <source>Styl numeracji</source>
@@ -469,7 +524,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>Wpisana</source>
-        <translation>Typed</translation>
+        <translation>User-defined</translation>
     </message>
     <message>
         <source>tak</source>
@@ -481,7 +536,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>Rodzaj</source>
-        <translation>Kind</translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Nazwa modułu</source>
@@ -558,10 +613,6 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <translation>Version information not available</translation>
     </message>
     <message>
-        <source>Pre-release</source>
-        <translation>Pre-release</translation>
-    </message>
-    <message>
         <source>Wersja prywatna</source>
         <translation>Private build</translation>
     </message>
@@ -573,16 +624,20 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <source>Wersja testowa</source>
         <translation>Debug build</translation>
     </message>
+    <message>
+        <source>Wersja przedpremierowa</source>
+        <translation>Pre-release</translation>
+    </message>
 </context>
 <context>
     <name>kVOR</name>
     <message>
         <source>Łańcuch symbolu wersji jest pusty!</source>
-        <translation>The version code is empty!</translation>
+        <translation>The order code is empty!</translation>
     </message>
     <message>
         <source>Łańcuch symbolu wersji jest zbyt długi!</source>
-        <translation>The version code is too long!</translation>
+        <translation>The order code is too long!</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod kVOR!%s(jest %s, wymagany %s)</source>
@@ -602,7 +657,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>Nieprawidłowe ID znaku wersji: %s</source>
-        <translation>Invalid version character ID: %s</translation>
+        <translation>Invalid order code character ID: %s</translation>
     </message>
     <message>
         <source>Nieznany styl numeracji IO (%s)</source>
@@ -613,7 +668,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <translation>Available values</translation>
     </message>
     <message>
-        <source>&apos;%s&apos; is not a valid integer value</source>
+        <source>&apos;%s&apos; nie jest poprawną liczbą całkowitą</source>
         <translation>&apos;%s&apos; is not a valid integer value</translation>
     </message>
 </context>
@@ -625,7 +680,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>wejście sterujące, 4 wyjścia przekaźnikowe programowalne oraz przekaźnik sygnalizacji sprawności BZ</source>
-        <translation>control input, 4 programmable relay outputs and the BZ self-supervision relay</translation>
+        <translation>control input, 4 programmable relay outputs and the watchdog relay WD</translation>
     </message>
     <message>
         <source>3 wyjścia, we.czujnika błysku</source>
@@ -633,7 +688,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>wejście sterujące, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście czujnika błysku do zabezpieczenia łukochronnego</source>
-        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an arc flash sensor input for arc protection</translation>
+        <translation>control input, 3 programmable relay outputs, the watchdog relay WD and an arc flash sensor input for arc protection</translation>
     </message>
     <message>
         <source>3 wyjścia, RS-485</source>
@@ -641,19 +696,19 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>wejście sterujące, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
-        <translation>control input, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
+        <translation>control input, 3 programmable relay outputs, the watchdog relay WD and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
     </message>
     <message>
         <source>wersja specjalna Belkor</source>
-        <translation>special version Belkor</translation>
+        <translation>special variant Belkor</translation>
     </message>
     <message>
         <source>wejście sterujące, dodatkowe wejście dwustanowe do przełączania banku nastaw, 3 wyjścia przekaźnikowe programowalne, przekaźnik sygnalizacji sprawności BZ oraz wejście komunikacji RS-485 z&#xa0;protokołem Modbus</source>
-        <translation>control input, an additional binary input for setting group switching, 3 programmable relay outputs, the BZ self-supervision relay and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
+        <translation>control input, an additional binary input for setting group switching, 3 programmable relay outputs, the watchdog relay WD and an RS-485 communication port with the&#xa0;Modbus protocol</translation>
     </message>
     <message>
         <source>I.3f - In = 1 A</source>
-        <translation>I.3f - In = 1 A</translation>
+        <translation>I.3ph - In = 1 A</translation>
     </message>
     <message>
         <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A</source>
@@ -661,7 +716,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>I.3f - In = 5 A</source>
-        <translation>I.3f - In = 5 A</translation>
+        <translation>I.3ph - In = 5 A</translation>
     </message>
     <message>
         <source>trzy wejścia prądowe I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A</source>
@@ -669,7 +724,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>I.3f - we.sensorów prądowych</source>
-        <translation>I.3f - current sensor inputs</translation>
+        <translation>I.3ph - current sensor inputs</translation>
     </message>
     <message>
         <source>trzy wejścia sensorów prądowych I&lt;sub&gt;L1&lt;/sub&gt;, I&lt;sub&gt;L2&lt;/sub&gt;, I&lt;sub&gt;L3&lt;/sub&gt; o zakresie pomiarowym 9999&#xa0;A</source>
@@ -685,7 +740,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>U.3f - Un = 100 V</source>
-        <translation>U.3f - Un = 100 V</translation>
+        <translation>U.3ph - Un = 100 V</translation>
     </message>
     <message>
         <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V</source>
@@ -693,7 +748,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>U.3f - Un = 230 V</source>
-        <translation>U.3f - Un = 230 V</translation>
+        <translation>U.3ph - Un = 230 V</translation>
     </message>
     <message>
         <source>trzy wejścia napięciowe U&lt;sub&gt;L1&lt;/sub&gt;, U&lt;sub&gt;L2&lt;/sub&gt;, U&lt;sub&gt;L3&lt;/sub&gt; o napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=230&#xa0;V</source>
@@ -772,11 +827,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     <name>kVOR200</name>
     <message>
         <source>I1.3f, 3Io</source>
-        <translation>I1.3f, 3Io</translation>
+        <translation>I1.3ph, 3Io</translation>
     </message>
     <message>
         <source>U1.3f, 3Uo</source>
-        <translation>U1.3f, 3Uo</translation>
+        <translation>U1.3ph, 3Uo</translation>
     </message>
     <message>
         <source>I2L1, I2L2, 3Uo, 3Io</source>
@@ -792,19 +847,19 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>I1.3f, 3Uo</source>
-        <translation>I1.3f, 3Uo</translation>
+        <translation>I1.3ph, 3Uo</translation>
     </message>
     <message>
         <source>U1.3f, I1.1f</source>
-        <translation>U1.3f, I1.1f</translation>
+        <translation>U1.3ph, I1.1ph</translation>
     </message>
     <message>
         <source>U1.3f, Ia1 (4-20 mA)</source>
-        <translation>U1.3f, Ia1 (4-20 mA)</translation>
+        <translation>U1.3ph, Ia1 (4-20 mA)</translation>
     </message>
     <message>
         <source>Wersja specjalna S41</source>
-        <translation>Special version S41</translation>
+        <translation>Special variant S41</translation>
     </message>
     <message>
         <source>Automat SPZ</source>
@@ -812,27 +867,27 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>1 - In=1 A, 3Ion=100 mA (Ferranti)</source>
-        <translation>1 - In=1 A, 3Ion=100 mA (Ferranti)</translation>
+        <translation>1 - In=1 A, 3Ion=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>5 - In=5 A, 3Ion=100 mA (Ferranti)</source>
-        <translation>5 - In=5 A, 3Ion=100 mA (Ferranti)</translation>
+        <translation>5 - In=5 A, 3Ion=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>L - %s (÷1.5 V)</source>
-        <translation>L - %s (÷1.5 V)</translation>
+        <translation>L - %s (0–1.5 V)</translation>
     </message>
     <message>
         <source>M - %s (÷5 V)</source>
-        <translation>M - %s (÷5 V)</translation>
+        <translation>M - %s (0–5 V)</translation>
     </message>
     <message>
         <source>N - %s (÷9 V)</source>
-        <translation>N - %s (÷9 V)</translation>
+        <translation>N - %s (0–9 V)</translation>
     </message>
     <message>
         <source>O - %s (÷30 V)</source>
-        <translation>O - %s (÷30 V)</translation>
+        <translation>O - %s (0–30 V)</translation>
     </message>
     <message>
         <source>X - brak kanału prądowego</source>
@@ -904,7 +959,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>T - Wersja specjalna S41</source>
-        <translation>T - Special version S41</translation>
+        <translation>T - Special variant S41</translation>
     </message>
     <message>
         <source>Zespół zabezpieczeń typu kVOR200%s wyposażony w następujące moduły:</source>
@@ -912,47 +967,47 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source> (wersja specjalna S41)</source>
-        <translation> (special version S41)</translation>
+        <translation> (special variant S41)</translation>
     </message>
     <message>
         <source> (wersja specjalna - Automat SPZ)</source>
-        <translation> (special version - auto-recloser)</translation>
+        <translation> (special variant - auto-recloser)</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, 3Io</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
-        <translation>analogue input module, version U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+        <translation>analog input module, variant U1&lt;sub&gt;3ph&lt;/sub&gt;, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I2&lt;sub&gt;2f&lt;/sub&gt;, 3Uo, 3Io</source>
-        <translation>analogue input module, version I2&lt;sub&gt;2f&lt;/sub&gt;, 3Uo, 3Io</translation>
+        <translation>analog input module, variant I2&lt;sub&gt;2ph&lt;/sub&gt;, 3Uo, 3Io</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu U2&lt;sub&gt;2f&lt;/sub&gt;, I2&lt;sub&gt;2f&lt;/sub&gt;</source>
-        <translation>analogue input module, version U2&lt;sub&gt;2f&lt;/sub&gt;, I2&lt;sub&gt;2f&lt;/sub&gt;</translation>
+        <translation>analog input module, variant U2&lt;sub&gt;2ph&lt;/sub&gt;, I2&lt;sub&gt;2ph&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu 3Io&lt;sub&gt;WN&lt;/sub&gt;, 3Uo</source>
-        <translation>analogue input module, version 3Io&lt;sub&gt;WN&lt;/sub&gt;, 3Uo</translation>
+        <translation>analog input module, variant 3Io&lt;sub&gt;WN&lt;/sub&gt;, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu U1&lt;sub&gt;3f&lt;/sub&gt;, I1&lt;sub&gt;1f&lt;/sub&gt;</source>
-        <translation>analogue input module, version U1&lt;sub&gt;3f&lt;/sub&gt;, I1&lt;sub&gt;1f&lt;/sub&gt;</translation>
+        <translation>analog input module, variant U1&lt;sub&gt;3ph&lt;/sub&gt;, I1&lt;sub&gt;1ph&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu U1&lt;sub&gt;3f&lt;/sub&gt;, I&lt;sub&gt;a1&lt;/sub&gt;</source>
-        <translation>analogue input module, version U1&lt;sub&gt;3f&lt;/sub&gt;, I&lt;sub&gt;a1&lt;/sub&gt;</translation>
+        <translation>analog input module, variant U1&lt;sub&gt;3ph&lt;/sub&gt;, I&lt;sub&gt;a1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3ph&lt;/sub&gt;, U2&lt;sub&gt;3ph&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>IA&lt;tab&gt;%s %s%s%s, %s</source>
@@ -984,7 +1039,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=%d&#xa0;A</source>
@@ -992,31 +1047,31 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>, 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>kanały prądowe - %s (÷1.5 V)%s</source>
-        <translation>current channels - %s (÷1.5 V)%s</translation>
+        <translation>current channels - %s (0–1.5 V)%s</translation>
     </message>
     <message>
         <source>kanały prądowe - %s (÷5 V)%s</source>
-        <translation>current channels - %s (÷5 V)%s</translation>
+        <translation>current channels - %s (0–5 V)%s</translation>
     </message>
     <message>
         <source>kanały prądowe - %s (÷9 V)%s</source>
-        <translation>current channels - %s (÷9 V)%s</translation>
+        <translation>current channels - %s (0–9 V)%s</translation>
     </message>
     <message>
         <source>kanały prądowe - %s (÷30 V)%s</source>
-        <translation>current channels - %s (÷30 V)%s</translation>
+        <translation>current channels - %s (0–30 V)%s</translation>
     </message>
     <message>
         <source>IO&lt;tab&gt;typu %s, 2 wejścia dwustanowe w wykonaniu na %s, 7 wyjść przekaźnikowych programowalnych oraz przekaźnik sygnalizacji sprawności BZ</source>
-        <translation>IO&lt;tab&gt;type %s, 2 binary inputs rated %s, 7 programmable relay outputs and the BZ self-supervision relay</translation>
+        <translation>IO&lt;tab&gt;type %s, 2 binary inputs rated %s, 7 programmable relay outputs and the watchdog relay WD</translation>
     </message>
     <message>
         <source>IO&lt;tab&gt;typu %s, 10 wejść dwustanowych w wykonaniu na %s, 3 wyjścia przekaźnikowe programowalne oraz przekaźnik sygnalizacji sprawności BZ</source>
-        <translation>IO&lt;tab&gt;type %s, 10 binary inputs rated %s, 3 programmable relay outputs and the BZ self-supervision relay</translation>
+        <translation>IO&lt;tab&gt;type %s, 10 binary inputs rated %s, 3 programmable relay outputs and the watchdog relay WD</translation>
     </message>
     <message>
         <source>IO&lt;tab&gt;typu %s, 10 wejść dwustanowych w wykonaniu na %s, 3 wyjścia przekaźnikowe programowalne</source>
@@ -1072,7 +1127,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod wersji IO!%s(jest %s, wymagany [%s])</source>
-        <translation>Invalid IO version code!%s(found %s, required [%s])</translation>
+        <translation>Invalid IO variant code!%s(found %s, required [%s])</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])</source>
@@ -1104,7 +1159,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>BZ|Przekaźnik sygnalizacji sprawności kVOR</source>
-        <translation>BZ|kVOR self-supervision relay</translation>
+        <translation>WD|kVOR watchdog relay</translation>
     </message>
     <message>
         <source>Niedozwolona wartość napięcia modułu IA: %s</source>
@@ -1127,75 +1182,75 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>9 wejść, 11 wyjść, I1-3f, 3Io, U1-3f, 3Uo</source>
-        <translation>9 inputs, 11 outputs, I1-3f, 3Io, U1-3f, 3Uo</translation>
+        <translation>9 inputs, 11 outputs, I1-3ph, 3Io, U1-3ph, 3Uo</translation>
     </message>
     <message>
         <source>9 wejść, 11 wyjść, I1-3f, I2-3f, UL12, 3Uo</source>
-        <translation>9 inputs, 11 outputs, I1-3f, I2-3f, UL12, 3Uo</translation>
+        <translation>9 inputs, 11 outputs, I1-3ph, I2-3ph, UL12, 3Uo</translation>
     </message>
     <message>
         <source>1 - In=1 A(z)</source>
-        <translation>1 - In=1 A(z)</translation>
+        <translation>1 - In=1 A (protection)</translation>
     </message>
     <message>
         <source>5 - In=5 A(z)</source>
-        <translation>5 - In=5 A(z)</translation>
+        <translation>5 - In=5 A (protection)</translation>
     </message>
     <message>
         <source>6 - In=1 A(m)</source>
-        <translation>6 - In=1 A(m)</translation>
+        <translation>6 - In=1 A (measuring)</translation>
     </message>
     <message>
         <source>7 - In=5 A(m)</source>
-        <translation>7 - In=5 A(m)</translation>
+        <translation>7 - In=5 A (measuring)</translation>
     </message>
     <message>
         <source>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</source>
-        <translation>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</translation>
+        <translation>1 - In=1 A (protection), 3Ion=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>2 - In=1 A(z), 3Ion=1 A(z)</source>
-        <translation>2 - In=1 A(z), 3Ion=1 A(z)</translation>
+        <translation>2 - In=1 A (protection), 3Ion=1 A (protection)</translation>
     </message>
     <message>
         <source>3 - In=1 A(z), 3Ion=5 A(z)</source>
-        <translation>3 - In=1 A(z), 3Ion=5 A(z)</translation>
+        <translation>3 - In=1 A (protection), 3Ion=5 A (protection)</translation>
     </message>
     <message>
         <source>4 - In=5 A(z), 3Ion=1 A(z)</source>
-        <translation>4 - In=5 A(z), 3Ion=1 A(z)</translation>
+        <translation>4 - In=5 A (protection), 3Ion=1 A (protection)</translation>
     </message>
     <message>
         <source>5 - In=5 A(z), 3Ion=100 mA (Ferranti)</source>
-        <translation>5 - In=5 A(z), 3Ion=100 mA (Ferranti)</translation>
+        <translation>5 - In=5 A (protection), 3Ion=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>6 - In=1 A(m), 3Ion=100 mA (Ferranti)</source>
-        <translation>6 - In=1 A(m), 3Ion=100 mA (Ferranti)</translation>
+        <translation>6 - In=1 A (measuring), 3Ion=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>7 - In=5 A(m), 3Ion=100 mA (Ferranti)</source>
-        <translation>7 - In=5 A(m), 3Ion=100 mA (Ferranti)</translation>
+        <translation>7 - In=5 A (measuring), 3Ion=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>9 - In=5 A(z), 3Ion=5 A(z)</source>
-        <translation>9 - In=5 A(z), 3Ion=5 A(z)</translation>
+        <translation>9 - In=5 A (protection), 3Ion=5 A (protection)</translation>
     </message>
     <message>
         <source>L - %s (÷1.5 V)</source>
-        <translation>L - %s (÷1.5 V)</translation>
+        <translation>L - %s (0–1.5 V)</translation>
     </message>
     <message>
         <source>M - %s (÷5 V)</source>
-        <translation>M - %s (÷5 V)</translation>
+        <translation>M - %s (0–5 V)</translation>
     </message>
     <message>
         <source>N - %s (÷9 V)</source>
-        <translation>N - %s (÷9 V)</translation>
+        <translation>N - %s (0–9 V)</translation>
     </message>
     <message>
         <source>O - %s (÷30 V)</source>
-        <translation>O - %s (÷30 V)</translation>
+        <translation>O - %s (0–30 V)</translation>
     </message>
     <message>
         <source>1 - Un=100 V</source>
@@ -1259,7 +1314,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
@@ -1275,15 +1330,15 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres pomiarowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - measuring range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=5&#xa0;A - zakres zabezpieczeniowy</source>
@@ -1291,35 +1346,35 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (0–1.5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (0–5 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (0–9 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source> kanały prądowe - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation> current channels - %s (÷30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation> current channels - %s (0–30 V); 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3ph&lt;/sub&gt;, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, UL12, 3Uo</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, UL12, 3Uo</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, I2&lt;sub&gt;3ph&lt;/sub&gt;, UL12, 3Uo</translation>
     </message>
     <message>
         <source>IO&lt;tab&gt;typu %s, 9 wejść dwustanowych w wykonaniu na %s, 11 wyjść przekaźnikowych programowalnych oraz przekaźnik sygnalizacji sprawności BZ</source>
-        <translation>IO&lt;tab&gt;type %s, 9 binary inputs rated %s, 11 programmable relay outputs and the BZ self-supervision relay</translation>
+        <translation>IO&lt;tab&gt;type %s, 9 binary inputs rated %s, 11 programmable relay outputs and the watchdog relay WD</translation>
     </message>
     <message>
         <source>IO&lt;tab&gt;typu %s, 4 wejścia dwustanowe w wykonaniu na %s, 11 wyjść przekaźnikowych programowalnych oraz przekaźnik sygnalizacji sprawności BZ</source>
-        <translation>IO&lt;tab&gt;type %s, 4 binary inputs rated %s, 11 programmable relay outputs and the BZ self-supervision relay</translation>
+        <translation>IO&lt;tab&gt;type %s, 4 binary inputs rated %s, 11 programmable relay outputs and the watchdog relay WD</translation>
     </message>
     <message>
         <source>220&#xa0;VDC&#xa0;/&#xa0;230&#xa0;VAC</source>
@@ -1343,7 +1398,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>BZ|Przekaźnik sygnalizacji sprawności kVOR</source>
-        <translation>BZ|kVOR self-supervision relay</translation>
+        <translation>WD|kVOR watchdog relay</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod modułu IA!%s(jest %s, wymagany [%s])</source>
@@ -1462,43 +1517,43 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>I1.3f, 3Io, I3, U1.3f, U2, 3Uo</source>
-        <translation>I1.3f, 3Io, I3, U1.3f, U2, 3Uo</translation>
+        <translation>I1.3ph, 3Io, I3, U1.3ph, U2, 3Uo</translation>
     </message>
     <message>
         <source>I1.3f, I2.3f, 3Io, U1.3f, U2, 3Uo</source>
-        <translation>I1.3f, I2.3f, 3Io, U1.3f, U2, 3Uo</translation>
+        <translation>I1.3ph, I2.3ph, 3Io, U1.3ph, U2, 3Uo</translation>
     </message>
     <message>
         <source>I1.3f, 3Io, U1.3f, U2.3f, 3Uo</source>
-        <translation>I1.3f, 3Io, U1.3f, U2.3f, 3Uo</translation>
+        <translation>I1.3ph, 3Io, U1.3ph, U2.3ph, 3Uo</translation>
     </message>
     <message>
         <source>I1.3f, U1.3f, U2.3f, U3.3f</source>
-        <translation>I1.3f, U1.3f, U2.3f, U3.3f</translation>
+        <translation>I1.3ph, U1.3ph, U2.3ph, U3.3ph</translation>
     </message>
     <message>
         <source>I1.3f, I2.3f, 3Uo, U1.3f, Uw1, Uw2</source>
-        <translation>I1.3f, I2.3f, 3Uo, U1.3f, Uw1, Uw2</translation>
+        <translation>I1.3ph, I2.3ph, 3Uo, U1.3ph, Uw1, Uw2</translation>
     </message>
     <message>
         <source>I1.3f, 3Io, U1.3f, U2, 3Uo</source>
-        <translation>I1.3f, 3Io, U1.3f, U2, 3Uo</translation>
+        <translation>I1.3ph, 3Io, U1.3ph, U2, 3Uo</translation>
     </message>
     <message>
         <source>I1.3f, I2.3f, I3.3f, I4.3f</source>
-        <translation>I1.3f, I2.3f, I3.3f, I4.3f</translation>
+        <translation>I1.3ph, I2.3ph, I3.3ph, I4.3ph</translation>
     </message>
     <message>
         <source>I1.3f, I2.3f, I3.3f, U1.3f</source>
-        <translation>I1.3f, I2.3f, I3.3f, U1.3f</translation>
+        <translation>I1.3ph, I2.3ph, I3.3ph, U1.3ph</translation>
     </message>
     <message>
         <source>I1.3f, I2.3f, I3.3f, U1.L1L2, 3Io, 3Uo</source>
-        <translation>I1.3f, I2.3f, I3.3f, U1.L1L2, 3Io, 3Uo</translation>
+        <translation>I1.3ph, I2.3ph, I3.3ph, U1.L1L2, 3Io, 3Uo</translation>
     </message>
     <message>
         <source>Ut1, Ut2, Us1.3f, Us2.3f</source>
-        <translation>Ut1, Ut2, Us1.3f, Us2.3f</translation>
+        <translation>Ut1, Ut2, Us1.3ph, Us2.3ph</translation>
     </message>
     <message>
         <source>COM1, COM2 – przewodowe, LAN – przewodowy</source>
@@ -1506,7 +1561,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>COM1, COM2 – przewodowe, LAN – przewodowy + IEC61850</source>
-        <translation>COM1, COM2 – electrical, LAN – electrical + IEC61850</translation>
+        <translation>COM1, COM2 – electrical, LAN – electrical + IEC 61850</translation>
     </message>
     <message>
         <source>COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy</source>
@@ -1514,7 +1569,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy + IEC61850</source>
-        <translation>COM1, COM2 – fibre-optic for ring operation, LAN – electrical + IEC61850</translation>
+        <translation>COM1, COM2 – fibre-optic for ring operation, LAN – electrical + IEC 61850</translation>
     </message>
     <message>
         <source>COM1, COM2 – przewodowe, LAN – przewodowy i światłowodowy</source>
@@ -1522,11 +1577,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>COM1, COM2 – przewodowe, LAN – przewodowy i światłowodowy + IEC61850</source>
-        <translation>COM1, COM2 – electrical, LAN – electrical and fibre-optic + IEC61850</translation>
+        <translation>COM1, COM2 – electrical, LAN – electrical and fibre-optic + IEC 61850</translation>
     </message>
     <message>
         <source>COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i światłowodowy + IEC61850</source>
-        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic + IEC61850</translation>
+        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical and fibre-optic + IEC 61850</translation>
     </message>
     <message>
         <source>COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i światłowodowy</source>
@@ -1538,11 +1593,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy + IEC61850</source>
-        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical + IEC61850</translation>
+        <translation>COM1 – electrical, COM2 – fibre-optic, LAN – electrical + IEC 61850</translation>
     </message>
     <message>
         <source>COM1 – przewodowy, COM2 – brak, LAN – przewodowy i światłowodowy, PRP-A,B – IEC61850 w wersji redundantnej PRP</source>
-        <translation>COM1 – electrical, COM2 – none, LAN – electrical and fibre-optic, PRP-A,B – IEC61850 in the redundant PRP version</translation>
+        <translation>COM1 – electrical, COM2 – none, LAN – electrical and fibre-optic, PRP-A,B – IEC 61850 in the redundant PRP variant</translation>
     </message>
     <message>
         <source>Upn1=110 V; Upn2 - brak</source>
@@ -1594,11 +1649,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>P - z panelem operatora w wersji 1</source>
-        <translation>P - with operator panel, version 1</translation>
+        <translation>P - with operator panel, variant 1</translation>
     </message>
     <message>
         <source>S - z panelem operatora w wersji 2</source>
-        <translation>S - with operator panel, version 2</translation>
+        <translation>S - with operator panel, variant 2</translation>
     </message>
     <message>
         <source>X - bez panelu operatora</source>
@@ -1606,39 +1661,39 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</source>
-        <translation>1 - In=1 A(z), 3Ion=100 mA (Ferranti)</translation>
+        <translation>1 - In=1 A (protection), 3Ion=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>2 - In=3Ion=1 A(z)</source>
-        <translation>2 - In=3Ion=1 A(z)</translation>
+        <translation>2 - In=3Ion=1 A (protection)</translation>
     </message>
     <message>
         <source>3 - In=3Ion=5 A(z)</source>
-        <translation>3 - In=3Ion=5 A(z)</translation>
+        <translation>3 - In=3Ion=5 A (protection)</translation>
     </message>
     <message>
         <source>4 - [B,G: I1n=5 A(z), I2n=1 A(z)][D: I[1|2|3]n=5 A, I4n=1 A]</source>
-        <translation>4 - [B,G: I1n=5 A(z), I2n=1 A(z)][D: I[1|2|3]n=5 A, I4n=1 A]</translation>
+        <translation>4 - [B,G: I1n=5 A (protection), I2n=1 A (protection)][D: I[1|2|3]n=5 A, I4n=1 A]</translation>
     </message>
     <message>
         <source>5 - In=5 A(z)</source>
-        <translation>5 - In=5 A(z)</translation>
+        <translation>5 - In=5 A (protection)</translation>
     </message>
     <message>
         <source>6 - In - B,G: I1n=1 A(z), I2n=1 A(m)</source>
-        <translation>6 - In - B,G: I1n=1 A(z), I2n=1 A(m)</translation>
+        <translation>6 - In - B,G: I1n=1 A (protection), I2n=1 A (measuring)</translation>
     </message>
     <message>
         <source>7 - In - B,G: I1n=5 A(m), I2n=1 A(z)</source>
-        <translation>7 - In - B,G: I1n=5 A(m), I2n=1 A(z)</translation>
+        <translation>7 - In - B,G: I1n=5 A (measuring), I2n=1 A (protection)</translation>
     </message>
     <message>
         <source>8 - In - B,G: I1n=5 A(z), I2n=1 A(m)</source>
-        <translation>8 - In - B,G: I1n=5 A(z), I2n=1 A(m)</translation>
+        <translation>8 - In - B,G: I1n=5 A (protection), I2n=1 A (measuring)</translation>
     </message>
     <message>
         <source>9 - In - B,G: I1n=5 A(z), I2n=5 A(m)</source>
-        <translation>9 - In - B,G: I1n=5 A(z), I2n=5 A(m)</translation>
+        <translation>9 - In - B,G: I1n=5 A (protection), I2n=5 A (measuring)</translation>
     </message>
     <message>
         <source>X - brak kanału prądowego</source>
@@ -1646,35 +1701,35 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>1 - In=1 A(z)</source>
-        <translation>1 - In=1 A(z)</translation>
+        <translation>1 - In=1 A (protection)</translation>
     </message>
     <message>
         <source>2 - In=1 A(m)</source>
-        <translation>2 - In=1 A(m)</translation>
+        <translation>2 - In=1 A (measuring)</translation>
     </message>
     <message>
         <source>6 - In=5 A(m)</source>
-        <translation>6 - In=5 A(m)</translation>
+        <translation>6 - In=5 A (measuring)</translation>
     </message>
     <message>
         <source>7 - In=100 mA(Ferranti)</source>
-        <translation>7 - In=100 mA(Ferranti)</translation>
+        <translation>7 - In=100 mA (core-balance CT)</translation>
     </message>
     <message>
         <source>L - %s (÷1.5 V)</source>
-        <translation>L - %s (÷1.5 V)</translation>
+        <translation>L - %s (0–1.5 V)</translation>
     </message>
     <message>
         <source>M - %s (÷5 V)</source>
-        <translation>M - %s (÷5 V)</translation>
+        <translation>M - %s (0–5 V)</translation>
     </message>
     <message>
         <source>N - %s (÷9 V)</source>
-        <translation>N - %s (÷9 V)</translation>
+        <translation>N - %s (0–9 V)</translation>
     </message>
     <message>
         <source>O - %s (÷30 V)</source>
-        <translation>O - %s (÷30 V)</translation>
+        <translation>O - %s (0–30 V)</translation>
     </message>
     <message>
         <source>1 - Un=100 V</source>
@@ -1690,7 +1745,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>S - U1n=100 V, 3Uon, U2n - wyk.specjalne</source>
-        <translation>S - U1n=100 V, 3Uon, U2n - special version</translation>
+        <translation>S - U1n=100 V, 3Uon, U2n - special variant</translation>
     </message>
     <message>
         <source>X - brak kanału napięciowego</source>
@@ -1786,11 +1841,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>z panelem operatora w wersji 1,</source>
-        <translation>with operator panel, version 1,</translation>
+        <translation>with operator panel, variant 1,</translation>
     </message>
     <message>
         <source>z panelem operatora w wersji 2,</source>
-        <translation>with operator panel, version 2,</translation>
+        <translation>with operator panel, variant 2,</translation>
     </message>
     <message>
         <source>bez panelu operatora,</source>
@@ -1802,7 +1857,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YP, communication ports: COM1, COM2 – electrical, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YP, communication ports: COM1, COM2 – electrical, LAN – electrical with&#xa0;IEC 61850</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu XZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy</source>
@@ -1810,7 +1865,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YZ, wyjścia komunikacyjne w wariancie: COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YZ, communication ports: COM1, COM2 – fibre-optic for ring operation, LAN – electrical with&#xa0;IEC 61850</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu XF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy</source>
@@ -1818,7 +1873,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu YF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type YF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type YF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical with&#xa0;IEC 61850</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu FP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy</source>
@@ -1826,7 +1881,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu IP, wyjścia komunikacyjne w wariancie: COM1, COM2 – przewodowe, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type IP, communication ports: COM1, COM2 – electrical, LAN – electrical and&#xa0;fibre-optic with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type IP, communication ports: COM1, COM2 – electrical, LAN – electrical and&#xa0;fibre-optic with&#xa0;IEC 61850</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu FF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy</source>
@@ -1834,11 +1889,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu IF, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – światłowodowy, LAN – przewodowy i&#xa0;światłowodowy z&#xa0;dostępnym dodatkowo protokołem IEC61850</source>
-        <translation>CPU&lt;tab&gt;type IF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and&#xa0;fibre-optic with&#xa0;the IEC61850 protocol as an option</translation>
+        <translation>CPU&lt;tab&gt;type IF, communication ports: COM1 – electrical, COM2 – fibre-optic, LAN – electrical and&#xa0;fibre-optic with&#xa0;IEC 61850</translation>
     </message>
     <message>
         <source>CPU&lt;tab&gt;typu JX, wyjścia komunikacyjne w wariancie: COM1 – przewodowy, COM2 – brak, LAN – przewodowy i&#xa0;światłowodowy, PRP-A, PRP-B – IEC61850 w&#xa0;wersji redundantnej PRP</source>
-        <translation>CPU&lt;tab&gt;type JX, communication ports: COM1 – electrical, COM2 – none, LAN – electrical and&#xa0;fibre-optic, PRP-A, PRP-B – IEC61850 in&#xa0;the redundant PRP version</translation>
+        <translation>CPU&lt;tab&gt;type JX, communication ports: COM1 – electrical, COM2 – none, LAN – electrical and&#xa0;fibre-optic, PRP-A, PRP-B – IEC 61850 in&#xa0;the redundant PRP variant</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;brak modułu</source>
@@ -1874,7 +1929,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;typu %s, 6 wejść dwustanowych w wykonaniu na %s, 3 wyjścia podwójne kontaktronowe mocne-szybkie oraz 3&#xa0;wyjścia przekaźnikowe sygnalizacyjne. UWAGA:&#xa0;moduł K zajmuje dwie pozycje w obudowie!</source>
-        <translation>IO%d&lt;tab&gt;type %s, 6 binary inputs rated %s, 3 double heavy-duty fast reed outputs and 3&#xa0;signalling relay outputs. NOTE:&#xa0;the K module takes two positions in the case!</translation>
+        <translation>IO%d&lt;tab&gt;type %s, 6 binary inputs rated %s, 3 double heavy-duty fast reed outputs and 3&#xa0;signalling relay outputs; the K module occupies two positions in the case</translation>
     </message>
     <message>
         <source>IO%d&lt;tab&gt;typu %s, 6 wejść w standardzie 4-20 mA</source>
@@ -1950,7 +2005,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>kanały napięciowe o&#xa0;napięciu znamionowym U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - wykonanie specjalne</source>
-        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - special version</translation>
+        <translation>voltage channels with&#xa0;rated voltage U&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;V, U2,3Uo - special variant</translation>
     </message>
     <message>
         <source>brak kanałów prądowych</source>
@@ -1978,27 +2033,27 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source> %s=100&#xa0;mA - Ferranti,</source>
-        <translation> %s=100&#xa0;mA - Ferranti,</translation>
+        <translation> %s=100&#xa0;mA - core-balance CT,</translation>
     </message>
     <message>
         <source> %s - %s (÷1.5 V),</source>
-        <translation> %s - %s (÷1.5 V),</translation>
+        <translation> %s - %s (0–1.5 V),</translation>
     </message>
     <message>
         <source> %s - %s (÷5 V),</source>
-        <translation> %s - %s (÷5 V),</translation>
+        <translation> %s - %s (0–5 V),</translation>
     </message>
     <message>
         <source> %s - %s (÷9 V),</source>
-        <translation> %s - %s (÷9 V),</translation>
+        <translation> %s - %s (0–9 V),</translation>
     </message>
     <message>
         <source> %s - %s (÷30 V),</source>
-        <translation> %s - %s (÷30 V),</translation>
+        <translation> %s - %s (0–30 V),</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</source>
-        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (Ferranti)</translation>
+        <translation>current channels with rated current I&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - protection range; 3Io&lt;sub&gt;n&lt;/sub&gt;=100&#xa0;mA (core-balance CT)</translation>
     </message>
     <message>
         <source>kanały prądowe o prądzie znamionowym I&lt;sub&gt;n&lt;/sub&gt;=3Io&lt;sub&gt;n&lt;/sub&gt;=1&#xa0;A - zakres zabezpieczeniowy</source>
@@ -2042,43 +2097,43 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, I3, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, I3, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, 3Io, I3, U1&lt;sub&gt;3ph&lt;/sub&gt;, U2, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, I2&lt;sub&gt;3ph&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3ph&lt;/sub&gt;, U2, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3ph&lt;/sub&gt;, U2&lt;sub&gt;3ph&lt;/sub&gt;, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, U3&lt;sub&gt;3f&lt;/sub&gt;</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;, U2&lt;sub&gt;3f&lt;/sub&gt;, U3&lt;sub&gt;3f&lt;/sub&gt;</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, U1&lt;sub&gt;3ph&lt;/sub&gt;, U2&lt;sub&gt;3ph&lt;/sub&gt;, U3&lt;sub&gt;3ph&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo, U1&lt;sub&gt;3f&lt;/sub&gt;, Uw1, Uw2</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, 3Uo, U1&lt;sub&gt;3f&lt;/sub&gt;, Uw1, Uw2</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, I2&lt;sub&gt;3ph&lt;/sub&gt;, 3Uo, U1&lt;sub&gt;3ph&lt;/sub&gt;, Uw1, Uw2</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3f&lt;/sub&gt;, U2, 3Uo</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, 3Io, U1&lt;sub&gt;3ph&lt;/sub&gt;, U2, 3Uo</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, I4&lt;sub&gt;3f&lt;/sub&gt;</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, I4&lt;sub&gt;3f&lt;/sub&gt;</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, I2&lt;sub&gt;3ph&lt;/sub&gt;, I3&lt;sub&gt;3ph&lt;/sub&gt;, I4&lt;sub&gt;3ph&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;3f&lt;/sub&gt;</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, I2&lt;sub&gt;3ph&lt;/sub&gt;, I3&lt;sub&gt;3ph&lt;/sub&gt;, U1&lt;sub&gt;3ph&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;L1L2&lt;/sub&gt;, 3Uo, 3Io</source>
-        <translation>analogue input module, version I1&lt;sub&gt;3f&lt;/sub&gt;, I2&lt;sub&gt;3f&lt;/sub&gt;, I3&lt;sub&gt;3f&lt;/sub&gt;, U1&lt;sub&gt;L1L2&lt;/sub&gt;, 3Uo, 3Io</translation>
+        <translation>analog input module, variant I1&lt;sub&gt;3ph&lt;/sub&gt;, I2&lt;sub&gt;3ph&lt;/sub&gt;, I3&lt;sub&gt;3ph&lt;/sub&gt;, U1&lt;sub&gt;L1L2&lt;/sub&gt;, 3Uo, 3Io</translation>
     </message>
     <message>
         <source>moduł wejść analogowych w wykonaniu S – Ut1, Ut2, Us1&lt;sub&gt;3f&lt;/sub&gt;, Us2&lt;sub&gt;3f&lt;/sub&gt;</source>
-        <translation>analogue input module, version S – Ut1, Ut2, Us1&lt;sub&gt;3f&lt;/sub&gt;, Us2&lt;sub&gt;3f&lt;/sub&gt;</translation>
+        <translation>analog input module, variant S – Ut1, Ut2, Us1&lt;sub&gt;3ph&lt;/sub&gt;, Us2&lt;sub&gt;3ph&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>IA1&lt;tab&gt;brak modułu</source>
@@ -2249,12 +2304,12 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <translation>Rogowski coil</translation>
     </message>
     <message>
-        <source>[I/O][slot][number]</source>
-        <translation>[I/O][slot][number]</translation>
+        <source>[We/Wy][numer]</source>
+        <translation>[BI/BO][number]</translation>
     </message>
     <message>
-        <source>[We/Wy][numer]</source>
-        <translation>[We/Wy][number]</translation>
+        <source>[I/O][slot][numer]</source>
+        <translation>[I/O][slot][number]</translation>
     </message>
 </context>
 <context>
@@ -2281,11 +2336,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>moduł 3 wejść analogowych od czujników PT100 %s</source>
-        <translation>module with 3 analogue PT100 sensor inputs %s</translation>
+        <translation>module with 3 analog PT100 sensor inputs %s</translation>
     </message>
     <message>
         <source>moduł 4 wejść analogowych pętli prądowej 4-20mA %s</source>
-        <translation>module with 4 analogue 4-20mA current loop inputs %s</translation>
+        <translation>module with 4 analog 4-20mA current loop inputs %s</translation>
     </message>
     <message>
         <source>moduł 8 wejść dwustanowych %s</source>
@@ -2377,11 +2432,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>P - montowany niezależnie - wersja 1 (z modułem QOP-50)</source>
-        <translation>P - mounted separately - version 1 (with QOP-50 module)</translation>
+        <translation>P - mounted separately - variant 1 (with QOP-50 module)</translation>
     </message>
     <message>
         <source>S - montowany niezależnie - wersja 2 (z modułem QOP-50)</source>
-        <translation>S - mounted separately - version 2 (with QOP-50 module)</translation>
+        <translation>S - mounted separately - variant 2 (with QOP-50 module)</translation>
     </message>
     <message>
         <source>1 - Usn=110 VDC</source>
@@ -2393,27 +2448,27 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>1 - In=1 A(z)</source>
-        <translation>1 - In=1 A(z)</translation>
+        <translation>1 - In=1 A (protection)</translation>
     </message>
     <message>
         <source>4 - L1,2,3: In=5 A(z); L4: In=1 A(z)</source>
-        <translation>4 - L1,2,3: In=5 A(z); L4: In=1 A(z)</translation>
+        <translation>4 - L1,2,3: In=5 A (protection); L4: In=1 A (protection)</translation>
     </message>
     <message>
         <source>5 - In=5 A(z)</source>
-        <translation>5 - In=5 A(z)</translation>
+        <translation>5 - In=5 A (protection)</translation>
     </message>
     <message>
         <source>6 - In=1 A(m)</source>
-        <translation>6 - In=1 A(m)</translation>
+        <translation>6 - In=1 A (measuring)</translation>
     </message>
     <message>
         <source>8 - L1,2,3: In=5 A(m); L4: In=5 A(z)</source>
-        <translation>8 - L1,2,3: In=5 A(m); L4: In=5 A(z)</translation>
+        <translation>8 - L1,2,3: In=5 A (measuring); L4: In=5 A (protection)</translation>
     </message>
     <message>
         <source>9 - In=5 A(m)</source>
-        <translation>9 - In=5 A(m)</translation>
+        <translation>9 - In=5 A (measuring)</translation>
     </message>
     <message>
         <source>X - brak kanałów prądowych</source>
@@ -2421,15 +2476,15 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>X - porty LAN Z132, Z133 bez protokołu IEC61850</source>
-        <translation>X - LAN ports Z132, Z133 without the IEC61850 protocol</translation>
+        <translation>X - LAN ports Z132, Z133 without IEC 61850</translation>
     </message>
     <message>
         <source>Y - porty LAN Z132, Z133 z protokołem IEC61850</source>
-        <translation>Y - LAN ports Z132, Z133 with the IEC61850 protocol</translation>
+        <translation>Y - LAN ports Z132, Z133 with IEC 61850</translation>
     </message>
     <message>
         <source>J - porty LAN Z132, Z143 z protokołem IEC61850, porty Z141 A, Z141 B w wersji redundatnej PRP</source>
-        <translation>J - LAN ports Z132, Z143 with the IEC61850 protocol, ports Z141 A, Z141 B in the redundant PRP version</translation>
+        <translation>J - LAN ports Z132, Z143 with IEC 61850, ports Z141 A, Z141 B in the redundant PRP variant</translation>
     </message>
     <message>
         <source>1 - jeden zasilacz QPS-20 z jedną przetwornicą</source>
@@ -2461,11 +2516,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>z oddzielnym panelem operatora w wersji 1. montowanym niezależnie</source>
-        <translation>with a separate operator panel, version 1, mounted separately</translation>
+        <translation>with a separate operator panel, variant 1, mounted separately</translation>
     </message>
     <message>
         <source>z oddzielnym panelem operatora w wersji 2. montowanym niezależnie</source>
-        <translation>with a separate operator panel, version 2, mounted separately</translation>
+        <translation>with a separate operator panel, variant 2, mounted separately</translation>
     </message>
     <message>
         <source>z panelem operatora wbudowanym w kasecie</source>
@@ -2473,55 +2528,19 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>porty LAN Z132, Z143 z&#xa0;protokołem IEC61850, porty Z141&#xa0;A, Z142&#xa0;B w&#xa0;wersji redundantnej PRP</source>
-        <translation>LAN ports Z132, Z143 with&#xa0;the IEC61850 protocol, ports Z141&#xa0;A, Z142&#xa0;B in&#xa0;the redundant PRP version</translation>
+        <translation>LAN ports Z132, Z143 with&#xa0;IEC 61850, ports Z141&#xa0;A, Z142&#xa0;B in&#xa0;the redundant PRP variant</translation>
     </message>
     <message>
         <source>porty LAN Z132, Z133 %s IEC61850</source>
-        <translation>LAN ports Z132, Z133 %s IEC61850 protocol</translation>
+        <translation>LAN ports Z132, Z133 %s IEC 61850</translation>
     </message>
     <message>
         <source>z&#xa0;protokołem</source>
-        <translation>with&#xa0;the</translation>
+        <translation>with</translation>
     </message>
     <message>
         <source>bez&#xa0;protokołu</source>
-        <translation>without&#xa0;the</translation>
-    </message>
-    <message>
-        <source>- %d moduł(y/ów) wejść prądowych QIC - %d kanał(y/ów)</source>
-        <translation>- %d current input module(s) QIC - %d channel(s)</translation>
-    </message>
-    <message>
-        <source>- %d moduł(y/ów) wejść napięciowych QUV - </source>
-        <translation>- %d voltage input module(s) QUV - </translation>
-    </message>
-    <message>
-        <source>%d kanał(y/ów) napięciow(e/ych)</source>
-        <translation>%d voltage channel(s)</translation>
-    </message>
-    <message>
-        <source>%d wejście(a) od czujnika PT100</source>
-        <translation>%d PT100 sensor input(s)</translation>
-    </message>
-    <message>
-        <source>%d wejście(a) pętli prądowej 4-20mA</source>
-        <translation>%d 4-20mA current loop input(s)</translation>
-    </message>
-    <message>
-        <source>- %d moduł(y/ów) QBI - %d wejść(ia) dwustanow(e/ych) o napięciu sterującym %s</source>
-        <translation>- %d QBI module(s) - %d binary input(s) with control voltage %s</translation>
-    </message>
-    <message>
-        <source>- %d moduł(y/ów) QCO - %d wyjść(ia) sygnalizacyjn(e/ych)</source>
-        <translation>- %d QCO module(s) - %d signalling output(s)</translation>
-    </message>
-    <message>
-        <source>- %d moduł(y/ów) QSO - %d wyjść(ia) sygnalizacyjn(e/ych)</source>
-        <translation>- %d QSO module(s) - %d signalling output(s)</translation>
-    </message>
-    <message>
-        <source>- %d moduł(y/ów) QTO - %d komplet(y/ów) wyjść wyłączających mocnych</source>
-        <translation>- %d QTO module(s) - %d set(s) of heavy-duty trip outputs</translation>
+        <translation>without</translation>
     </message>
     <message>
         <source>110 VDC</source>
@@ -2557,7 +2576,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>&lt;sup&gt;*&lt;/sup&gt; zakres wejść prądowych (z)-zabezpieczeniowy 25In; (m)-pomiarowy 2In</source>
-        <translation>&lt;sup&gt;*&lt;/sup&gt; current input range (z)-protection 25In; (m)-measuring 2In</translation>
+        <translation>&lt;sup&gt;*&lt;/sup&gt; current input range: protection 25In; measuring 2In</translation>
     </message>
     <message>
         <source>Un=100 V</source>
@@ -2565,31 +2584,31 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>In=1 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
-        <translation>In=1 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+        <translation>In=1 A (protection)&lt;sup&gt;*&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>In=5/1 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
-        <translation>In=5/1 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+        <translation>In=5/1 A (protection)&lt;sup&gt;*&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>In=5 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
-        <translation>In=5 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+        <translation>In=5 A (protection)&lt;sup&gt;*&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>In=1 A(m)&lt;sup&gt;*&lt;/sup&gt;</source>
-        <translation>In=1 A(m)&lt;sup&gt;*&lt;/sup&gt;</translation>
+        <translation>In=1 A (measuring)&lt;sup&gt;*&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>In=5 A(m)/5 A(z)&lt;sup&gt;*&lt;/sup&gt;</source>
-        <translation>In=5 A(m)/5 A(z)&lt;sup&gt;*&lt;/sup&gt;</translation>
+        <translation>In=5 A (measuring)/5 A (protection)&lt;sup&gt;*&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>In=5 A(m)&lt;sup&gt;*&lt;/sup&gt;</source>
-        <translation>In=5 A(m)&lt;sup&gt;*&lt;/sup&gt;</translation>
+        <translation>In=5 A (measuring)&lt;sup&gt;*&lt;/sup&gt;</translation>
     </message>
     <message>
         <source>Łańcuch symbolu wersji jest zbyt krótki!</source>
-        <translation>The version code is too short!</translation>
+        <translation>The order code is too short!</translation>
     </message>
     <message>
         <source>%d kasety</source>
@@ -2605,11 +2624,11 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>Typ kanałów prądowych AJ%d: zakres (z)-zabezpieczeniowy 25In; (m)-pomiarowy 2In</source>
-        <translation>Current channel type AJ%d: range (z)-protection 25In; (m)-measuring 2In</translation>
+        <translation>Current channel type of AJ%d: protection range 25In; measuring range 2In</translation>
     </message>
     <message>
         <source>Konfiguracja IEC61850</source>
-        <translation>IEC61850 configuration</translation>
+        <translation>IEC 61850 configuration</translation>
     </message>
     <message>
         <source>Pomocnicze napięcie zasilające</source>
@@ -2658,6 +2677,97 @@ The file name must end in png, jpg, svg or dxf.</translation>
     <message>
         <source>%d kolejny w grupie wyjść przekaźnikowych</source>
         <translation>no. %d in the relay output group</translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n moduł(y/ów) wejść prądowych QIC</source>
+        <translation>
+            <numerusform>- %n current input module QIC</numerusform>
+            <numerusform>- %n current input modules QIC</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n kanał(y/ów)</source>
+        <translation>
+            <numerusform> - %n channel</numerusform>
+            <numerusform> - %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n moduł(y/ów) wejść napięciowych QUV - </source>
+        <translation>
+            <numerusform>- %n voltage input module QUV - </numerusform>
+            <numerusform>- %n voltage input modules QUV - </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kanał(y/ów) napięciow(e/ych)</source>
+        <translation>
+            <numerusform>%n voltage channel</numerusform>
+            <numerusform>%n voltage channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wejście(a) od czujnika PT100</source>
+        <translation>
+            <numerusform>%n PT100 sensor input</numerusform>
+            <numerusform>%n PT100 sensor inputs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wejście(a) pętli prądowej 4-20mA</source>
+        <translation>
+            <numerusform>%n 4-20 mA current loop input</numerusform>
+            <numerusform>%n 4-20 mA current loop inputs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n moduł(y/ów) QBI</source>
+        <translation>
+            <numerusform>- %n QBI module</numerusform>
+            <numerusform>- %n QBI modules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n wejść(ia) dwustanow(e/ych) o napięciu sterującym %s</source>
+        <translation>
+            <numerusform> - %n binary input with control voltage %s</numerusform>
+            <numerusform> - %n binary inputs with control voltage %s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n moduł(y/ów) QCO</source>
+        <translation>
+            <numerusform>- %n QCO module</numerusform>
+            <numerusform>- %n QCO modules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n moduł(y/ów) QSO</source>
+        <translation>
+            <numerusform>- %n QSO module</numerusform>
+            <numerusform>- %n QSO modules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n wyjść(ia) sygnalizacyjn(e/ych)</source>
+        <translation>
+            <numerusform> - %n signalling output</numerusform>
+            <numerusform> - %n signalling outputs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>- %n moduł(y/ów) QTO</source>
+        <translation>
+            <numerusform>- %n QTO module</numerusform>
+            <numerusform>- %n QTO modules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n komplet(y/ów) wyjść wyłączających mocnych</source>
+        <translation>
+            <numerusform> - %n set of heavy-duty trip outputs</numerusform>
+            <numerusform> - %n sets of heavy-duty trip outputs</numerusform>
+        </translation>
     </message>
 </context>
 <context>

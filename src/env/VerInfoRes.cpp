@@ -49,7 +49,7 @@ bool IsRunningProgram(const QString& aFileName)
 QStringList FileFlagsTexts(std::uint32_t aFlags, std::uint32_t aMask)
 {
     static const std::array<std::pair<std::uint32_t, const char*>, 4> texts{{
-        {VerFlagPreRelease, QT_TRANSLATE_NOOP("VerInfoRes", "Pre-release")},
+        {VerFlagPreRelease, QT_TRANSLATE_NOOP("VerInfoRes", "Wersja przedpremierowa")},
         {VerFlagPrivateBuild, QT_TRANSLATE_NOOP("VerInfoRes", "Wersja prywatna")},
         {VerFlagSpecialBuild, QT_TRANSLATE_NOOP("VerInfoRes", "Wersja specjalna")},
         {VerFlagDebug, QT_TRANSLATE_NOOP("VerInfoRes", "Wersja testowa")},

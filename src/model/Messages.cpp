@@ -22,6 +22,6 @@ QString InvalidValueID() { return Texts::tr("Nieprawidłowe ID wartości: %s"); 
 QString InvalidVersionCharID() { return Texts::tr("Nieprawidłowe ID znaku wersji: %s"); }
 QString UnknownStyleIO() { return Texts::tr("Nieznany styl numeracji IO (%s)"); }
 QString AvailableValues() { return Texts::tr("Dostępne wartości"); }
-QString InvalidInteger() { return Texts::tr("'%s' is not a valid integer value"); }
+QString InvalidInteger() { return Texts::tr("'%s' nie jest poprawną liczbą całkowitą"); }
 
 } // namespace Msg

@@ -176,6 +176,9 @@ public:
     void XMLSetTextChanges(IToolsDocument& aDoc, const TStrings* aValues);
     // Removes every element whose id contains ".state", with its subtree.
     static void XMLReduce(IToolsDocument& aDoc);
+    // The labels of a template loaded as XML in the language in use, as SVGLoadResConnectors
+    // gives them to the live drawing.
+    static void XMLTranslateLabels(IToolsDocument& aDoc);
     virtual void SVGValidateCurrentModule(IToolsDocument& aDoc, int aSlot, const QString& aModuleType);
     void SVGValidateCurrentModules(IToolsDocument& aDoc);
     virtual void SVGUpdateVersion(IToolsDocument& aDoc);

@@ -3,8 +3,10 @@
 #include "model/Errors.h"
 #include "model/Format.h"
 #include "model/kVORModules.h"
+#include "model/PlateLabels.h"
 
 using kvor::svg::SvgElementKind;
+using kvor::svg::SvgNodeType;
 using kvor::svg::SvgTextElement;
 
 namespace {
@@ -39,11 +41,36 @@ SvgTextElement& AsText(const SvgElementPtr& aElement)
     return static_cast<SvgTextElement&>(*aElement);
 }
 
+// The labels of a freshly loaded template in the language in use: every text and the name a
+// terminal gives the terminal list. The template's own texts are the defaults, so a drawing
+// opened in another language shows that language's defaults, while the texts a user typed,
+// applied later, stay as typed.
+void TranslateLabels(const SvgElementPtr& aElement)
+{
+    if (!aElement)
+        return;
+    const QString terminalName = QStringLiteral("kv:name");
+    for (const SvgElementPtr& child : aElement->children()) {
+        if (child->nodeType() == SvgNodeType::Text) {
+            if (aElement->kind() == SvgElementKind::Text || aElement->tagName() == QLatin1StringView("tspan"))
+                child->setData(PlateLabels::InLanguage(child->data()));
+            continue;
+        }
+        if (child->isElement()) {
+            if (child->hasAttribute(terminalName))
+                child->setAttribute(terminalName, PlateLabels::InLanguage(child->attribute(terminalName)));
+            TranslateLabels(child);
+        }
+    }
+}
+
 } // namespace
 
 void TkVORModules::SVGLoadResConnectors(SvgDocument& aSVGRoot, const QString& aResName)
 {
     aSVGRoot.loadFromResource(aResName);
+    if (PlateLabels::Translated())
+        TranslateLabels(aSVGRoot.rootElement());
 }
 
 void TkVORModules::SVGLoadAvailableModules(const SvgDocument* aSVGRoot, QStringList* aModules) const

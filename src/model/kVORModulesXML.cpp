@@ -4,6 +4,7 @@
 #include "model/Format.h"
 #include "model/IToolsIntf.h"
 #include "model/kVORModules.h"
+#include "model/PlateLabels.h"
 
 #include <vector>
 
@@ -33,7 +34,28 @@ void RemoveStateElements(IToolsDocument& aDoc, TToolsNode aParent)
         aDoc.Delete(node);
 }
 
+void TranslateLabels(IToolsDocument& aDoc, TToolsNode aParent)
+{
+    const QString terminalName = QStringLiteral("kv:name");
+    TToolsNode child;
+    while (aDoc.GetNextChild(aParent, child)) {
+        if (aDoc.GetNodeName(child) == TextElement)
+            aDoc.SetValue(child, PlateLabels::InLanguage(aDoc.GetValue(child)));
+        else
+            TranslateLabels(aDoc, child);
+        const QString name = aDoc.GetAttribute(child, terminalName);
+        if (!name.isEmpty())
+            aDoc.SetAttribute(child, terminalName, PlateLabels::InLanguage(name));
+    }
+}
+
 } // namespace
+
+void TkVORModules::XMLTranslateLabels(IToolsDocument& aDoc)
+{
+    if (PlateLabels::Translated())
+        TranslateLabels(aDoc, TToolsNode());
+}
 
 void TkVORModules::XMLInitStyleVersion(IToolsDocument& /*aDoc*/) {}
 

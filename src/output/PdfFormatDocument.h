@@ -241,7 +241,12 @@ private:
     void DrawPiece(const QString& aText, const QPoint& aAt);
     void DrawTextInRect(const QRect& aRect, int aFlags, const QString& aText);
     void DrawLine(const QPoint& aFrom, const QPoint& aTo, int aWidth);
-    void PlaceToken(TFlowState& aState, const QString& aText);
+    // aGluedWidth: the width of the text that follows aText without a blank (see GluedWidth);
+    // aInWord: aText continues a word that the text before it began.
+    void PlaceToken(TFlowState& aState, const QString& aText, int aGluedWidth, bool aInWord);
+    // The width of the tokens from aFrom up to the first blank, line break or tab, in the fonts
+    // their tags give: what must stay on one line with the word before them.
+    int GluedWidth(const QStringList& aTokens, qsizetype aFrom) const;
     void ApplyTag(TFlowState& aState, int aTag);
     void NewFlowLine(TFlowState& aState);
     void ChangeFontHeight(int aPixels);

@@ -12,5 +12,6 @@ struct TLetterheadContent {
     QByteArray Logo;      // the logo SVG (resource PRINTLOGOSVGTEXT)
 };
 
-// Read once from the resources; lines are separated by "\n", without a trailing line break.
+// The letterhead of the language in use, read once from the resources; lines are separated by
+// "\n", without a trailing line break.
 const TLetterheadContent& LetterheadContent();

@@ -80,12 +80,21 @@ QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth
     if (aOffsets && !aOffsets->isEmpty())
         FCarriage += aOffsets->first();
     state.Lines.append(QRect(FCarriage, QSize(0, 0)));
-    for (const QString& token : PdfMarkup::SplitMarkup(aText, aDropTags)) {
-        const TTag tag = PdfMarkup::TagOf(token);
-        if (tag == TTag::None)
-            PlaceToken(state, PdfMarkup::DecodeEntities(token));
-        else
+    const QStringList tokens = PdfMarkup::SplitMarkup(aText, aDropTags);
+    bool inWord = false; // the text placed last ended in the middle of a word
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const TTag tag = PdfMarkup::TagOf(tokens.at(i));
+        if (tag != TTag::None) {
             ApplyTag(state, int(tag));
+            inWord = inWord && tag != TTag::LineBreak && tag != TTag::Tab && tag != TTag::BackTab;
+            continue;
+        }
+        const QString text = PdfMarkup::DecodeEntities(tokens.at(i));
+        if (text.isEmpty())
+            continue;
+        const bool endsInWord = !text.endsWith(Blank);
+        PlaceToken(state, text, endsInWord ? GluedWidth(tokens, i + 1) : 0, inWord && !text.startsWith(Blank));
+        inWord = endsInWord;
     }
     FFont = savedFont;
     FFontColor = savedColor;
@@ -109,7 +118,43 @@ void TPdfFormatDocumentGDI::NewFlowLine(TFlowState& aState)
     aState.Lines.append(QRect(FCarriage, QSize(0, 0)));
 }
 
-void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText)
+int TPdfFormatDocumentGDI::GluedWidth(const QStringList& aTokens, qsizetype aFrom) const
+{
+    using PdfUnits::MulDiv;
+    QFont font = FFont;
+    int width = 0;
+    for (qsizetype i = aFrom; i < aTokens.size(); ++i) {
+        switch (PdfMarkup::TagOf(aTokens.at(i))) {
+        case TTag::None: {
+            const QString text = PdfMarkup::DecodeEntities(aTokens.at(i));
+            const qsizetype blank = text.indexOf(Blank);
+            width += Metrics(font).horizontalAdvance(blank < 0 ? text : text.left(blank));
+            if (blank >= 0)
+                return width;
+            break;
+        }
+        case TTag::LineBreak:
+        case TTag::Tab:
+        case TTag::BackTab: return width;
+        case TTag::BoldOn: font.setBold(true); break;
+        case TTag::BoldOff: font.setBold(false); break;
+        case TTag::ItalicOn: font.setItalic(true); break;
+        case TTag::ItalicOff: font.setItalic(false); break;
+        case TTag::SubOn:
+        case TTag::SupOn: font.setPixelSize(qMax(1, MulDiv(FCurrentFontHeight, 75, 100))); break;
+        case TTag::SmallOn: font.setPixelSize(qMax(1, MulDiv(FCurrentFontHeight, 80, 100))); break;
+        case TTag::LargeOn: font.setPixelSize(qMax(1, MulDiv(FCurrentFontHeight, 120, 100))); break;
+        case TTag::SubOff:
+        case TTag::SupOff:
+        case TTag::SmallOff:
+        case TTag::LargeOff: font.setPixelSize(qMax(1, FCurrentFontHeight)); break;
+        default: break;
+        }
+    }
+    return width;
+}
+
+void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText, int aGluedWidth, bool aInWord)
 {
     const QFontMetrics metrics = Metrics();
     const auto place = [&](const QString& aPiece) {
@@ -122,7 +167,12 @@ void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText)
     const auto room = [&] { return aState.Right - FCarriage.x(); };
 
     QString text = aText;
+    bool inWord = aInWord;
     while (!text.isEmpty()) {
+        // The word at the end of the text goes on with the tokens after it (a symbol and its
+        // subscript): it moves to the next line together with them. At the start of a line
+        // that no longer helps.
+        const int glued = FCarriage.x() > aState.Start ? aGluedWidth : 0;
         // The longest part before a blank that fits, found from the front and measuring no
         // more than one line: measuring the whole rest of a long comment for every line or
         // word stalls the export.
@@ -138,10 +188,19 @@ void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText)
             part = std::move(candidate);
             cutFits = true;
         }
-        if (everyCutFits && metrics.horizontalAdvance(text) <= room()) {
+        if (everyCutFits && metrics.horizontalAdvance(text) + glued <= room()) {
             place(text);
             return;
         }
+        if (inWord && (!cutFits || part.isEmpty())) {
+            // The rest of a word begun by the text before: it stays on the word's line.
+            const qsizetype blank = text.indexOf(Blank);
+            place(blank < 0 ? text : text.left(blank));
+            text = blank < 0 ? QString() : text.mid(blank);
+            inWord = false;
+            continue;
+        }
+        inWord = false;
         if (cutFits) {
             if (!part.isEmpty())
                 place(part);

@@ -15,6 +15,7 @@ IToolsDocumentPtr ComposeExportDocument(TkVORModules& aModel, const SvgDocument&
     resource.setData(kvor::svg::readTemplateResource(aModel.SVGConnectorsName()));
     resource.open(QIODevice::ReadOnly);
     const IToolsDocumentPtr document = LoadToolsDocumentFromStream(resource, QStringLiteral("svg"));
+    TkVORModules::XMLTranslateLabels(*document);
     const TExportMode exportMode(aModel);
     aModel.XMLInitStyleVersion(*document);
     aModel.XMLInsertCurrentModules(*document);

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace LinguistSource {
 
 namespace {
@@ -26,6 +28,26 @@ QString ElementText(QXmlStreamReader& aReader)
     return text;
 }
 
+// The forms of the translation element the reader stands on: its text, or the text of each of
+// its "numerusform" children.
+QStringList TranslationForms(QXmlStreamReader& aReader)
+{
+    QString text;
+    QStringList plurals;
+    while (!aReader.atEnd()) {
+        aReader.readNext();
+        if (aReader.isStartElement() && aReader.name() == QLatin1StringView("numerusform"))
+            plurals.append(ElementText(aReader));
+        else if (aReader.isStartElement() && aReader.name() == QLatin1StringView("byte"))
+            text += QChar(aReader.attributes().value(QLatin1StringView("value")).mid(1).toUShort(nullptr, 16));
+        else if (aReader.isCharacters())
+            text += aReader.text();
+        else if (aReader.isEndElement() && aReader.name() == QLatin1StringView("translation"))
+            break;
+    }
+    return plurals.isEmpty() ? QStringList{text} : plurals;
+}
+
 } // namespace
 
 QList<TMessage> Read(const QString& aFileName)
@@ -43,14 +65,17 @@ QList<TMessage> Read(const QString& aFileName)
         if (name == QLatin1StringView("name")) {
             context = reader.readElementText();
         } else if (name == QLatin1StringView("message")) {
-            messages.append({context, {}, {}, false});
+            messages.append(TMessage{context, {}, {}, {}, false});
         } else if (name == QLatin1StringView("source") && !messages.isEmpty()) {
             messages.last().source = ElementText(reader);
         } else if (name == QLatin1StringView("translation") && !messages.isEmpty()) {
             const bool unfinished = !reader.attributes().value(QLatin1StringView("type")).isEmpty();
             TMessage& message = messages.last();
-            message.translation = ElementText(reader);
-            message.finished = !unfinished && !message.translation.isEmpty();
+            message.forms = TranslationForms(reader);
+            message.translation = message.forms.value(0);
+            message.finished = !unfinished && !message.forms.isEmpty()
+                               && std::none_of(message.forms.begin(), message.forms.end(),
+                                               [](const QString& aForm) { return aForm.isEmpty(); });
         }
     }
     if (reader.hasError())
@@ -78,6 +103,28 @@ QSet<QString> PolishWords(const QList<TMessage>& aMessages)
             english.insert(word);
     }
     return polish - english;
+}
+
+QList<TTerm> ReadGlossary(const QString& aFileName)
+{
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TTerm> terms;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).trimmed().split(QLatin1Char('\t'));
+        if (fields.size() >= 2)
+            terms.append({fields.at(0), fields.at(1)});
+    }
+    return terms;
+}
+
+bool HoldsTerm(const QString& aText, const QString& aTerm)
+{
+    const QRegularExpression term(QStringLiteral("(?<!\\p{L})") + QRegularExpression::escape(aTerm),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return aText.contains(term);
 }
 
 bool HasPolishLetter(const QString& aText)

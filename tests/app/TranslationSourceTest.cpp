@@ -42,7 +42,7 @@ QString Describe(const TMessage& aMessage)
 // What the program fills in or interprets: format arguments and the mark-up of the PDF composer.
 QStringList Fixed(const QString& aText)
 {
-    static const QRegularExpression pattern(QStringLiteral("%(?:\\.\\d+)?[sd]|%\\d|</?(?:sub|sup|b|i|ins|del)>|<br>|<tab>|\\r\\n"));
+    static const QRegularExpression pattern(QStringLiteral("%(?:\\.\\d+)?[sd]|%\\d|%n|</?(?:sub|sup|b|i|ins|del)>|<br>|<tab>|\\r\\n"));
     QStringList found;
     for (auto match = pattern.globalMatch(aText); match.hasNext();)
         found.append(match.next().captured());
@@ -66,8 +66,9 @@ TEST(TranslationSourceTest, TranslationsKeepArgumentsAndMarkUp)
 {
     QStringList broken;
     for (const TMessage& message : RefreshedMessages())
-        if (message.finished && Fixed(message.translation) != Fixed(message.source))
-            broken.append(Describe(message) + QStringLiteral(" -> \"%1\"").arg(message.translation));
+        for (const QString& form : message.forms)
+            if (message.finished && Fixed(form) != Fixed(message.source))
+                broken.append(Describe(message) + QStringLiteral(" -> \"%1\"").arg(form));
     EXPECT_TRUE(broken.isEmpty()) << "translations that lose or reorder an argument or a tag:\n"
                                   << broken.join(QLatin1Char('\n')).toStdString();
 }
@@ -86,6 +87,50 @@ TEST(TranslationSourceTest, TranslationsAreEnglish)
     EXPECT_TRUE(polishLeft.isEmpty()) << polishLeft.join(QLatin1Char('\n')).toStdString();
 }
 
+// One term for one thing: every text that holds a Polish term of the glossary holds its English
+// term in every form of its translation.
+TEST(TranslationSourceTest, GlossaryTermsHaveOneTranslation)
+{
+    const QList<TTerm> glossary = ReadGlossary(QStringLiteral(KVOR_GLOSSARY));
+    ASSERT_GT(glossary.size(), 20) << KVOR_GLOSSARY;
+    QStringList strays;
+    int uses = 0;
+    for (const TMessage& message : RefreshedMessages()) {
+        for (const TTerm& term : glossary) {
+            if (!HoldsTerm(message.source, term.polish))
+                continue;
+            ++uses;
+            for (const QString& form : message.forms)
+                if (!HoldsTerm(form, term.english))
+                    strays.append(Describe(message) + QStringLiteral(" -> \"%1\" (%2: %3)").arg(form, term.polish, term.english));
+        }
+    }
+    EXPECT_GT(uses, 200);
+    EXPECT_TRUE(strays.isEmpty()) << "texts that translate a glossary term another way:\n"
+                                  << strays.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every count is a plural-aware %n: no English translation guesses the plural with "(s)".
+TEST(TranslationSourceTest, CountsHavePluralForms)
+{
+    QStringList guessed;
+    for (const TMessage& message : RefreshedMessages())
+        for (const QString& form : message.forms)
+            if (form.contains(QLatin1StringView("(s)")))
+                guessed.append(Describe(message) + QStringLiteral(" -> \"%1\"").arg(form));
+    EXPECT_TRUE(guessed.isEmpty()) << guessed.join(QLatin1Char('\n')).toStdString();
+}
+
+// The glossary check sees a term only at the start of a word, in any letter case.
+TEST(TranslationSourceTest, GlossaryTermsAreFoundAtTheStartOfAWord)
+{
+    EXPECT_TRUE(HoldsTerm(QStringLiteral("3 wejścia dwustanowe"), QStringLiteral("dwustanow")));
+    EXPECT_TRUE(HoldsTerm(QStringLiteral("Moduł I1.3f"), QStringLiteral("3f")));
+    EXPECT_TRUE(HoldsTerm(QStringLiteral("3 Binary inputs"), QStringLiteral("binary")));
+    EXPECT_FALSE(HoldsTerm(QStringLiteral("półdwustanowe"), QStringLiteral("dwustanow")));
+    EXPECT_FALSE(HoldsTerm(QStringLiteral("relay"), QStringLiteral("watchdog relay")));
+}
+
 // The reader takes Linguist's own encoding of line breaks and unfinished entries.
 TEST(TranslationSourceTest, ReaderTakesLineBreaksAndUnfinishedEntries)
 {
@@ -99,10 +144,19 @@ TEST(TranslationSourceTest, ReaderTakesLineBreaksAndUnfinishedEntries)
               "        <translation>Error:<byte value=\"xd\"/>\n%s</translation>\n    </message>\n"
               "    <message>\n        <source>Nowy</source>\n        <translation type=\"unfinished\">New</translation>\n    </message>\n"
               "    <message>\n        <source>Typ:</source>\n        <translation></translation>\n    </message>\n"
+              "    <message numerus=\"yes\">\n        <source>%n modu\xc5\x82(y/\xc3\xb3w)</source>\n        <translation>\n"
+              "            <numerusform>%n module</numerusform>\n            <numerusform>%n modules</numerusform>\n"
+              "        </translation>\n    </message>\n"
+              "    <message numerus=\"yes\">\n        <source>%n kana\xc5\x82(y/\xc3\xb3w)</source>\n        <translation>\n"
+              "            <numerusform>%n channel</numerusform>\n            <numerusform></numerusform>\n"
+              "        </translation>\n    </message>\n"
               "</context>\n</TS>\n");
     out.close();
     const QList<TMessage> messages = Read(file);
-    ASSERT_EQ(messages.size(), 3);
+    ASSERT_EQ(messages.size(), 5);
+    EXPECT_EQ(messages[3].forms, (QStringList{QStringLiteral("%n module"), QStringLiteral("%n modules")}));
+    EXPECT_TRUE(messages[3].finished);
+    EXPECT_FALSE(messages[4].finished); // a plural form missing
     EXPECT_EQ(messages[0].context, QStringLiteral("Ctx"));
     EXPECT_EQ(messages[0].source, QStringLiteral("Błąd:\r\n%s"));
     EXPECT_EQ(messages[0].translation, QStringLiteral("Error:\r\n%s"));
@@ -110,7 +164,9 @@ TEST(TranslationSourceTest, ReaderTakesLineBreaksAndUnfinishedEntries)
     EXPECT_FALSE(messages[1].finished);
     EXPECT_FALSE(messages[2].finished);
     EXPECT_EQ(Fixed(messages[0].source), (QStringList{QStringLiteral("\r\n"), QStringLiteral("%s")}));
-    EXPECT_EQ(PolishWords(messages), (QSet<QString>{QStringLiteral("błąd"), QStringLiteral("nowy"), QStringLiteral("typ")}));
+    EXPECT_EQ(PolishWords(messages),
+              (QSet<QString>{QStringLiteral("błąd"), QStringLiteral("nowy"), QStringLiteral("typ"), QStringLiteral("moduł"),
+                             QStringLiteral("kanał")}));
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -182,13 +181,12 @@ private slots:
         QVERIFY(extract.waitForFinished(60000));
         QStringList lines = QString::fromUtf8(extract.readAllStandardOutput()).split(QLatin1Char('\n'));
         QVERIFY(lines.join(QString()).contains(QStringLiteral("Protection relay type ") + family));
-        // The publisher's letterhead is the same in every language.
-        for (const char* name : {"address.txt", "contact.txt", "registration.txt"}) {
-            QFile letterhead(QStringLiteral(KVOR_LETTERHEAD_DIR "/") + QLatin1StringView(name));
-            QVERIFY(letterhead.open(QIODevice::ReadOnly));
-            for (const QString& line : QString::fromUtf8(letterhead.readAll()).split(QLatin1Char('\n')))
-                lines.removeAll(line.trimmed());
-        }
+        // The English letterhead, not the Polish one; only the maker's name and street stay Polish.
+        const QString text = lines.join(QLatin1Char('\n'));
+        for (const char* english : {"Fax", "District Court", "POWER SYSTEM PROTECTION"})
+            QVERIFY2(text.contains(QLatin1StringView(english)), english);
+        for (QString& line : lines)
+            line.remove(QStringLiteral("Kolvex Sp. z o.o.")).remove(QStringLiteral("Przemysłowa"));
         const QStringList polish = PolishIn(lines);
         QVERIFY2(polish.isEmpty(), qPrintable(polish.join(QLatin1Char('\n'))));
     }

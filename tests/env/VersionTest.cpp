@@ -11,7 +11,7 @@ TEST(VersionTest, FlagTextsInTheirOrderOnlyWhenSetAndValid)
 {
     const std::uint32_t all = VerFlagDebug | VerFlagPreRelease | VerFlagPrivateBuild | VerFlagSpecialBuild;
     EXPECT_EQ(FileFlagsTexts(all, all),
-              (QStringList{QStringLiteral("Pre-release"), QStringLiteral("Wersja prywatna"),
+              (QStringList{QStringLiteral("Wersja przedpremierowa"), QStringLiteral("Wersja prywatna"),
                            QStringLiteral("Wersja specjalna"), QStringLiteral("Wersja testowa")}));
     EXPECT_EQ(FileFlagsTexts(VerFlagDebug | VerFlagSpecialBuild, VerFlagDebug), QStringList{QStringLiteral("Wersja testowa")});
     EXPECT_EQ(FileFlagsTexts(0, all), QStringList());

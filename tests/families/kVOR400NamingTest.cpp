@@ -121,11 +121,11 @@ TEST(kVOR400Numbering, StyleDescriptions)
     TkVOR400Modules model(sv2);
     TStrings styles;
     model.StyleInputOutputs(&styles);
-    EXPECT_EQ(styles.Texts(), (QStringList{QStringLiteral("[I/O][slot][number]"), QStringLiteral("[We/Wy][numer]")}));
+    EXPECT_EQ(styles.Texts(), (QStringList{QStringLiteral("[I/O][slot][numer]"), QStringLiteral("[We/Wy][numer]")}));
     model.StyleInputOutputs(nullptr);
     EXPECT_EQ(model.StyleIODesc(1), QStringLiteral("[We/Wy][numer]"));
     EXPECT_EQ(model.StyleIOAsString(QStringLiteral("[We/Wy][numer]")), 1);
-    EXPECT_EQ(model.StyleIOAsString(QStringLiteral("[I/O][slot][number]")), 0);
+    EXPECT_EQ(model.StyleIOAsString(QStringLiteral("[I/O][slot][numer]")), 0);
     try {
         model.StyleIOAsString(QStringLiteral("[we/wy][numer]"));
         FAIL() << "an unknown description must raise";

@@ -210,6 +210,39 @@ TEST_F(Composer, WordWiderThanTheColumnBreaksInsideIt)
     EXPECT_GE(wordWidth, Width(longWord) + Width(QStringLiteral("ij")) - 2 * int(lines.size()));
 }
 
+// A symbol and its subscript or superscript are one word: where the line cannot hold the whole
+// of it, the symbol moves to the next line with its script, never leaving "U" above "pn1=".
+TEST_F(Composer, SymbolStaysWithItsScriptAtALineBreak)
+{
+    struct Case {
+        const char* symbol; // what the line would still hold of the word
+        const char* rest;   // the word's script and what follows it without a blank
+    };
+    for (const Case& c : {Case{"U", "<sub>pn1</sub>=220\u00A0V"}, Case{"U1", "<sub>n</sub>=400\u00A0V"},
+                          Case{"10", "<sup>3</sup>\u00A0A"}, Case{"I", "<sub>L1</sub>,"}, Case{"3Io", "<sub>n</sub>=100\u00A0mA"}}) {
+        const QString lead = QStringLiteral("znamionowe ");
+        const QString symbol = QString::fromUtf8(c.symbol);
+        const int column = Width(lead + symbol) + 2;
+        const QPoint start = pdf.Carriage();
+        const QList<QRect> lines =
+            pdf.FlowText(lead + symbol + QString::fromUtf8(c.rest) + QStringLiteral(" dalej"), column, {}, true);
+        ASSERT_GE(lines.size(), 2) << c.symbol;
+        EXPECT_EQ(lines[0].width(), Width(lead.trimmed())) << c.symbol << ": the symbol left on the first line";
+        EXPECT_EQ(lines[1].left(), start.x()) << c.symbol;
+        EXPECT_GT(lines[1].width(), Width(symbol)) << c.symbol << ": the script not beside its symbol";
+    }
+}
+
+// A word that continues after a script fits when it fits: nothing moves for nothing.
+TEST_F(Composer, SymbolWithItsScriptStaysWhereTheLineHoldsIt)
+{
+    const QString text = QStringLiteral("znamionowe U<sub>pn1</sub>=220");
+    const int column = Width(QStringLiteral("znamionowe Upn1=220")) + 2;
+    const QList<QRect> lines = pdf.FlowText(text, column, {}, true);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_GT(lines[0].width(), Width(QStringLiteral("znamionowe U")));
+}
+
 TEST_F(Composer, RunAfterABoldLabelContinuesOnTheNextLine)
 {
     const QString label = QStringLiteral("Zasilanie obwodów:");

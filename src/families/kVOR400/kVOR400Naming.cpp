@@ -6,13 +6,14 @@
 #include "model/Errors.h"
 #include "model/Format.h"
 #include "model/Messages.h"
+#include "model/PlateLabels.h"
 
 #include <QtGlobal>
 #include <array>
 
 namespace {
 
-constexpr std::array<const char*, 2> StyleIODescriptions{QT_TRANSLATE_NOOP("kVOR400", "[I/O][slot][number]"),
+constexpr std::array<const char*, 2> StyleIODescriptions{QT_TRANSLATE_NOOP("kVOR400", "[I/O][slot][numer]"),
                                                          QT_TRANSLATE_NOOP("kVOR400", "[We/Wy][numer]")};
 
 // Binary terminals of each I/O slot occupy a block of this many host indexes.
@@ -154,7 +155,11 @@ QString TkVOR400Modules::DefaultTextOf(const QString& aID, int aSlot, const QStr
     const int outputNo = GetStartIndexO(aSlot) + text.number - 1;
     const int module = aSlot - 2;
     const bool weWy = FStyleIO == TStyleInputOutput::stWeWy;
-    const QString cos = QStringLiteral("COS");
+    const QString cos = PlateLabels::InLanguage(QStringLiteral("COS"));
+    // The "[We/Wy][numer]" names carry designations of their own in every language.
+    const auto weWyName = [](const QString& aFormat, int aNumber) {
+        return PlateLabels::InLanguage(FormatMsg(aFormat, {aNumber}));
+    };
 
     if (signal == QLatin1StringView("MN")) {
         if (text.group == QLatin1StringView("IO"))
@@ -166,16 +171,16 @@ QString TkVOR400Modules::DefaultTextOf(const QString& aID, int aSlot, const QStr
     if (signal == QLatin1StringView("XN"))
         return FormatMsg(QStringLiteral("%s%d%d"), {QStringLiteral("X"), aSlot, text.number});
     if (signal == QLatin1StringView("IN"))
-        return weWy ? FormatMsg(QStringLiteral("We%.2d"), {inputNo})
+        return weWy ? weWyName(QStringLiteral("We%.2d"), inputNo)
                     : FormatMsg(QStringLiteral("I%d%.2d"), {module, inputNo});
     if (signal == QLatin1StringView("OU"))
-        return weWy ? FormatMsg(QStringLiteral("Wy%.2d"), {outputNo})
+        return weWy ? weWyName(QStringLiteral("Wy%.2d"), outputNo)
                     : FormatMsg(QStringLiteral("O%d%.2d"), {module, outputNo});
     if (signal == QLatin1StringView("OU1"))
-        return weWy ? FormatMsg(QStringLiteral("Wy%.2d.1"), {outputNo})
+        return weWy ? weWyName(QStringLiteral("Wy%.2d.1"), outputNo)
                     : FormatMsg(QStringLiteral("O%d%.2d.1"), {module, outputNo});
     if (signal == QLatin1StringView("OU2"))
-        return weWy ? FormatMsg(QStringLiteral("Wy%.2d.2"), {outputNo})
+        return weWy ? weWyName(QStringLiteral("Wy%.2d.2"), outputNo)
                     : FormatMsg(QStringLiteral("O%d%.2d.2"), {module, outputNo});
     if (signal == QLatin1StringView("IO"))
         return weWy ? cos : FormatMsg(QStringLiteral("IO%d%.2d"), {module, outputNo});
@@ -184,11 +189,11 @@ QString TkVOR400Modules::DefaultTextOf(const QString& aID, int aSlot, const QStr
     if (signal == QLatin1StringView("IO2"))
         return weWy ? cos : FormatMsg(QStringLiteral("IO%d%.2d.2"), {module, outputNo});
     if (signal == QLatin1StringView("IAN"))
-        return FormatMsg(weWy ? QStringLiteral("We_an%d") : QStringLiteral("Ia%d"), {inputNo});
+        return weWy ? weWyName(QStringLiteral("We_an%d"), inputNo) : FormatMsg(QStringLiteral("Ia%d"), {inputNo});
     if (signal == QLatin1StringView("PT"))
-        return FormatMsg(weWy ? QStringLiteral("We_T%d") : QStringLiteral("IT%d"), {inputNo});
+        return weWy ? weWyName(QStringLiteral("We_T%d"), inputNo) : FormatMsg(QStringLiteral("IT%d"), {inputNo});
     if (signal == QLatin1StringView("OAN"))
-        return FormatMsg(weWy ? QStringLiteral("Wy_an%d") : QStringLiteral("Oa%d"), {outputNo});
+        return weWy ? weWyName(QStringLiteral("Wy_an%d"), outputNo) : FormatMsg(QStringLiteral("Oa%d"), {outputNo});
     return {};
 }
 

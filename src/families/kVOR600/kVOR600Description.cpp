@@ -48,20 +48,22 @@ constexpr const char* WithoutProtocol = QT_TRANSLATE_NOOP("kVOR600", "bez proto
 
 // --- the module summary: one item per kind of module present
 
-constexpr const char* CurrentInputs =
-    QT_TRANSLATE_NOOP("kVOR600", "- %d moduł(y/ów) wejść prądowych QIC - %d kanał(y/ów)");
-constexpr const char* VoltageInputs = QT_TRANSLATE_NOOP("kVOR600", "- %d moduł(y/ów) wejść napięciowych QUV - ");
-constexpr const char* VoltageChannels = QT_TRANSLATE_NOOP("kVOR600", "%d kanał(y/ów) napięciow(e/ych)");
-constexpr const char* PT100Inputs = QT_TRANSLATE_NOOP("kVOR600", "%d wejście(a) od czujnika PT100");
-constexpr const char* CurrentLoopInputs = QT_TRANSLATE_NOOP("kVOR600", "%d wejście(a) pętli prądowej 4-20mA");
-constexpr const char* BinaryInputs = QT_TRANSLATE_NOOP(
-    "kVOR600", "- %d moduł(y/ów) QBI - %d wejść(ia) dwustanow(e/ych) o napięciu sterującym %s");
-constexpr const char* CommonPotentialOutputs =
-    QT_TRANSLATE_NOOP("kVOR600", "- %d moduł(y/ów) QCO - %d wyjść(ia) sygnalizacyjn(e/ych)");
-constexpr const char* IndependentOutputs =
-    QT_TRANSLATE_NOOP("kVOR600", "- %d moduł(y/ów) QSO - %d wyjść(ia) sygnalizacyjn(e/ych)");
-constexpr const char* TripOutputs =
-    QT_TRANSLATE_NOOP("kVOR600", "- %d moduł(y/ów) QTO - %d komplet(y/ów) wyjść wyłączających mocnych");
+// Each count has a text of its own, so that a language module gives every count its plural
+// forms; an item is its module count followed by its channel count.
+constexpr const char* CurrentInputs = QT_TRANSLATE_N_NOOP("kVOR600", "- %n moduł(y/ów) wejść prądowych QIC");
+constexpr const char* CurrentChannels = QT_TRANSLATE_N_NOOP("kVOR600", " - %n kanał(y/ów)");
+constexpr const char* VoltageInputs = QT_TRANSLATE_N_NOOP("kVOR600", "- %n moduł(y/ów) wejść napięciowych QUV - ");
+constexpr const char* VoltageChannels = QT_TRANSLATE_N_NOOP("kVOR600", "%n kanał(y/ów) napięciow(e/ych)");
+constexpr const char* PT100Inputs = QT_TRANSLATE_N_NOOP("kVOR600", "%n wejście(a) od czujnika PT100");
+constexpr const char* CurrentLoopInputs = QT_TRANSLATE_N_NOOP("kVOR600", "%n wejście(a) pętli prądowej 4-20mA");
+constexpr const char* BinaryInputModules = QT_TRANSLATE_N_NOOP("kVOR600", "- %n moduł(y/ów) QBI");
+constexpr const char* BinaryInputs =
+    QT_TRANSLATE_N_NOOP("kVOR600", " - %n wejść(ia) dwustanow(e/ych) o napięciu sterującym %s");
+constexpr const char* CommonPotentialOutputs = QT_TRANSLATE_N_NOOP("kVOR600", "- %n moduł(y/ów) QCO");
+constexpr const char* IndependentOutputs = QT_TRANSLATE_N_NOOP("kVOR600", "- %n moduł(y/ów) QSO");
+constexpr const char* SignallingOutputs = QT_TRANSLATE_N_NOOP("kVOR600", " - %n wyjść(ia) sygnalizacyjn(e/ych)");
+constexpr const char* TripOutputModules = QT_TRANSLATE_N_NOOP("kVOR600", "- %n moduł(y/ów) QTO");
+constexpr const char* TripOutputs = QT_TRANSLATE_N_NOOP("kVOR600", " - %n komplet(y/ów) wyjść wyłączających mocnych");
 
 constexpr std::array<CharText, 2> ControlVoltages{{
     {'1', QT_TRANSLATE_NOOP("kVOR600", "110 VDC")},
@@ -166,11 +168,11 @@ QString VoltageGroupChannelText(TkVOR600Modules& aModel)
     }
     QStringList parts;
     if (voltage > 0)
-        parts.append(FormatMsg(Msg600::Tr(VoltageChannels), {voltage}));
+        parts.append(Msg600::TrN(VoltageChannels, voltage));
     if (pt100 > 0)
-        parts.append(FormatMsg(Msg600::Tr(PT100Inputs), {pt100}));
+        parts.append(Msg600::TrN(PT100Inputs, pt100));
     if (currentLoop > 0)
-        parts.append(FormatMsg(Msg600::Tr(CurrentLoopInputs), {currentLoop}));
+        parts.append(Msg600::TrN(CurrentLoopInputs, currentLoop));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -179,20 +181,20 @@ QString ModuleSummary(TkVOR600Modules& aModel, const QString& aCode)
 {
     QStringList items;
     if (const int count = aModel.CountModules(QStringLiteral("QIC")))
-        items.append(FormatMsg(Msg600::Tr(CurrentInputs), {count, 4 * count}));
+        items.append(Msg600::TrN(CurrentInputs, count) + Msg600::TrN(CurrentChannels, 4 * count));
     const QStringList voltageGroup{QStringLiteral("QUV"), QStringLiteral("QRX"), QStringLiteral("QSX")};
     if (const int count = aModel.CountModules(voltageGroup))
-        items.append(FormatMsg(Msg600::Tr(VoltageInputs), {count}) + VoltageGroupChannelText(aModel));
+        items.append(Msg600::TrN(VoltageInputs, count) + VoltageGroupChannelText(aModel));
     if (const int count = aModel.CountModules(QStringLiteral("QBI"))) {
         const QString voltage = TextOfChar(ControlVoltages, aCode.at(ControlVoltagePos)).value_or(QStringLiteral("?"));
-        items.append(FormatMsg(Msg600::Tr(BinaryInputs), {count, 8 * count, voltage}));
+        items.append(Msg600::TrN(BinaryInputModules, count) + FormatMsg(Msg600::TrN(BinaryInputs, 8 * count), {voltage}));
     }
     if (const int count = aModel.CountModules(QStringLiteral("QCO")))
-        items.append(FormatMsg(Msg600::Tr(CommonPotentialOutputs), {count, 15 * count}));
+        items.append(Msg600::TrN(CommonPotentialOutputs, count) + Msg600::TrN(SignallingOutputs, 15 * count));
     if (const int count = aModel.CountModules(QStringLiteral("QSO")))
-        items.append(FormatMsg(Msg600::Tr(IndependentOutputs), {count, 8 * count}));
+        items.append(Msg600::TrN(IndependentOutputs, count) + Msg600::TrN(SignallingOutputs, 8 * count));
     if (const int count = aModel.CountModules(QStringLiteral("QTO")))
-        items.append(FormatMsg(Msg600::Tr(TripOutputs), {count, 2 * count}));
+        items.append(Msg600::TrN(TripOutputModules, count) + Msg600::TrN(TripOutputs, 2 * count));
     return items.join(QStringLiteral(",\r\n"));
 }
 

@@ -18,6 +18,11 @@ QString Tr(const char* aText)
     return Texts::tr(aText);
 }
 
+QString TrN(const char* aText, int aCount)
+{
+    return Texts::tr(aText, nullptr, aCount);
+}
+
 QString VersionTooShort() { return Texts::tr("Łańcuch symbolu wersji jest zbyt krótki!"); }
 QString StyleVersionCaption() { return Texts::tr("%d kasety"); }
 

@@ -29,5 +29,7 @@ QString AddressPromptRelay();   // %d address + 1
 
 // Translates a text that a table marks for translation.
 QString Tr(const char* aText);
+// A text with the count %n, in the plural form of the language in use.
+QString TrN(const char* aText, int aCount);
 
 } // namespace Msg600

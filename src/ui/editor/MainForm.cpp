@@ -551,8 +551,8 @@ void TMainForm::actExportToPdfExecute()
 void TMainForm::actExportToImgExecute()
 {
     const QString file = AskExportFile(
-        Texts::tr("Portable Network Graphics (*.png);;Scalable Vector Graphics (*.svg);;JPEG Image File (*.jpg);;"
-                  "Drawing Exchange Format (*.dxf)"),
+        Texts::tr("Obraz PNG (*.png);;Grafika wektorowa SVG (*.svg);;Obraz JPEG (*.jpg);;"
+                  "Rysunek DXF (*.dxf)"),
         QStringLiteral("png"));
     if (file.isEmpty())
         return;
