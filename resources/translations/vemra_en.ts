@@ -2332,7 +2332,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>moduł 3 wejść napięciowych i wejścia pętli prądowej 4-20mA %s</source>
-        <translation>module with 3 voltage inputs and a 4-20mA current loop input %s</translation>
+        <translation>module with 3 voltage inputs and a 4-20 mA current loop input %s</translation>
     </message>
     <message>
         <source>moduł 3 wejść analogowych od czujników PT100 %s</source>
@@ -2340,7 +2340,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
     </message>
     <message>
         <source>moduł 4 wejść analogowych pętli prądowej 4-20mA %s</source>
-        <translation>module with 4 analog 4-20mA current loop inputs %s</translation>
+        <translation>module with 4 analog 4-20 mA current loop inputs %s</translation>
     </message>
     <message>
         <source>moduł 8 wejść dwustanowych %s</source>

@@ -170,9 +170,10 @@ void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText,
     bool inWord = aInWord;
     while (!text.isEmpty()) {
         // The word at the end of the text goes on with the tokens after it (a symbol and its
-        // subscript): it moves to the next line together with them. At the start of a line
-        // that no longer helps.
-        const int glued = FCarriage.x() > aState.Start ? aGluedWidth : 0;
+        // subscript): it moves to the next line together with them, unless it starts a line,
+        // where moving no longer helps.
+        const bool wordStartsLine = FCarriage.x() <= aState.Start && text.indexOf(Blank) < 0;
+        const int glued = wordStartsLine ? 0 : aGluedWidth;
         // The longest part before a blank that fits, found from the front and measuring no
         // more than one line: measuring the whole rest of a long comment for every line or
         // word stalls the export.
