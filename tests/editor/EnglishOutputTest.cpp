@@ -183,7 +183,7 @@ private slots:
         QVERIFY(lines.join(QString()).contains(QStringLiteral("Protection relay type ") + family));
         // The English letterhead, not the Polish one; only the maker's name and street stay Polish.
         const QString text = lines.join(QLatin1Char('\n'));
-        for (const char* english : {"Fax", "District Court", "POWER SYSTEM PROTECTION"})
+        for (const char* english : {"Fax", "District Court"})
             QVERIFY2(text.contains(QLatin1StringView(english)), english);
         for (QString& line : lines)
             line.remove(QStringLiteral("Kolvex Sp. z o.o.")).remove(QStringLiteral("Przemysłowa"));

@@ -1,6 +1,8 @@
 #include "output/PdfFormatDocument.h"
 #include "output/PdfLetterheadContent.h"
 
+#include "env/kvLocale.h"
+
 #include "PdfTestSupport.h"
 
 #include "SvgDocument.h"
@@ -31,6 +33,28 @@ TEST(LetterheadContent, HoldsTheBlocksAndAWideLogo)
     logo.loadFromData(content.Logo);
     const QRectF own = kvor::svg::SvgRenderer::documentRect(logo);
     EXPECT_NEAR(own.width() / own.height(), 4.6, 0.05);
+}
+
+// Every language but Polish takes the English letterhead, with the same blocks and logo size.
+TEST(LetterheadContent, FollowsTheLanguageInUse)
+{
+    struct Case {
+        int language;
+        const char* phone;
+        const char* tagline;
+    };
+    for (const Case& c : {Case{kvLocale::LangPolish, "faks +48", "AUTOMATYKA ZABEZPIECZENIOWA"},
+                          Case{kvLocale::LangEnglishUS, "Fax +48", "POWER SYSTEM PROTECTION"},
+                          Case{1031, "Fax +48", "POWER SYSTEM PROTECTION"}}) {
+        kvLocale::SetCurrentLanguage(c.language);
+        const TLetterheadContent& content = LetterheadContent();
+        EXPECT_TRUE(content.Address.contains(QLatin1StringView(c.phone))) << c.language;
+        EXPECT_TRUE(content.Logo.contains(c.tagline)) << c.language;
+        EXPECT_EQ(content.Address.split('\n').size(), 4);
+        EXPECT_EQ(content.Registration.split('\n').size(), 3);
+        EXPECT_TRUE(content.Registration.startsWith(QStringLiteral("Kolvex Sp. z o.o.")));
+    }
+    kvLocale::SetCurrentLanguage(kvLocale::LangPolish);
 }
 
 TEST_F(Letterhead, FullLetterheadFramesTheWorkRectangle)
