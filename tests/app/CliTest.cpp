@@ -22,7 +22,7 @@ const QString DefaultCode = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
 
 TEST(CliValidate, PlainAndJsonForms)
 {
-    Result r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-XXXX")});
+    Result r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-2XXX")});
     EXPECT_EQ(r.exit, 0);
     EXPECT_EQ(r.out, QStringLiteral("uwaga: Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\nvalid kVOR400 0\n"));
 

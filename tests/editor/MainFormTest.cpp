@@ -155,7 +155,9 @@ private slots:
         QVERIFY(ChooseItem(*Frame()->pmModules(),
                            QStringLiteral("IO.K - 6(6x1) wejść dwustanowych, 3 wyjścia przekaźnikowe, 3 wyjścia "
                                           "kontaktronowe mocne")));
-        QCOMPARE(texts, QStringList{"Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\n"});
+        // Both messages leave the code valid: each is marked as a warning.
+        QCOMPARE(texts, QStringList{"uwaga: Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\n"
+                                    "uwaga: Nie wybrano napięcia sterującego modułu IO4 (typu K)!\n(jest X, wymagany [1|2|4])\n"});
         QCOMPARE(Frame()->kVORModules()->Version(), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-XXXX"));
     }
 
