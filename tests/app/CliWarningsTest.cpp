@@ -46,7 +46,7 @@ TEST(CliWarnings, EditNamesTheMissingValueOfEveryKind)
     };
     for (const auto& c : cases) {
         const QString context = c.steps.join(QLatin1Char(' '));
-        Result r = RunCli(QStringList(c.steps) << QStringLiteral("--json"));
+        Result r = RunCli(QStringList{QStringLiteral("edit")} + c.steps + QStringList{QStringLiteral("--json")});
         ASSERT_EQ(r.exit, 0) << context.toStdString() << r.err.toStdString();
         const QJsonObject json = r.Json();
         EXPECT_TRUE(json.value(QStringLiteral("valid")).toBool());

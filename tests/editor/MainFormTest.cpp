@@ -135,8 +135,7 @@ private slots:
     void numberingStyleRenamesTheTexts()
     {
         ShowWithFamily();
-        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
-        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        ChooseModuleAForIO1();
         const QString input = QStringLiteral("X3.text.IO.A.IN.1.1");
         QCOMPARE(Frame()->PlateDocument().findText(input)->text(), QStringLiteral("I101"));
 
@@ -175,8 +174,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, changed);
         ShowWithFamily();
-        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
-        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        ChooseModuleAForIO1();
         const QString id = QStringLiteral("X3.text.IO.A.OU.2.2");
         TStrings renamed;
         renamed.Add(id + QStringLiteral("=Stary"));
@@ -201,8 +199,7 @@ private slots:
     void zoomedPlateKeepsItsClicks()
     {
         ShowWithFamily();
-        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
-        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        ChooseModuleAForIO1();
         auto* zoomText = form->statusBar()->findChild<QLabel*>(QStringLiteral("lblZoom"));
         QVERIFY(zoomText->text().endsWith(QStringLiteral("(dopasowane)")));
 
@@ -436,6 +433,17 @@ private:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(Frame()->kVORModules());
+    }
+
+    // Puts IO.A into IO1 through the version symbol; the box that warns of its control voltage,
+    // not chosen yet, is answered with OK.
+    void ChooseModuleAForIO1()
+    {
+        QStringList warnings;
+        ModalAnswerer answerer(ModalAnswerer::PressButton(QStringLiteral("OK"), &warnings));
+        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
+        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        QCOMPARE(warnings.size(), 1);
     }
 
     std::unique_ptr<TkvDM> dm;

@@ -32,7 +32,7 @@ QString With(QString aCode, std::initializer_list<std::pair<int, char>> aChanges
 }
 
 const QString Code400 = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
-const QString Code600 = QStringLiteral(Rack600::DefaultCode);
+const QString Code600 = QString::fromLatin1(Rack600::DefaultCode);
 
 // Every binary I/O module of kVOR400 in every I/O slot needs its control voltage; analog modules
 // and empty slots take none.
