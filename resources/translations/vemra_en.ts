@@ -401,6 +401,16 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <source>Obraz PNG (*.png);;Grafika wektorowa SVG (*.svg);;Obraz JPEG (*.jpg);;Rysunek DXF (*.dxf)</source>
         <translation>PNG image (*.png);;SVG vector graphics (*.svg);;JPEG image (*.jpg);;DXF drawing (*.dxf)</translation>
     </message>
+    <message>
+        <source>Uwagi do kodu wersji:<byte value="xd"/>
+%s<byte value="xd"/>
+<byte value="xd"/>
+Eksportować mimo to?</source>
+        <translation>Remarks on the version code:<byte value="xd"/>
+%s<byte value="xd"/>
+<byte value="xd"/>
+Export anyway?</translation>
+    </message>
 </context>
 <context>
     <name>TSVGModulesFrame</name>
@@ -670,6 +680,10 @@ The file name must end in png, jpg, svg or dxf.</translation>
     <message>
         <source>&apos;%s&apos; nie jest poprawną liczbą całkowitą</source>
         <translation>&apos;%s&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>uwaga: %s</source>
+        <translation>warning: %s</translation>
     </message>
 </context>
 <context>
@@ -1968,10 +1982,6 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <translation>220 VDC / 230 VAC</translation>
     </message>
     <message>
-        <source>… VDC</source>
-        <translation>… VDC</translation>
-    </message>
-    <message>
         <source>brak kanałów napięciowych</source>
         <translation>no voltage channels</translation>
     </message>
@@ -2310,6 +2320,14 @@ The file name must end in png, jpg, svg or dxf.</translation>
     <message>
         <source>[I/O][slot][numer]</source>
         <translation>[I/O][slot][number]</translation>
+    </message>
+    <message>
+        <source>niewybrane jeszcze napięcie sterujące</source>
+        <translation>(control voltage not chosen yet)</translation>
+    </message>
+    <message>
+        <source>Nie wybrano napięcia sterującego modułu IO%d (typu %s)!%s(jest %s, wymagany [%s])</source>
+        <translation>No control voltage chosen for module IO%d (type %s)!%s(found %s, required [%s])</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2786,26 @@ The file name must end in png, jpg, svg or dxf.</translation>
             <numerusform> - %n set of heavy-duty trip outputs</numerusform>
             <numerusform> - %n sets of heavy-duty trip outputs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>jeszcze niewybranym</source>
+        <translation>not chosen yet</translation>
+    </message>
+    <message>
+        <source>(jeszcze niewybrane)</source>
+        <translation>(not chosen yet)</translation>
+    </message>
+    <message>
+        <source>Nie wybrano napięcia sterującego modułów wejść dwustanowych QBI-40!%s(jest %s, wymagany [%s])</source>
+        <translation>No control voltage chosen for the QBI-40 binary input modules!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nie wybrano pomocniczego napięcia zasilającego!%s(jest %s, wymagany [%s])</source>
+        <translation>No auxiliary supply voltage chosen!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>Nie wybrano typu kanałów prądowych modułu %s (X%d)!%s(jest %s, wymagany [%s])</source>
+        <translation>No current channel type chosen for module %s (X%d)!%s(found %s, required [%s])</translation>
     </message>
 </context>
 <context>

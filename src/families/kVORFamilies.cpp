@@ -102,6 +102,25 @@ bool ValidateVersion(const QString& aValue, TStrings* aErrors, QString& akVORFam
     return entry->validate(aValue, aErrors, aStyleVersion);
 }
 
+bool ValidateModel(const TkVORModules& aModel, TStrings* aMessages)
+{
+    QString family;
+    int style = aModel.StyleVersion();
+    const bool valid = ValidateVersion(aModel.Version(), aMessages, family, style);
+    if (valid && aMessages)
+        aModel.CheckModuleValues(*aMessages);
+    return valid;
+}
+
+QString WithFamilySpelling(const QString& aCode)
+{
+    const QString prefix = aCode.left(FamilyTable::NameLength);
+    for (const QString& name : FamilyTable::Names())
+        if (prefix.compare(name, Qt::CaseInsensitive) == 0)
+            return name + aCode.mid(FamilyTable::NameLength);
+    return aCode;
+}
+
 QString ReconstructVersion(const QString& akVORFamily, const QString& aValue)
 {
     const FamilyEntry* entry = EntryOf(akVORFamily);

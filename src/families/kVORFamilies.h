@@ -20,8 +20,17 @@ std::unique_ptr<TkVORModules> CreateInstance(const QString& akVORFamily, int aSt
 // family's validator reports. A prefix that names no family is not judged: true, no message.
 bool ValidateVersion(const QString& aValue, TStrings* aErrors, QString& akVORFamily, int& aStyleVersion);
 
+// The messages of the code a model holds and of the model itself (its modules' values not
+// chosen yet, as warnings); true when the code is valid. Every place that shows a drawing's
+// messages (the editor, the tool's edit and export) asks this one.
+bool ValidateModel(const TkVORModules& aModel, TStrings* aMessages);
+
 // Returns aValue unchanged for a name that is not a family.
 QString ReconstructVersion(const QString& akVORFamily, const QString& aValue);
+
+// aCode with its first seven characters spelt as the family they name when letters are compared
+// without regard to case ("kvor400-..." -> "kVOR400-..."); unchanged when they name none.
+QString WithFamilySpelling(const QString& aCode);
 
 // A stored version code as a saved drawing is opened: validated, and when it fails, repaired by
 // its family once and validated again. Nothing when it still fails. The style version is the

@@ -1,5 +1,8 @@
 #include "model/Messages.h"
 
+#include "model/Format.h"
+#include "model/Strings.h"
+
 #include <QCoreApplication>
 
 namespace Msg {
@@ -23,5 +26,55 @@ QString InvalidVersionCharID() { return Texts::tr("Nieprawidłowe ID znaku wersj
 QString UnknownStyleIO() { return Texts::tr("Nieznany styl numeracji IO (%s)"); }
 QString AvailableValues() { return Texts::tr("Dostępne wartości"); }
 QString InvalidInteger() { return Texts::tr("'%s' nie jest poprawną liczbą całkowitą"); }
+QString WarningMark() { return Texts::tr("uwaga: %s"); }
 
 } // namespace Msg
+
+namespace MsgKind {
+
+void AddWarning(TStrings* aMessages, const QString& aText)
+{
+    if (aMessages)
+        aMessages->Add(aText, Warning);
+}
+
+bool IsWarning(const TStrings& aMessages, int aIndex)
+{
+    return aMessages.Object(aIndex) == Warning;
+}
+
+QStringList Errors(const TStrings& aMessages)
+{
+    QStringList result;
+    for (int i = 0; i < aMessages.Count(); ++i)
+        if (!IsWarning(aMessages, i))
+            result.append(aMessages.Text(i));
+    return result;
+}
+
+QStringList Warnings(const TStrings& aMessages)
+{
+    QStringList result;
+    for (int i = 0; i < aMessages.Count(); ++i)
+        if (IsWarning(aMessages, i))
+            result.append(aMessages.Text(i));
+    return result;
+}
+
+bool HasWarnings(const TStrings& aMessages)
+{
+    for (int i = 0; i < aMessages.Count(); ++i)
+        if (IsWarning(aMessages, i))
+            return true;
+    return false;
+}
+
+QStringList Marked(const TStrings& aMessages)
+{
+    QStringList result;
+    for (int i = 0; i < aMessages.Count(); ++i)
+        result.append(IsWarning(aMessages, i) ? FormatMsg(Msg::WarningMark(), {aMessages.Text(i)}) : aMessages.Text(i));
+    return result;
+}
+
+} // namespace MsgKind

@@ -116,6 +116,10 @@ public:
     virtual void GetValuesHintOf(const QString& aID, QString& aPrompt);
     virtual bool CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled);
     virtual void SelectModuleAssocToValue(const QString& aValueID, const TInsertModuleIn& aInsertModuleIn);
+    // Adds a warning (MsgKind) for every value that a module of the model needs and that is not
+    // chosen yet, where the code alone cannot tell (the family's validation warns of what it can
+    // read from the code). Base: nothing to add.
+    virtual void CheckModuleValues(TStrings& /*aMessages*/) const {}
 
     // Replaces aValues with the prose description of the configuration, one paragraph a line,
     // in the mark-up of the PDF composer ("<sub>", "</sub>", "<br>", "<tab>").

@@ -22,9 +22,9 @@ const QString DefaultCode = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
 
 TEST(CliValidate, PlainAndJsonForms)
 {
-    Result r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-XXXX")});
+    Result r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-2XXX")});
     EXPECT_EQ(r.exit, 0);
-    EXPECT_EQ(r.out, QStringLiteral("Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\nvalid kVOR400 0\n"));
+    EXPECT_EQ(r.out, QStringLiteral("uwaga: Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\nvalid kVOR400 0\n"));
 
     r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-Q-XXXX-XP-XXX-220-220"), QStringLiteral("--json")});
     EXPECT_EQ(r.exit, 1);
@@ -112,7 +112,9 @@ TEST(CliEdit, AppliesChoicesInOrderAndReportsTheResult)
     EXPECT_EQ(slotMap.value(QStringLiteral("X3")).toString(), QStringLiteral("module.IO.A"));
     EXPECT_EQ(slotMap.value(QStringLiteral("X7")).toString(), QStringLiteral("module.2xPWR.24"));
     EXPECT_TRUE(json.value(QStringLiteral("valid")).toBool());
-    EXPECT_EQ(json.value(QStringLiteral("messages")).toArray().size(), 1);
+    // The K module's place and its control voltage not chosen yet: warnings, no error.
+    EXPECT_EQ(json.value(QStringLiteral("messages")).toArray().size(), 0);
+    EXPECT_EQ(json.value(QStringLiteral("warnings")).toArray().size(), 2);
     // Slots are listed in slot order.
     EXPECT_LT(r.out.indexOf(QStringLiteral("\"X1\"")), r.out.indexOf(QStringLiteral("\"X7\"")));
 }

@@ -192,6 +192,45 @@ private Q_SLOTS:
         QCOMPARE(model->Version(), QStringLiteral("kVOR400-P-XXXA-XP-XXXXX-22-XXXX"));
     }
 
+    // A module whose control voltage is still X: the frame's messages name it as a warning, and an
+    // export asks first; "Nie" writes nothing, "Tak" goes on to the file dialog and writes.
+    void incompleteCodeIsNamedAndExportAsksFirst()
+    {
+        QStringList shown;
+        form->SVGModulesFrame()->SetOnShowMessage([&shown](const QString& S) { shown.append(S); });
+        QVERIFY(Click(*form->SVGModulesFrame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
+        QVERIFY(ChooseItem(*form->SVGModulesFrame()->pmModules(),
+                           QStringLiteral("IO.B - 11(4,7) wejść dwustanowych, wejście oLUM, 9 wyjść przekaźnikowych")));
+        QCOMPARE(form->SVGModulesFrame()->kVORModules()->Version(), QStringLiteral("kVOR400-P-XXXB-XP-XXXXX-22-XXXX"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first(), QStringLiteral("uwaga: Nie wybrano napięcia sterującego modułu IO1 (typu B)!\r\n"
+                                               "(jest X, wymagany [1|2|4])\r\n"));
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("plate.png"));
+        for (const QString& answer : {QStringLiteral("Nie"), QStringLiteral("Tak")}) {
+            QStringList questions;
+            QString started;
+            const auto press = ModalAnswerer::PressButton(answer, &questions);
+            const auto saveAs = SaveAs(file, &started, nullptr);
+            ModalAnswerer answerer([&](QWidget* aWindow) {
+                if (qobject_cast<QFileDialog*>(aWindow))
+                    saveAs(aWindow);
+                else
+                    press(aWindow);
+            });
+            form->actExportToImgExecute();
+            QCOMPARE(questions.size(), 1);
+            QVERIFY2(questions.first().contains(QStringLiteral("Nie wybrano napięcia sterującego modułu IO1 (typu B)!")),
+                     qPrintable(questions.first()));
+            QVERIFY2(questions.first().contains(QStringLiteral("Eksportować mimo to?")), qPrintable(questions.first()));
+            QCOMPARE(answerer.Count(), answer == QLatin1StringView("Tak") ? 2 : 1);
+            QCOMPARE(QFileInfo::exists(file), answer == QLatin1StringView("Tak"));
+        }
+        // The question takes the place of the message box.
+        QCOMPARE(shown.size(), 1);
+    }
+
     void textBoxesShrinkWhenTextIsDeleted()
     {
         for (QPlainTextEdit* memo : {form->mTitle(), form->mComment()}) {

@@ -135,8 +135,7 @@ private slots:
     void numberingStyleRenamesTheTexts()
     {
         ShowWithFamily();
-        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
-        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        ChooseModuleAForIO1();
         const QString input = QStringLiteral("X3.text.IO.A.IN.1.1");
         QCOMPARE(Frame()->PlateDocument().findText(input)->text(), QStringLiteral("I101"));
 
@@ -155,7 +154,9 @@ private slots:
         QVERIFY(ChooseItem(*Frame()->pmModules(),
                            QStringLiteral("IO.K - 6(6x1) wejść dwustanowych, 3 wyjścia przekaźnikowe, 3 wyjścia "
                                           "kontaktronowe mocne")));
-        QCOMPARE(texts, QStringList{"Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\n"});
+        // Both messages leave the code valid: each is marked as a warning.
+        QCOMPARE(texts, QStringList{"uwaga: Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\n"
+                                    "uwaga: Nie wybrano napięcia sterującego modułu IO4 (typu K)!\n(jest X, wymagany [1|2|4])\n"});
         QCOMPARE(Frame()->kVORModules()->Version(), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-XXXX"));
     }
 
@@ -173,8 +174,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, changed);
         ShowWithFamily();
-        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
-        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        ChooseModuleAForIO1();
         const QString id = QStringLiteral("X3.text.IO.A.OU.2.2");
         TStrings renamed;
         renamed.Add(id + QStringLiteral("=Stary"));
@@ -199,8 +199,7 @@ private slots:
     void zoomedPlateKeepsItsClicks()
     {
         ShowWithFamily();
-        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
-        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        ChooseModuleAForIO1();
         auto* zoomText = form->statusBar()->findChild<QLabel*>(QStringLiteral("lblZoom"));
         QVERIFY(zoomText->text().endsWith(QStringLiteral("(dopasowane)")));
 
@@ -434,6 +433,17 @@ private:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(Frame()->kVORModules());
+    }
+
+    // Puts IO.A into IO1 through the version symbol; the box that warns of its control voltage,
+    // not chosen yet, is answered with OK.
+    void ChooseModuleAForIO1()
+    {
+        QStringList warnings;
+        ModalAnswerer answerer(ModalAnswerer::PressButton(QStringLiteral("OK"), &warnings));
+        QVERIFY(Click(*Frame()->SVG2ControlVersion(), ClickListener(QStringLiteral("X3.module.IO.13"))));
+        QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
+        QCOMPARE(warnings.size(), 1);
     }
 
     std::unique_ptr<TkvDM> dm;

@@ -171,16 +171,22 @@ private slots:
         QTest::addColumn<QString>("figure");
         QTest::addColumn<QString>("symbolText");
         QTest::addColumn<QStringList>("shown");
-        const QString kWarning = QStringLiteral("Moduł We/Wy typu K zajmuje dwie pozycje!\r\n(wymagana sekwencja ...XK...)\r\n");
+        // Every message is a warning: the code stays valid. A binary module's control voltage is
+        // still X right after the choice.
+        const QString kWarning = QStringLiteral("uwaga: Moduł We/Wy typu K zajmuje dwie pozycje!\r\n(wymagana sekwencja ...XK...)\r\n");
+        const auto noVoltage = [](int aModule) {
+            return QStringLiteral("uwaga: Nie wybrano napięcia sterującego modułu IO%1 (typu K)!\r\n(jest X, wymagany [1|2|4])\r\n")
+                .arg(aModule);
+        };
         QTest::newRow("K module as IO4 (position 10)")
             << 6 << ModuleField(6) << IOCaption('K') << "kVOR400-P-KXXX-XP-XXXXX-22-XXXX"
-            << "module.IO.K" << "module.IO.K.single" << "K" << QStringList{kWarning}; // beside the supply: no room
+            << "module.IO.K" << "module.IO.K.single" << "K" << QStringList{kWarning + noVoltage(4)}; // beside the supply: no room
         QTest::newRow("K module after an empty slot") << 5 << ModuleField(5) << IOCaption('K')
                                                       << "kVOR400-P-XKXX-XP-XXXXX-22-XXXX"
-                                                      << "module.IO.K" << "module.IO.K" << "K" << QStringList{};
+                                                      << "module.IO.K" << "module.IO.K" << "K" << QStringList{noVoltage(3)};
         QTest::newRow("analog module as IO1")
             << 3 << ModuleField(3) << IOCaption('P') << "kVOR400-P-XXXP-XP-XXXXX-22-XXXX" << "module.IO.P" << "module.IO.P" << "P"
-            << QStringList{"Dopuszczalny slot dla modułu We/Wy typu [P|R|S|T|U|W] to slot nr 6|5 (IO4|IO3)!\r\n"};
+            << QStringList{"uwaga: Dopuszczalny slot dla modułu We/Wy typu [P|R|S|T|U|W] to slot nr 6|5 (IO4|IO3)!\r\n"};
         QTest::newRow("CPU") << 2 << QStringLiteral("X2.module.CPU.15")
                              << "CPU.YZ - COM1, COM2 – światłowodowe do pracy w pętli, LAN – przewodowy + IEC61850"
                              << "kVOR400-P-XXXX-YZ-XXXXX-22-XXXX"

@@ -306,7 +306,8 @@ TEST(Combinations, kVOR300ModuleDNoLongerLeadsToAnExportThatStops)
 
 TEST(KModule, CrowdedKIsDrawnInItsOwnSlotWithAConflictMark)
 {
-    const QString code = QStringLiteral("kVOR400-P-KXXK-XP-XXXXX-22-XXXX");
+    // Both K modules with their control voltages chosen: only the place is warned of.
+    const QString code = QStringLiteral("kVOR400-P-KXXK-XP-XXXXX-22-2XX2");
     const Validation result = Validate(code);
     EXPECT_TRUE(result.valid);
     ASSERT_EQ(result.messages.size(), 1) << "the K warning stays";

@@ -37,16 +37,17 @@ TEST(kVOR400Validation, AcceptedCodesAndWarnings)
         int style;
         QStringList messages;
     } cases[] = {
+        // Every binary module has its control voltage: a voltage still X is a warning of its own.
         {"kVOR400-P-XXXX-XP-XXXXX-22-XXXX", 0, {}},
         {"kVOR400-P-XXXX-XP-XXX-220-220", 1, {}},
         {"kVOR400-S-KXAT-YF-B1577-24-2122", 0, {KWarning, SlotWarning}},
-        {"kVOR400-P-XKXX-XP-XXXXX-22-XXXX", 0, {}},
-        {"kVOR400-P-KXXX-XP-XXXXX-22-XXXX", 0, {KWarning}},
-        {"kVOR400-P-XAKX-XP-XXXXX-22-XXXX", 0, {KWarning}},
+        {"kVOR400-P-XKXX-XP-XXXXX-22-X2XX", 0, {}},
+        {"kVOR400-P-KXXX-XP-XXXXX-22-2XXX", 0, {KWarning}},
+        {"kVOR400-P-XAKX-XP-XXXXX-22-X22X", 0, {KWarning}},
         {"kVOR400-P-XXXP-XP-XXXXX-22-XXXX", 0, {SlotWarning}},
-        {"kVOR400-P-XXTK-XP-XXXXX-22-XXXX", 0, {SlotWarning, KWarning}},
+        {"kVOR400-P-XXTK-XP-XXXXX-22-XXX2", 0, {SlotWarning, KWarning}},
         // Codes are compared without regard to case; only an upper-case K is checked for room.
-        {"kVOR400-p-xxxk-xp-a15x1-4x-x12x", 0, {}},
+        {"kVOR400-p-xxxk-xp-a15x1-4x-x122", 0, {}},
         // No double supply 2+1 exists, but the code is valid: the module reads it as 22.
         {"kVOR400-P-XXXX-XP-XXXXX-21-XXXX", 0, {}},
         // Characters after the last field are not checked.

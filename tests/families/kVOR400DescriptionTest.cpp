@@ -158,7 +158,9 @@ TEST(kVOR400Description, IOLinesWithTheirControlVoltages)
         {'C', '1', "IO1<tab>typu C, 9 wejść dwustanowych w wykonaniu na 110 VDC, 9 wyjść przekaźnikowych"},
         {'E', '2', "IO1<tab>typu E, 14 wejść dwustanowych w wykonaniu na 220 VDC / 230 VAC, wejście czujnika "
                    "błysku oLUM, 6 wyjść przekaźnikowych"},
-        {'F', 'X', "IO1<tab>typu F, 11 wejść dwustanowych w wykonaniu na … VDC, 4 wejścia z czujników błysku oLUM, "
+        // A voltage not chosen yet is named, never a hole before the unit.
+        {'F', 'X', "IO1<tab>typu F, 11 wejść dwustanowych w wykonaniu na niewybrane jeszcze napięcie sterujące, "
+                   "4 wejścia z czujników błysku oLUM, "
                    "6 wyjść przekaźnikowych"},
         {'G', '4', "IO1<tab>typu G, 12 wejść dwustanowych w wykonaniu na 24 VDC, 6 wyjść przekaźnikowych"},
         {'P', '2', "IO1<tab>typu P, 6 wejść w standardzie 4-20 mA"},

@@ -199,7 +199,8 @@ TEST(kVOR600Description, SupplyLineFollowsConfigurationAndVoltage)
         {'2', '2', twoSupplies, "U<sub>pn1</sub>=220~VDC~/~230~VAC,~U<sub>pn2</sub>=220~VDC~/~230~VAC."},
         {'3', '3', doubleConverter, "U<sub>pn1</sub>=220~VDC~/~230~VAC,~U<sub>pn2</sub>=110~VDC."},
         {'3', '1', doubleConverter, "U<sub>pn1</sub>=110~VDC,~U<sub>pn2</sub>=110~VDC."},
-        {'2', 'X', twoSupplies, "U<sub>pn1</sub>=?,~U<sub>pn2</sub>=?."},
+        // A voltage not chosen yet is named, never a bare sign.
+        {'2', 'X', twoSupplies, "U<sub>pn1</sub>=(jeszcze niewybrane),~U<sub>pn2</sub>=(jeszcze niewybrane)."},
         {'X', '2', "", "."},
         {'4', '1', "", "."},
     };
@@ -245,7 +246,8 @@ TEST(kVOR600Description, SummaryCountsModulesAndChannelsOfEachKind)
           "- 2 moduł(y/ów) QCO - 30 wyjść(ia) sygnalizacyjn(e/ych),",
           "- 2 moduł(y/ów) QSO - 16 wyjść(ia) sygnalizacyjn(e/ych),",
           "- 1 moduł(y/ów) QTO - 2 komplet(y/ów) wyjść wyłączających mocnych."}},
-        {{"module.IO.QBI-40"}, 'X', {"- 1 moduł(y/ów) QBI - 8 wejść(ia) dwustanow(e/ych) o napięciu sterującym ?."}},
+        {{"module.IO.QBI-40"}, 'X',
+         {"- 1 moduł(y/ów) QBI - 8 wejść(ia) dwustanow(e/ych) o napięciu sterującym jeszcze niewybranym."}},
     };
     for (const auto& c : cases) {
         RackDescription rack;

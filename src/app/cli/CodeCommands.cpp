@@ -1,5 +1,6 @@
 // validate and reconstruct: commands on a bare version code.
 #include "app/cli/Cli.h"
+#include "app/cli/CliMessages.h"
 #include "app/cli/Json.h"
 #include "families/kVORFamilies.h"
 #include "model/FamilyTable.h"
@@ -27,21 +28,19 @@ bool ValidCode(const QString& aCode, TStrings* aErrors, QString& aFamily, int& a
 int Validate(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 1, 1, "validate");
-    TStrings errors;
+    TStrings messages;
     QString family;
     int style = 0;
-    const bool valid = ValidCode(aArgs.first(), &errors, family, style);
+    const bool valid = ValidCode(TkVORFamilies::WithFamilySpelling(aArgs.first()), &messages, family, style);
     if (aOutput.json) {
-        aOutput.out << Json::Object()
-                           .Add(QStringLiteral("valid"), Json::Bool(valid))
-                           .Add(QStringLiteral("family"), Json::Str(family))
-                           .Add(QStringLiteral("style"), valid ? Json::Int(style) : Json::Null())
-                           .Add(QStringLiteral("messages"), Json::StrArray(errors.Texts()))
-                           .ToString()
-                    << '\n';
+        Json::Object result;
+        result.Add(QStringLiteral("valid"), Json::Bool(valid))
+            .Add(QStringLiteral("family"), Json::Str(family))
+            .Add(QStringLiteral("style"), valid ? Json::Int(style) : Json::Null());
+        AddValidationMessages(result, messages);
+        aOutput.out << result.ToString() << '\n';
     } else {
-        for (const QString& message : errors.Texts())
-            aOutput.out << PlainText(message) << '\n';
+        PrintValidationMessages(messages, aOutput);
         if (valid)
             aOutput.out << "valid " << family << ' ' << style << '\n';
         else
@@ -53,7 +52,8 @@ int Validate(const QStringList& aArgs, Output& aOutput)
 int Reconstruct(const QStringList& aArgs, Output& aOutput)
 {
     RequireArgs(aArgs, 1, 1, "reconstruct");
-    const QString& code = aArgs.first();
+    // A family name typed in other letters is still that family's code to repair.
+    const QString code = TkVORFamilies::WithFamilySpelling(aArgs.first());
     const QString family = code.left(FamilyTable::NameLength);
     const QString result = TkVORFamilies::ReconstructVersion(family, code);
     if (aOutput.json)

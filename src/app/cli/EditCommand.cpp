@@ -2,6 +2,7 @@
 // runs it: module and value choices, texts, moves, addresses, undo and redo.
 #include "app/cli/Cli.h"
 #include "app/cli/CliDrawing.h"
+#include "app/cli/CliMessages.h"
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
 #include "document/DrawingHistory.h"
@@ -185,10 +186,8 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         plainSlots.append(name + QLatin1Char(' ') + id);
     }
     const QString version = model->Version();
-    TStrings errors;
-    QString family;
-    int style = 0;
-    const bool valid = TkVORFamilies::ValidateVersion(version, &errors, family, style);
+    TStrings messages;
+    const bool valid = TkVORFamilies::ValidateModel(*model, &messages);
 
     if (aOutput.json) {
         Json::Object texts;
@@ -197,9 +196,9 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         Json::Object result;
         result.Add(QStringLiteral("version"), Json::Str(version))
             .Add(QStringLiteral("slots"), slotMembers.ToString())
-            .Add(QStringLiteral("valid"), Json::Bool(valid))
-            .Add(QStringLiteral("messages"), Json::StrArray(errors.Texts()))
-            .Add(QStringLiteral("texts"), texts.ToString());
+            .Add(QStringLiteral("valid"), Json::Bool(valid));
+        AddValidationMessages(result, messages);
+        result.Add(QStringLiteral("texts"), texts.ToString());
         TStrings modules;
         model->GetModules(&modules);
         if (!modules.IsEmpty()) {
@@ -212,8 +211,7 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         aOutput.out << result.ToString() << '\n';
     } else {
         aOutput.out << version << '\n' << plainSlots.join(QLatin1Char('\n')) << '\n';
-        for (const QString& message : errors.Texts())
-            aOutput.out << PlainText(message) << '\n';
+        PrintValidationMessages(messages, aOutput);
         aOutput.out << (valid ? "valid" : "invalid") << '\n';
     }
     return valid ? ExitOk : ExitNegative;

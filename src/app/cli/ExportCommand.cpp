@@ -2,6 +2,7 @@
 // file; save: the drawing document of a version code.
 #include "app/cli/Cli.h"
 #include "app/cli/CliDrawing.h"
+#include "app/cli/CliMessages.h"
 #include "app/cli/Json.h"
 #include "app/cli/ModelOfCode.h"
 #include "document/DrawingProfile.h"
@@ -99,6 +100,7 @@ int Export(const QStringList& aArgs, Output& aOutput)
         drawing = DrawingOfDocument(options.document, options.styleVersion);
     }
     ReportMessages(*drawing, aOutput);
+    ReportWarnings(*drawing->model, aOutput);
     QString written;
     QSize size;
     if (options.versionSymbol && *type == TDrawingFile::Dxf) {

@@ -15,7 +15,9 @@ QString Str(const QString& aText)
         case '\b': result += QStringLiteral("\\b"); break;
         case '\f': result += QStringLiteral("\\f"); break;
         default:
-            if (c.unicode() < 0x20)
+            // Every control character, C1 and DEL included: JSON allows those raw, but the
+            // terminal output would show them escaped in its own way and break the object.
+            if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
                 result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             else
                 result += c;

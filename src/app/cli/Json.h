@@ -9,6 +9,8 @@
 // slot order, not sorted by name).
 namespace Json {
 
+// A JSON string: quotes and backslashes escaped, every control character (U+0000 to U+001F,
+// U+007F to U+009F) as \u00XX, so that the terminal output passes it on untouched.
 QString Str(const QString& aText);
 QString Bool(bool aValue);
 QString Int(int aValue);

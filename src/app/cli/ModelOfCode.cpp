@@ -2,6 +2,7 @@
 
 #include "app/cli/Cli.h"
 #include "families/kVORFamilies.h"
+#include "model/Messages.h"
 
 namespace Cli {
 
@@ -12,20 +13,22 @@ void RaiseInvalidCode(const QString& aCode)
     int style = 0;
     TkVORFamilies::ValidateVersion(aCode, &errors, family, style);
     QStringList lines{QStringLiteral("invalid version code '%1'").arg(aCode)};
-    for (const QString& message : errors.Texts())
+    for (const QString& message : MsgKind::Marked(errors))
         lines.append(PlainText(message));
     throw UsageError(lines.join(QLatin1Char('\n')));
 }
 
 std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode, std::optional<int> aStyleVersion)
 {
+    // What validate takes, every command takes: the family name in any letter case.
+    const QString code = TkVORFamilies::WithFamilySpelling(aCode);
     QString family;
     // A family whose code decides its style version overwrites the one asked for.
     int style = aStyleVersion.value_or(0);
-    if (!TkVORFamilies::ValidateVersion(aCode, nullptr, family, style))
-        RaiseInvalidCode(aCode);
+    if (!TkVORFamilies::ValidateVersion(code, nullptr, family, style))
+        RaiseInvalidCode(code);
     std::unique_ptr<TkVORModules> model = TkVORFamilies::CreateInstance(family, style);
-    model->SetVersion(aCode);
+    model->SetVersion(code);
     return model;
 }
 

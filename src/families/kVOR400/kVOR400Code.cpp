@@ -23,21 +23,15 @@ void CheckNumberedField(const TVersionBuffer& aWork, int aPos, int aNumber, cons
     }
 }
 
-void AddWarning(TStrings* aErrors, const QString& aText)
-{
-    if (aErrors)
-        aErrors->Add(aText);
-}
-
 void CheckIOModules(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
 {
     for (int pos = 10; pos <= 13; ++pos) {
         CheckField(aWork.Mid(pos, 1), IOCodes(), Msg400::WrongIOModule(), aErrors, aResult);
         // A K module is two positions wide: the slot to its left has to be empty.
         if (aWork.At(pos).toUpper() == QLatin1Char('K') && (pos == 10 || aWork.At(pos - 1).toUpper() != QLatin1Char('X')))
-            AddWarning(aErrors, FormatMsg(Msg400::KModuleTwoPositions(), {Msg::LineBreak}));
+            MsgKind::AddWarning(aErrors, FormatMsg(Msg400::KModuleTwoPositions(), {Msg::LineBreak}));
         if (pos >= 12 && InSet(aWork.Mid(pos, 1), AnalogIOCodes()))
-            AddWarning(aErrors, FormatMsg(Msg400::AnalogModuleSlot(), {CodeRules::Joined(AnalogIOCodes())}));
+            MsgKind::AddWarning(aErrors, FormatMsg(Msg400::AnalogModuleSlot(), {CodeRules::Joined(AnalogIOCodes())}));
     }
 }
 
@@ -49,6 +43,22 @@ void CheckSv1Values(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResul
     CheckField(aWork.Mid(26, 3), SupplyCodes(), Msg400::WrongUsn(), aErrors, aResult);
 }
 
+// X stands for "no module" in a control-voltage field: beside a binary I/O module it is a value
+// not chosen yet. The code stays valid (the editor leaves it so after every module choice), but
+// the module cannot be ordered or described that way.
+void CheckControlVoltagesChosen(const TVersionBuffer& aWork, TStrings* aErrors)
+{
+    QStringList chosen = UsnCodes();
+    chosen.removeAll(QStringLiteral("X"));
+    for (int slot = 3; slot <= 6; ++slot) {
+        const QString module = aWork.Upper(ModuleField(sv2, slot).pos, 1);
+        const QString voltage = aWork.Upper(UsnPositionOfSlot(slot), 1);
+        if (module == QLatin1StringView("X") || InSet(module, AnalogIOCodes()) || voltage != QLatin1StringView("X"))
+            continue;
+        MsgKind::AddWarning(aErrors, FormatMsg(Msg400::MissingUsn(), {slot - 2, module, Msg::LineBreak, voltage, Joined(chosen)}));
+    }
+}
+
 void CheckSv2Values(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResult)
 {
     for (int k = 1; k <= 3; ++k)
@@ -58,6 +68,7 @@ void CheckSv2Values(const TVersionBuffer& aWork, TStrings* aErrors, bool& aResul
     CheckField(aWork.Mid(25, 1), Upn2Codes(), Msg400::WrongUpn2(), aErrors, aResult);
     for (int pos = 27; pos <= 30; ++pos)
         CheckNumberedField(aWork, pos, 31 - pos, UsnCodes(), Msg400::WrongUsnNumbered(), aErrors, aResult);
+    CheckControlVoltagesChosen(aWork, aErrors);
 }
 
 bool AllIn(const QString& aText, const QStringList& aAllowed)

@@ -103,7 +103,9 @@ constexpr std::array<CodeText, 4> ControlVoltagesSv2{{
     {"1", Volts110DC},
     {"2", Volts220DCAC},
     {"4", Volts24DC},
-    {"X", QT_TRANSLATE_NOOP("kVOR400", "… VDC")},
+    // Beside a fitted module X is a voltage not chosen yet (validation warns of it); the
+    // description says so in words rather than leaving a hole in front of the unit.
+    {"X", QT_TRANSLATE_NOOP("kVOR400", "niewybrane jeszcze napięcie sterujące")},
 }};
 
 constexpr std::array<CodeText, 2> ThreeDigitVoltages{{

@@ -32,6 +32,7 @@ QString WrongUsn() { return Texts::tr("Nieprawidłowy kod napięcia sterującego
 QString WrongUpn1() { return Texts::tr("Nieprawidłowy kod napięcia pomocniczego Upn1!%s(jest %s, wymagany [%s])"); }
 QString WrongUpn2() { return Texts::tr("Nieprawidłowy kod napięcia pomocniczego Upn2!%s(jest %s, wymagany [%s])"); }
 QString WrongUsnNumbered() { return Texts::tr("Nieprawidłowy kod napięcia sterującego IO%d!%s(jest %s, wymagany [%s])"); }
+QString MissingUsn() { return Texts::tr("Nie wybrano napięcia sterującego modułu IO%d (typu %s)!%s(jest %s, wymagany [%s])"); }
 QString WrongUsnPosition() { return Texts::tr("Nieprawidłowy numer wartości Usn: [%d]"); }
 
 QString PromptCurrent() { return Texts::tr("Typ kanałów prądowych"); }

@@ -19,6 +19,7 @@ QString WrongUsn();
 QString WrongUpn1();
 QString WrongUpn2();
 QString WrongUsnNumbered();
+QString MissingUsn(); // %d module number, %s module code, %s line break, %s found, %s codes to choose
 QString WrongUsnPosition();
 
 QString PromptCurrent();

@@ -109,8 +109,7 @@ const Lines UpnLines{
     QT_TRANSLATE_NOOP("kVOR600", "3 - Upn1=220 VDC / 230 VAC, Upn2=110 VDC"),
 };
 
-// Position of the first current-type field; the field at p belongs to module number p - 17.
-constexpr int CurrentTypeBase = 17;
+using Rack600::CurrentTypeBase;
 
 } // namespace
 
@@ -147,6 +146,23 @@ QString TkVOR600Modules::GetModulePromptOf(const QString& aID) const
 }
 
 void TkVOR600Modules::GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt)
+{
+    ValueLinesOf(aID, aValues, aPrompt);
+}
+
+QStringList TkVOR600Modules::ChosenCodesOf(const QString& aID)
+{
+    TStrings lines;
+    QString prompt;
+    ValueLinesOf(aID, lines, prompt);
+    QStringList codes;
+    for (const QString& line : lines.Texts())
+        if (!line.startsWith(u'X'))
+            codes.append(line.left(1));
+    return codes;
+}
+
+void TkVOR600Modules::ValueLinesOf(const QString& aID, TStrings& aValues, QString& aPrompt)
 {
     aPrompt = Msg::AvailableValues();
     aValues.Clear();

@@ -19,6 +19,31 @@ bool IsFieldPosition(int aPos)
 
 const QString FamilyName = QStringLiteral("kVOR600");
 
+// The character at aPos of a code, as the messages show it.
+QString FoundAt(const QString& aCode, int aPos)
+{
+    return aCode.mid(aPos, 1).toUpper();
+}
+
+// A user's value the rack needs, read from the code alone: the counts beside it tell whether a
+// module that needs it is there.
+void CheckValueChosen(const QString& aCode, int aPos, const QString& aFieldID, const QString& aPattern, TStrings* aErrors)
+{
+    const QStringList chosen = TkVOR600Modules::ChosenCodesOf(aFieldID);
+    if (!CodeRules::InSet(FoundAt(aCode, aPos), chosen))
+        MsgKind::AddWarning(aErrors, FormatMsg(aPattern, {Msg::LineBreak, FoundAt(aCode, aPos), CodeRules::Joined(chosen)}));
+}
+
+// Warnings of a code that passed: binary-input modules without their control voltage, a supply
+// without its voltage.
+void CheckValuesChosen(const QString& aCode, TStrings* aErrors)
+{
+    if (aCode.at(Rack600::QBICountPos) != u'0')
+        CheckValueChosen(aCode, Rack600::ControlVoltagePos, QStringLiteral("value.QBI.15"), Msg600::MissingControlVoltage(), aErrors);
+    if (CodeRules::InSet(FoundAt(aCode, Rack600::SupplyConfigPos), TkVOR600Modules::ChosenCodesOf(QStringLiteral("value.Upn.31"))))
+        CheckValueChosen(aCode, Rack600::SupplyVoltagePos, QStringLiteral("value.Upn.32"), Msg600::MissingSupplyVoltage(), aErrors);
+}
+
 } // namespace
 
 QString TkVOR600Modules::Version() const
@@ -71,11 +96,32 @@ bool TkVOR600Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
     else if (!aValue.startsWith(FamilyName))
         message = FormatMsg(Msg::WrongFamilyCode(),
                             {Msg::LineBreak, aValue.left(FamilyTable::NameLength), FamilyName});
-    if (message.isEmpty())
+    if (message.isEmpty()) {
+        CheckValuesChosen(aValue, aErrors);
         return true;
+    }
     if (aErrors)
         aErrors->Add(message);
     return false;
+}
+
+void TkVOR600Modules::CheckModuleValues(TStrings& aMessages) const
+{
+    // Which current module a type position belongs to is known only from the names in the rack.
+    const QStringList chosen = ChosenCodesOf(QStringLiteral("value.QIC.18"));
+    int slot = 0;
+    while (GetNextSlot(slot)) {
+        const TkVOR600ModuleConfig module = ConfigModule(slot);
+        if (Ids::DecomposeModuleID(module.ID).code != QLatin1StringView("QIC-40"))
+            continue;
+        const int number = ModuleNumberOf(module.name);
+        if (number < 1 || number > Rack600::LastTypedCurrentModule)
+            continue;
+        const QString found = FoundAt(Version(), Rack600::CurrentTypeBase + number);
+        if (!CodeRules::InSet(found, chosen))
+            MsgKind::AddWarning(&aMessages, FormatMsg(Msg600::MissingCurrentType(),
+                                                      {module.name, slot, Msg::LineBreak, found, CodeRules::Joined(chosen)}));
+    }
 }
 
 // Repairs a stored code field by field, by the position of each field between separators.

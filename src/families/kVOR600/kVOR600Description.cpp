@@ -69,6 +69,9 @@ constexpr std::array<CharText, 2> ControlVoltages{{
     {'1', QT_TRANSLATE_NOOP("kVOR600", "110 VDC")},
     {'2', QT_TRANSLATE_NOOP("kVOR600", "220 VDC")},
 }};
+// A value not chosen yet is named in words (validation warns of it), not left as a sign.
+constexpr const char* ControlVoltageNotChosen = QT_TRANSLATE_NOOP("kVOR600", "jeszcze niewybranym");
+constexpr const char* SupplyVoltageNotChosen = QT_TRANSLATE_NOOP("kVOR600", "(jeszcze niewybrane)");
 
 // What one module of the voltage and transducer group brings to the summary.
 struct AnalogChannels {
@@ -186,7 +189,7 @@ QString ModuleSummary(TkVOR600Modules& aModel, const QString& aCode)
     if (const int count = aModel.CountModules(voltageGroup))
         items.append(Msg600::TrN(VoltageInputs, count) + VoltageGroupChannelText(aModel));
     if (const int count = aModel.CountModules(QStringLiteral("QBI"))) {
-        const QString voltage = TextOfChar(ControlVoltages, aCode.at(ControlVoltagePos)).value_or(QStringLiteral("?"));
+        const QString voltage = TextOfChar(ControlVoltages, aCode.at(ControlVoltagePos)).value_or(Msg600::Tr(ControlVoltageNotChosen));
         items.append(Msg600::TrN(BinaryInputModules, count) + FormatMsg(Msg600::TrN(BinaryInputs, 8 * count), {voltage}));
     }
     if (const int count = aModel.CountModules(QStringLiteral("QCO")))
@@ -201,7 +204,7 @@ QString ModuleSummary(TkVOR600Modules& aModel, const QString& aCode)
 // The supply configuration with its rated auxiliary voltages; empty for a rack without supply.
 QString SupplyText(const QString& aCode)
 {
-    QString first = QStringLiteral("?");
+    QString first = Msg600::Tr(SupplyVoltageNotChosen);
     QString second = first;
     switch (aCode.at(SupplyVoltagePos).toUpper().unicode()) {
     case u'1':

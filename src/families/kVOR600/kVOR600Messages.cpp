@@ -24,6 +24,9 @@ QString TrN(const char* aText, int aCount)
 }
 
 QString VersionTooShort() { return Texts::tr("Łańcuch symbolu wersji jest zbyt krótki!"); }
+QString MissingControlVoltage() { return Texts::tr("Nie wybrano napięcia sterującego modułów wejść dwustanowych QBI-40!%s(jest %s, wymagany [%s])"); }
+QString MissingSupplyVoltage() { return Texts::tr("Nie wybrano pomocniczego napięcia zasilającego!%s(jest %s, wymagany [%s])"); }
+QString MissingCurrentType() { return Texts::tr("Nie wybrano typu kanałów prądowych modułu %s (X%d)!%s(jest %s, wymagany [%s])"); }
 QString StyleVersionCaption() { return Texts::tr("%d kasety"); }
 
 QString PromptPanel() { return Texts::tr("Konfiguracja panelu operatora"); }

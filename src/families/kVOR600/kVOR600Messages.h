@@ -6,6 +6,11 @@
 namespace Msg600 {
 
 QString VersionTooShort();
+// Values not chosen yet: %s line break, %s found, %s codes to choose (MissingCurrentType starts
+// with %s module name and %d slot).
+QString MissingControlVoltage();
+QString MissingSupplyVoltage();
+QString MissingCurrentType();
 QString StyleVersionCaption(); // %d subracks
 
 QString PromptPanel();

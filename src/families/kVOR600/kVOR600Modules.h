@@ -43,6 +43,14 @@ inline constexpr int CodeLength = 33;
 inline constexpr const char* DefaultCode = "kVOR600-W-002-02-15XXXXXXXXX-X-22";
 inline constexpr const char* EmptyModule = "module.X.X";
 
+// Code positions of the values the user chooses beside the counts derived from the rack.
+inline constexpr int QBICountPos = 14;
+inline constexpr int ControlVoltagePos = 15;
+inline constexpr int CurrentTypeBase = 17; // the type of current module number k stands at k + 17
+inline constexpr int LastTypedCurrentModule = 10;
+inline constexpr int SupplyConfigPos = 31;
+inline constexpr int SupplyVoltagePos = 32;
+
 // A slot number is subrack * 100 + position: 101..121, 201..221, 301..321.
 constexpr bool IsSlot(int aSlot)
 {
@@ -66,6 +74,10 @@ public:
     // is not part of the code.
     static bool ValidateVersion(const QString& aValue, TStrings* aErrors, int& aStyleVersion);
     static QString ReconstructVersion(const QString& aValue);
+    // Prompt and entries of a value field's menu (empty for a field without one).
+    static void ValueLinesOf(const QString& aID, TStrings& aValues, QString& aPrompt);
+    // The codes of a value field's menu that choose something: every entry's code but X.
+    static QStringList ChosenCodesOf(const QString& aID);
 
     // --- catalogue of the modules the plate template offers
     // Description text of a module, with "%s" for the detail; empty for an ID outside the catalogue.
@@ -132,6 +144,7 @@ public:
     void GetValuesOf(const QString& aID, TStrings& aValues, QString& aPrompt) override;
     void GetValuesHintOf(const QString& aID, QString& aPrompt) override;
     bool CanSelectValue(const QString& aValueID, const QString& aValue, bool& aEnabled) override;
+    void CheckModuleValues(TStrings& aMessages) const override;
 
     void GetFigDescription(SvgDocument& aSVGRoot, TStrings& aValues) override;
 

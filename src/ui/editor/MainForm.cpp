@@ -7,6 +7,7 @@
 #include "env/kvRegistry.h"
 #include "families/kVORFamilies.h"
 #include "model/Format.h"
+#include "model/Messages.h"
 #include "model/Strings.h"
 #include "ui/EditAddressFrm.h"
 #include "ui/EditTextFrm.h"
@@ -513,7 +514,7 @@ void TMainForm::actOpenExecute()
 
 QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
 {
-    if (!FFrame->kVORModules() || !FFrame->ValidateVersion())
+    if (!FFrame->kVORModules() || !ConfirmExport())
         return {};
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -527,6 +528,22 @@ QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
     const QString file = dialog.selectedFiles().first();
     FLastFolder = QFileInfo(file).absolutePath();
     return file;
+}
+
+bool TMainForm::ConfirmExport()
+{
+    TStrings messages;
+    if (!FFrame->CheckVersion(messages))
+        return FFrame->ValidateVersion();
+    const QStringList warnings = MsgKind::Warnings(messages);
+    if (warnings.isEmpty())
+        return true;
+    // A code with warnings (a value still to choose, a module out of its place) is valid, yet
+    // perhaps not what can be ordered: the user decides.
+    const QString question = FormatMsg(Texts::tr("Uwagi do kodu wersji:\r\n%s\r\n\r\nEksportować mimo to?"),
+                                       {warnings.join(QStringLiteral("\r\n"))});
+    return kvMessageBox(question, QApplication::applicationName(), kvmb::YesNo | kvmb::DefButton2 | kvmb::IconQuestion)
+           == kvid::Yes;
 }
 
 void TMainForm::actExportToPdfExecute()

@@ -117,6 +117,9 @@ private:
     void ArrangeToolBars();
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
     QString AskExportFile(const QString& aFilter, const QString& aSuffix);
+    // Before an export: an invalid code shows its messages and stops it; a code with warnings
+    // asks whether to export anyway.
+    bool ConfirmExport();
     void InitData();
     void ShowFrameMessage(const QString& S);
     void ShowMemoHint();

@@ -7,6 +7,7 @@
 #include "model/Drawing.h"
 #include "model/Format.h"
 #include "model/IToolsIntf.h"
+#include "model/Messages.h"
 #include "output/SvgExport.h"
 #include "ui/gxBalloonHint.h"
 #include "ui/kvMessageFrm.h"
@@ -186,7 +187,11 @@ void TSVGModulesFrame::DoApplyNewStyle()
 
 bool TSVGModulesFrame::ValidateVersion()
 {
-    return FkVORModules && ValidateVersion(FkVORModules->Version());
+    TStrings messages;
+    const bool valid = CheckVersion(messages);
+    if (FkVORModules)
+        ShowValidation(valid, messages);
+    return valid;
 }
 
 bool TSVGModulesFrame::ValidateVersion(const QString& aVersion)
@@ -195,16 +200,26 @@ bool TSVGModulesFrame::ValidateVersion(const QString& aVersion)
     QString family;
     int style = 0;
     const bool valid = TkVORFamilies::ValidateVersion(aVersion, &messages, family, style);
-    if (!valid || !messages.IsEmpty()) {
-        QString text;
-        for (const QString& message : messages.Texts())
-            text += message + QStringLiteral("\r\n");
-        if (FOnShowMessage)
-            FOnShowMessage(text);
-        else
-            QMessageBox::warning(this, windowTitle(), text);
-    }
+    ShowValidation(valid, messages);
     return valid;
+}
+
+bool TSVGModulesFrame::CheckVersion(TStrings& aMessages) const
+{
+    return FkVORModules && TkVORFamilies::ValidateModel(*FkVORModules, &aMessages);
+}
+
+void TSVGModulesFrame::ShowValidation(bool aValid, const TStrings& aMessages)
+{
+    if (aValid && aMessages.IsEmpty())
+        return;
+    QString text;
+    for (const QString& message : MsgKind::Marked(aMessages))
+        text += message + QStringLiteral("\r\n");
+    if (FOnShowMessage)
+        FOnShowMessage(text);
+    else
+        QMessageBox::warning(this, windowTitle(), text);
 }
 
 std::unique_ptr<TStrings> TSVGModulesFrame::ListModules() const

@@ -47,8 +47,12 @@ public:
     void ApplyStyleIO(int aStyleIO);
     // Undo and redo of the drawing's edits; a new model starts a fresh history.
     QUndoStack* UndoStack() { return &FHistory.Stack(); }
+    // Validates the drawing's code and its modules' values (or a stored code) and shows the
+    // messages, warnings marked, when there are any; true when the code is valid.
     bool ValidateVersion();
     bool ValidateVersion(const QString& aVersion);
+    // The same check without showing anything: the messages, warnings among them (MsgKind).
+    bool CheckVersion(TStrings& aMessages) const;
     void ShowInfoHint(const QString& ATitle, const QString& AText, int ADelay, int AHideAfter, const QPoint& APoint);
     void CancelInfoHint();
 
@@ -93,6 +97,7 @@ protected:
 
 private:
     bool LoadFamilyModel(const QString& akVORFamily, int aStyleVersion);
+    void ShowValidation(bool aValid, const TStrings& aMessages);
     void RefreshViews();
     void RepaintPlate();
 
