@@ -173,9 +173,9 @@ TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
         QStringList args;
         const char* error;
     } cases[] = {
-        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("png"))},
-         "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"},
+         "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("--version-symbol"), QStringLiteral("-o"),
           dir.filePath(QStringLiteral("list.csv"))},
          "vemra-cli: export: the version symbol is written as .png, .jpg or .dxf"},

@@ -33,7 +33,7 @@ constexpr std::array<Command, 11> Commands{{
      "the drawing document of a code, as the editor saves it", &Save},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
     {"describe", "describe (CODE | --doc FILE.xml) [--style N]", "the description of the device, one line per paragraph", &Describe},
-    {"batch", "batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx] [--size N] [--pdfa] [--jobs N]",
+    {"batch", "batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N]",
      "export every code or drawing document listed in LIST (a file, or - for standard input) into DIR", &Batch},
 }};
 
