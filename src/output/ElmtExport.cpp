@@ -160,8 +160,8 @@ private:
         pugi::xml_node terminal = FDescription.append_child("terminal");
         terminal.append_attribute("x") = Number(at.x()).c_str();
         terminal.append_attribute("y") = Number(at.y()).c_str();
-        // Wires come from the left, where the terminal strip faces the cabinet's wiring.
-        terminal.append_attribute("orientation") = "w";
+        // The program draws this orientation's stub to the left of the screw, away from the name.
+        terminal.append_attribute("orientation") = "e";
         terminal.append_attribute("name") = Utf8(name).c_str();
         terminal.append_attribute("type") = "Generic";
     }
