@@ -11,7 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-roboto-unhinted fonts-liberation fonts-liberation2 fonts-crosextra-carlito
   librsvg2-bin libxml2-utils poppler-utils qpdf xvfb
-  libdxflib-dev libxlsxwriter-dev python3-ezdxf python3-openpyxl python3-matplotlib
+  libdxflib-dev libxlsxwriter-dev libzip-dev python3-ezdxf python3-openpyxl python3-matplotlib
+  imagemagick librecad libreoffice-calc-nogui qelectrotech
   clang
   tzdata
 )

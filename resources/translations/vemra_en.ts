@@ -411,6 +411,18 @@ Eksportować mimo to?</source>
 <byte value="xd"/>
 Export anyway?</translation>
     </message>
+    <message>
+        <source>Importuj nazwy...</source>
+        <translation>Import names...</translation>
+    </message>
+    <message>
+        <source>Wczytaj nazwy zacisków z wypełnionej listy zacisków</source>
+        <translation>Read the terminal names from a filled-in terminal list</translation>
+    </message>
+    <message>
+        <source>Lista zacisków (*.csv *.xlsx);;Wszystkie pliki (*.*)</source>
+        <translation>Terminal list (*.csv *.xlsx);;All files (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>TSVGModulesFrame</name>
@@ -461,6 +473,10 @@ Export anyway?</translation>
     <message>
         <source>Zmiana adresu</source>
         <translation>Address change</translation>
+    </message>
+    <message>
+        <source>Import nazw</source>
+        <translation>Name import</translation>
     </message>
 </context>
 <context>
@@ -600,6 +616,77 @@ Export anyway?</translation>
         <source>wspólny</source>
         <translation>common</translation>
     </message>
+    <message>
+        <source>Identyfikator</source>
+        <translation>Key</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalNames</name>
+    <message>
+        <source>Nie można odczytać pliku %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest zapisany w kodowaniu UTF-8</source>
+        <translation>The file %1 is not written in UTF-8</translation>
+    </message>
+    <message>
+        <source>Wiersz %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Arkusz %1, wiersz %2</source>
+        <translation>Sheet %1, row %2</translation>
+    </message>
+    <message>
+        <source>%1: kod urządzenia %2 nie jest kodem rysunku</source>
+        <translation>%1: device code %2 is not the drawing&apos;s code</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest listą zacisków</source>
+        <translation>The file %1 is not a terminal list</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest listą zacisków innego urządzenia (%2), nie %3</source>
+        <translation>The file %1 is the terminal list of another device (%2), not %3</translation>
+    </message>
+    <message>
+        <source>%1: identyfikator %2 nie należy do rysunku</source>
+        <translation>%1: the key %2 is not in the drawing</translation>
+    </message>
+    <message>
+        <source>%1: identyfikator %2 nie jest identyfikatorem zacisku %3 %4:%5</source>
+        <translation>%1: the key %2 is not the key of terminal %3 %4:%5</translation>
+    </message>
+    <message>
+        <source>%1: rysunek nie ma zacisku %2 %3:%4</source>
+        <translation>%1: the drawing has no terminal %2 %3:%4</translation>
+    </message>
+    <message>
+        <source>%1: zacisk powtórzony (%2)</source>
+        <translation>%1: terminal repeated (%2)</translation>
+    </message>
+    <message>
+        <source>%1: nazwy tego zacisku nie można zmienić</source>
+        <translation>%1: the name of this terminal cannot be changed</translation>
+    </message>
+    <message>
+        <source>%1: nazwa zawiera znak sterujący, którego nie można zapisać</source>
+        <translation>%1: the name holds a control character that cannot be stored</translation>
+    </message>
+    <message>
+        <source>%1: inna nazwa tego samego opisu niż w: %2</source>
+        <translation>%1: another name for the same text than in: %2</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest listą zacisków CSV ani XLSX</source>
+        <translation>The file %1 is neither a CSV nor an XLSX terminal list</translation>
+    </message>
+    <message>
+        <source>Ustawione nazwy: %1</source>
+        <translation>Names set: %1</translation>
+    </message>
 </context>
 <context>
     <name>TkvForm</name>
@@ -637,6 +724,13 @@ Export anyway?</translation>
     <message>
         <source>Wersja przedpremierowa</source>
         <translation>Pre-release</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheets</name>
+    <message>
+        <source>Nie można odczytać skoroszytu %1</source>
+        <translation>Cannot read the workbook %1</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace DxfDrawing {
 
@@ -162,7 +163,8 @@ std::vector<double> PatternFrom(const std::vector<double>& aPattern, double aSta
 
 class TBuilder {
 public:
-    explicit TBuilder(const SvgDocument& aDocument) : FDocument(aDocument), FScene(SvgScene::of(aDocument))
+    TBuilder(const SvgDocument& aDocument, const TAttributeSource& aAttributes)
+        : FDocument(aDocument), FScene(SvgScene::of(aDocument)), FAttributes(aAttributes)
     {
         const QRectF box = FScene->viewBox();
         // Document space has y downward from the view box's top; the file has y upward from its bottom.
@@ -176,11 +178,12 @@ public:
     {
         const auto& items = FScene->items();
         FindCovers();
+        FindAttributeTexts();
         std::set<int> textsDone;
         std::set<int> instancesDone;
         for (size_t index = 0; index < items.size(); ++index) {
             const SvgSceneItem& item = items[index];
-            if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || IsCovered(index))
+            if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || IsCovered(index) || FClaimedTexts.contains(item.node))
                 continue;
             const int instance = BlockInstanceOf(item.node);
             if (instance >= 0) {
@@ -246,6 +249,106 @@ private:
         return false;
     }
 
+    // The slot whose figure ("X<n>.figure") a node is drawn in; 0 outside every slot.
+    int SlotOf(int aNode) const
+    {
+        static const QRegularExpression slotFigure(QStringLiteral("^X(\\d+)\\.figure$"));
+        for (int node = aNode; node >= 0; node = ParentOf(node)) {
+            if (const auto match = slotFigure.match(ElementOf(node).id()); match.hasMatch())
+                return match.captured(1).toInt();
+        }
+        return 0;
+    }
+
+    // The node that draws aElement nearest to aNode: of those drawing it, the one that shares the
+    // deepest ancestor with aNode (a figure shared by two slots is drawn once in each).
+    int NodeNear(const SvgElement* aElement, int aNode) const
+    {
+        std::set<int> ancestors;
+        for (int node = aNode; node >= 0; node = ParentOf(node))
+            ancestors.insert(node);
+        int best = -1, bestDepth = -1;
+        const auto& nodes = FScene->nodes();
+        for (int node = 0; node < static_cast<int>(nodes.size()); ++node) {
+            if (nodes[node].element != aElement)
+                continue;
+            int depth = 0;
+            int shared = node;
+            while (shared >= 0 && !ancestors.contains(shared))
+                shared = ParentOf(shared);
+            for (int up = shared; up >= 0; up = ParentOf(up))
+                ++depth;
+            if (depth > bestDepth) {
+                best = node;
+                bestDepth = depth;
+            }
+        }
+        return best;
+    }
+
+    // Asks the attribute source for the values of every INSERT the drawing will hold, and keeps the
+    // texts that show them out of model space.
+    void FindAttributeTexts()
+    {
+        if (!FAttributes)
+            return;
+        const auto& items = FScene->items();
+        for (size_t index = 0; index < items.size(); ++index) {
+            const SvgSceneItem& item = items[index];
+            if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || IsCovered(index))
+                continue;
+            const int instance = BlockInstanceOf(item.node);
+            if (instance < 0 || FInstanceValues.contains(instance))
+                continue;
+            std::vector<std::pair<TAttributeValue, int>>& values = FInstanceValues[instance];
+            for (TAttributeValue& value : FAttributes(ElementOf(instance), SlotOf(instance))) {
+                const int textNode = value.shownBy ? NodeNear(value.shownBy, instance) : -1;
+                if (textNode >= 0)
+                    FClaimedTexts.insert(textNode);
+                values.emplace_back(std::move(value), textNode);
+            }
+        }
+    }
+
+    // The attributes of an INSERT: a value whose text is drawn stands as that text stood.
+    std::vector<TAttribute> AttributesOf(int aInstance, const TPlacement& aPlacement)
+    {
+        std::vector<TAttribute> attributes;
+        const auto found = FInstanceValues.find(aInstance);
+        if (found == FInstanceValues.end())
+            return attributes;
+        for (const auto& [value, textNode] : found->second) {
+            TAttribute attribute;
+            attribute.tag = value.tag;
+            attribute.value = value.value;
+            attribute.point = aPlacement.origin;
+            attribute.height = kHiddenAttributeHeight;
+            std::vector<TEntity> shown;
+            if (textNode >= 0) {
+                for (const SvgSceneItem& item : FScene->items()) {
+                    if (item.node == textNode && item.text && item.visible) {
+                        AddText(item, FToFile, LayerOfText(item), shown, true);
+                        break;
+                    }
+                }
+            }
+            if (!shown.empty()) {
+                const TEntity& text = shown.front();
+                attribute.visible = true;
+                attribute.layer = text.layer;
+                attribute.rgb = text.pen.rgb;
+                attribute.point = text.point;
+                attribute.height = text.height;
+                attribute.angle = text.angle;
+                attribute.align = text.align;
+                attribute.style = text.style;
+                attribute.widthFactor = text.widthFactor;
+            }
+            attributes.push_back(std::move(attribute));
+        }
+        return attributes;
+    }
+
     const SvgElement& ElementOf(int aNode) const { return *FScene->nodes().at(aNode).element; }
     int ParentOf(int aNode) const { return FScene->nodes().at(aNode).parent; }
 
@@ -306,6 +409,12 @@ private:
         insert.point = placement.origin;
         insert.angle = placement.angle;
         insert.scale = placement.scale;
+        insert.attributes = AttributesOf(aUseNode, placement);
+        if (!insert.attributes.empty() && !FDrawing.attributeTags.contains(block)) {
+            QStringList& tags = FDrawing.attributeTags[block];
+            for (const TAttribute& attribute : insert.attributes)
+                tags << attribute.tag;
+        }
         FDrawing.entities.push_back(std::move(insert));
     }
 
@@ -366,9 +475,11 @@ private:
                 LinetypeOf(aItem.dashPattern, StyleOf(aItem.node).strokeDashOffset, scale)};
     }
 
-    // A dashed stroke's linetype, named by its pattern and where the stroke starts in it, so
-    // that equal ones share one; the pattern and the offset are in the shape's units, aScale
-    // takes them to the file's.
+    // A dashed stroke's linetype. Equal patterns that start at the same place share one. CAD
+    // programs draw a linetype they know by name with their own look of it, and some draw every
+    // other name solid, so a pattern takes the free standard name of its shape (dots, dashes, dashes
+    // with dots) whose length is nearest its own; a pattern left without one is named by its
+    // lengths. The pattern and the offset are in the shape's units, aScale takes them to the file's.
     QString LinetypeOf(const QVector<double>& aDashPattern, double aOffset, double aScale)
     {
         if (aDashPattern.isEmpty())
@@ -379,13 +490,58 @@ private:
             pattern.push_back((i % 2 == 0 ? 1.0 : -1.0) * aDashPattern[i] * aScale);
             lengths << QString::number(aDashPattern[i] * aScale, 'g', 4);
         }
-        QString name = QStringLiteral("DASH_") + lengths.join(QLatin1Char('_'));
+        QString key = QStringLiteral("DASH_") + lengths.join(QLatin1Char('_'));
         if (const double start = StartInPattern(pattern, aOffset * aScale); start > 0.0) {
-            name += QStringLiteral("_FROM_") + QString::number(start, 'g', 4);
+            key += QStringLiteral("_FROM_") + QString::number(start, 'g', 4);
             pattern = PatternFrom(pattern, start);
         }
+        if (const auto named = FLinetypeNames.constFind(key); named != FLinetypeNames.constEnd())
+            return *named;
+        const QString name = StandardLinetypeName(aDashPattern, aScale).value_or(key);
+        FLinetypeNames.insert(key, name);
         FDrawing.linetypes.emplace(name, std::move(pattern));
         return name;
+    }
+
+    // The free standard linetype name nearest a dash pattern (in the shape's units, aScale to the file's).
+    std::optional<QString> StandardLinetypeName(const QVector<double>& aDashPattern, double aScale) const
+    {
+        struct TStandard {
+            const char* name;
+            double length;  // of the standard pattern, in millimetres
+        };
+        static constexpr TStandard dots[] = {{"DOT2", 3.175}, {"DOT", 6.35}, {"DOTX2", 12.7}};
+        static constexpr TStandard dashes[] = {{"DASHED2", 9.525}, {"DASHED", 19.05}, {"DASHEDX2", 38.1}};
+        static constexpr TStandard dashDots[] = {{"DASHDOT2", 12.7}, {"DASHDOT", 25.4}, {"DASHDOTX2", 50.8}};
+        double total = 0.0;
+        for (const double length : aDashPattern)
+            total += length * aScale;
+        if (aDashPattern.size() % 2 != 0)
+            total *= 2.0;
+        // An odd list repeats once, so it has dashes and gaps alike.
+        const qsizetype count = aDashPattern.size() % 2 == 0 ? aDashPattern.size() : 2 * aDashPattern.size();
+        const auto dashAt = [&aDashPattern](qsizetype i) { return aDashPattern[i % aDashPattern.size()]; };
+        bool anyDot = false, anyDash = false;
+        for (qsizetype i = 0; i < count; i += 2) {
+            const bool dot = dashAt(i) * aScale < 0.25 * total / static_cast<double>(count / 2);
+            anyDot = anyDot || dot;
+            anyDash = anyDash || !dot;
+        }
+        if (total <= 0.0)
+            return std::nullopt;
+        const std::span<const TStandard> family = !anyDash ? std::span<const TStandard>(dots)
+                                                  : anyDot  ? std::span<const TStandard>(dashDots)
+                                                            : std::span<const TStandard>(dashes);
+        std::vector<TStandard> nearest(family.begin(), family.end());
+        std::stable_sort(nearest.begin(), nearest.end(), [total](const TStandard& a, const TStandard& b) {
+            return std::abs(std::log(a.length / total)) < std::abs(std::log(b.length / total));
+        });
+        for (const TStandard& standard : nearest) {
+            const QString name = QString::fromLatin1(standard.name);
+            if (!FDrawing.linetypes.contains(name))
+                return name;
+        }
+        return std::nullopt;
     }
 
     bool IsCover(const SvgSceneItem& aItem) const
@@ -452,7 +608,11 @@ private:
             aEntities.push_back(std::move(hatch));
     }
 
-    void AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
+    // A text as TEXT. A slot's name wider than the slot's module is drawn narrower to fit it, down
+    // to kNarrowest of its width, and beyond that cut with an ellipsis; aWhole keeps every character
+    // (a value that CAD reads as data) and narrows the text as far as it must.
+    void AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities,
+                 bool aWhole = false)
     {
         const QString content = TextOf(aItem.node);
         if (content.trimmed().isEmpty() || content.trimmed() == QString(QChar(0x00A0)))
@@ -482,7 +642,65 @@ private:
         }
         text.point = fontToFile.map(QPointF(along, 0.0));
         text.style = StyleFor(placed.font);
+        FitIntoModule(aItem.node, metrics, placement->scale, aWhole, text);
         aEntities.push_back(std::move(text));
+    }
+
+    // The narrowest a text is drawn to keep within its module, as a share of its width.
+    static constexpr double kNarrowest = 0.6;
+
+    void FitIntoModule(int aNode, const QFontMetricsF& aMetrics, double aScale, bool aWhole, TEntity& aText)
+    {
+        if (std::abs(aText.angle) > 1e-6)
+            return;
+        const auto box = ModuleBoxOf(TextSlotOf(aNode));
+        if (!box)
+            return;
+        const double x = aText.point.x();
+        const double available = aText.align == TAlign::Left     ? box->right() - x
+                                  : aText.align == TAlign::Right ? x - box->left()
+                                                                 : 2.0 * std::min(box->right() - x, x - box->left());
+        const double width = aMetrics.horizontalAdvance(aText.text) * aScale;
+        if (available <= 0.0 || width <= available)
+            return;
+        aText.widthFactor = std::max(available / width, aWhole ? 0.0 : kNarrowest);
+        if (aWhole || available / width >= kNarrowest)
+            return;
+        const QString ellipsis(QStringLiteral("..."));
+        QString cut = aText.text;
+        while (!cut.isEmpty() && aMetrics.horizontalAdvance(cut + ellipsis) * aScale * kNarrowest > available)
+            cut.chop(1);
+        aText.text = cut.trimmed() + ellipsis;
+    }
+
+    // The slot whose copy of a module text (a name the user may type) a text is; 0 for another text.
+    int TextSlotOf(int aNode) const
+    {
+        static const QRegularExpression placedText(QStringLiteral("^X(\\d+)\\.text\\."));
+        const auto match = placedText.match(ElementOf(aNode).id());
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    }
+
+    // The area a slot's module draws, in the file's space.
+    std::optional<QRectF> ModuleBoxOf(int aSlot)
+    {
+        if (aSlot <= 0)
+            return std::nullopt;
+        if (FModuleBoxes.empty()) {
+            FModuleBoxes[0] = QRectF();
+            for (const SvgSceneItem& item : FScene->items()) {
+                if (item.kind != SvgSceneItem::Kind::Shape || !item.visible || item.text)
+                    continue;
+                if (const int slot = SlotOf(item.node); slot > 0) {
+                    QRectF& box = FModuleBoxes[slot];
+                    box = box.isNull() ? item.bounds : box.united(item.bounds);
+                }
+            }
+        }
+        const auto found = FModuleBoxes.find(aSlot);
+        if (found == FModuleBoxes.end() || found->second.isEmpty())
+            return std::nullopt;
+        return FToFile.mapRect(found->second);
     }
 
     // The style in force on an element.
@@ -522,20 +740,28 @@ private:
         return aFamily + QLatin1StringView(".ttf");
     }
 
+    // An invisible attribute still has a height; that of the terminal numbers.
+    static constexpr double kHiddenAttributeHeight = 1.5;
+
     const SvgDocument& FDocument;
     std::shared_ptr<const SvgScene> FScene;
+    const TAttributeSource& FAttributes;
+    std::map<int, std::vector<std::pair<TAttributeValue, int>>> FInstanceValues;  // by INSERT's use node: value and its text node
+    std::set<int> FClaimedTexts;
+    std::map<int, QRectF> FModuleBoxes;  // by slot, in document space
     QTransform FToFile;
     TDrawing FDrawing;
     mutable std::map<const SvgElement*, bool> FPlainFigures;
     QHash<QString, int> FUseCounts;  // uses of every referenced id
+    QHash<QString, QString> FLinetypeNames;  // the linetype of each pattern and start, by its lengths
     std::vector<TCover> FCovers;     // in paint order
 };
 
 } // namespace
 
-TDrawing Build(const SvgDocument& aDocument)
+TDrawing Build(const SvgDocument& aDocument, const TAttributeSource& aAttributes)
 {
-    return TBuilder(aDocument).Build();
+    return TBuilder(aDocument, aAttributes).Build();
 }
 
 } // namespace DxfDrawing

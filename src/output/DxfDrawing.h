@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -34,6 +35,22 @@ struct TVertex {
 
 enum class TAlign { Left, Centre, Right };
 
+// A value an INSERT carries under a tag. A visible one stands where the drawing shows its text,
+// with that text's place, height, turn and style; an invisible one sits at the insertion point.
+struct TAttribute {
+    QString tag;
+    QString value;
+    bool visible = false;
+    TLayer layer = TLayer::Block;
+    int rgb = 0;
+    QPointF point;
+    double height = 0.0;
+    double angle = 0.0;
+    TAlign align = TAlign::Left;
+    QString style;
+    double widthFactor = 1.0;
+};
+
 struct TEntity {
     enum class Kind { Polyline, Line, Circle, Text, Insert, Hatch };
     Kind kind = Kind::Polyline;
@@ -50,6 +67,8 @@ struct TEntity {
     TAlign align = TAlign::Left;    // text, anchored on its baseline
     QString text;                   // text content; insert: the block's name
     QString style;                  // text style name
+    double widthFactor = 1.0;       // text: below 1 drawn narrower, to keep within its module
+    std::vector<TAttribute> attributes;  // insert: the values it carries
 };
 
 // A text style: one per font family and weight that the drawing uses.
@@ -65,6 +84,8 @@ struct TDrawing {
     std::map<QString, std::vector<TEntity>> blocks;    // by block name
     std::vector<TEntity> entities;                     // model space, in paint order
     std::map<QString, TTextStyle> styles;              // by style name
+    // The tags of the attributes a block's INSERTs carry, by block name, in the order they carry them.
+    std::map<QString, QStringList> attributeTags;
     // Dash patterns by linetype name: dash lengths positive and gap lengths negative, in millimetres.
     std::map<QString, std::vector<double>> linetypes;
 };
@@ -72,10 +93,23 @@ struct TDrawing {
 // Curves that are not circular arcs are flattened to within this distance, in millimetres.
 inline constexpr double FlatteningTolerance = 0.01;
 
+// A value for an INSERT: shown by a text element of the document, or by none.
+struct TAttributeValue {
+    QString tag;
+    QString value;
+    const kvor::svg::SvgElement* shownBy = nullptr;
+};
+
+// The values the INSERT of a `use` carries, given the `use` and the slot whose figure ("X<n>.figure")
+// shows it (0 outside every slot).
+using TAttributeSource = std::function<std::vector<TAttributeValue>(const kvor::svg::SvgElement& aUse, int aSlot)>;
+
 // The drawing of the document as it is painted now. Every `use` of a repeated figure (one that more
 // than one `use` shows, and that holds no further `use` and no text: a terminal, a blank cover)
 // becomes an INSERT of one block per figure; everything else is flattened into model space with
-// its transforms applied. Fills that are neither white nor a cover become solid hatches.
-TDrawing Build(const kvor::svg::SvgDocument& aDocument);
+// its transforms applied. Fills that are neither white nor a cover become solid hatches. With an
+// attribute source, each INSERT carries the values it gives; a text that shows a value is written
+// as that visible attribute rather than as a text of its own.
+TDrawing Build(const kvor::svg::SvgDocument& aDocument, const TAttributeSource& aAttributes = {});
 
 } // namespace DxfDrawing

@@ -3,6 +3,7 @@
 #include "output/DxfDrawing.h"
 #include "output/NamedFileSave.h"
 #include "output/SvgExport.h"
+#include "output/TerminalList.h"
 
 #include "model/Errors.h"
 #include "model/Format.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace DxfExport {
@@ -44,11 +46,29 @@ constexpr std::array<char16_t, 128> kCodePageHigh{
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// Characters the usual CAD fonts lack, written as the nearest they have.
+char16_t FontCharacter(char16_t aCode)
+{
+    switch (aCode) {
+    case 0x2212:  // minus sign
+    case 0x2010:  // hyphen
+    case 0x2011:  // non-breaking hyphen
+        return u'-';
+    case 0x00A0:  // no-break space
+    case 0x2007:  // figure space
+    case 0x2009:  // thin space
+    case 0x202F:  // narrow no-break space
+        return u' ';
+    default:
+        return aCode;
+    }
+}
+
 std::string Encoded(const QString& aText)
 {
     std::string result;
     for (const QChar c : aText) {
-        const char16_t code = c.unicode();
+        const char16_t code = FontCharacter(c.unicode());
         if (code < 0x20) {
             result += ' ';
             continue;
@@ -161,6 +181,18 @@ int AllowedLineWeight(int aWeight)
     return best;
 }
 
+DL_Attributes AttributesOf(const TEntity& aEntity);
+
+// How an attribute is drawn: in its text's layer and colour.
+DL_Attributes AttributesOf(const DxfDrawing::TAttribute& aAttribute)
+{
+    TEntity text;
+    text.layer = aAttribute.layer;
+    text.pen.rgb = aAttribute.rgb;
+    text.pen.lineWeight = 0;
+    return AttributesOf(text);
+}
+
 DL_Attributes AttributesOf(const TEntity& aEntity)
 {
     const std::string layer = TableName(LayerName(aEntity.layer));
@@ -171,9 +203,38 @@ DL_Attributes AttributesOf(const TEntity& aEntity)
     return DL_Attributes(layer, ColourIndex(aEntity.pen.rgb), aEntity.pen.rgb, weight, linetype);
 }
 
+// The library's writer that, in the objects section, gives every object the owner handle (330)
+// a reader checks: the dictionary that lists it, the root dictionary being owned by none.
+class TOwningWriter : public DL_WriterA {
+public:
+    using DL_WriterA::DL_WriterA;
+
+    void StartObjects() { FObjects = true; }
+
+    void dxfHex(int aCode, int aValue) const override
+    {
+        DL_WriterA::dxfHex(aCode, aValue);
+        if (!FObjects)
+            return;
+        if (aCode == kHandle) {
+            const auto owner = FOwners.find(aValue);
+            DL_WriterA::dxfHex(kOwner, owner == FOwners.end() ? 0 : owner->second);
+            FCurrent = aValue;
+        } else if (aCode == kEntry) {
+            FOwners.emplace(aValue, FCurrent);
+        }
+    }
+
+private:
+    static constexpr int kHandle = 5, kOwner = 330, kEntry = 350;
+    bool FObjects = false;
+    mutable int FCurrent = 0;
+    mutable std::map<int, int> FOwners;
+};
+
 class TWriter {
 public:
-    TWriter(const DxfDrawing::TDrawing& aDrawing, DL_WriterA& aOut) : FDrawing(aDrawing), FOut(aOut) {}
+    TWriter(const DxfDrawing::TDrawing& aDrawing, TOwningWriter& aOut) : FDrawing(aDrawing), FOut(aOut) {}
 
     void Write()
     {
@@ -184,6 +245,7 @@ public:
         for (const TEntity& entity : FDrawing.entities)
             WriteEntity(entity);
         FOut.sectionEnd();
+        FOut.StartObjects();
         FDxf.writeObjects(FOut);
         FDxf.writeObjectsEnd(FOut);
         FOut.dxfEOF();
@@ -219,7 +281,7 @@ private:
     void WriteTables()
     {
         FOut.sectionTables();
-        FDxf.writeVPort(FOut);
+        WriteViewport();
 
         FOut.tableLinetypes(3 + static_cast<int>(FDrawing.linetypes.size()));
         FDxf.writeLinetype(FOut, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
@@ -243,7 +305,7 @@ private:
         FOut.tableEnd();
 
         FOut.tableStyle(static_cast<int>(FDrawing.styles.size()) + 1);
-        WriteStyle({QStringLiteral("Standard"), QStringLiteral("arial.ttf"), QStringLiteral("Arial"), false});
+        FStandardStyle = WriteStyle({QStringLiteral("Standard"), QStringLiteral("arial.ttf"), QStringLiteral("Arial"), false});
         for (const auto& [name, style] : FDrawing.styles)
             WriteStyle(style);
         FOut.tableEnd();
@@ -253,7 +315,7 @@ private:
         FOut.tableAppid(1);
         FDxf.writeAppid(FOut, "ACAD");
         FOut.tableEnd();
-        FDxf.writeDimStyle(FOut, 2.5, 0.625, 0.625, 0.625, 2.5);
+        WriteDimStyle();
         FDxf.writeBlockRecord(FOut);
         for (const auto& [name, entities] : FDrawing.blocks)
             FDxf.writeBlockRecord(FOut, TableName(name));
@@ -261,13 +323,101 @@ private:
         FOut.sectionEnd();
     }
 
+    // The active view opens on the whole plate with a small margin: its centre on the plate's
+    // centre, its height the plate's and its proportions the plate's.
+    void WriteViewport()
+    {
+        constexpr int kViewportTable = 0x8;
+        constexpr double kMargin = 1.05;
+        const double width = std::max(FDrawing.extent.x(), 1.0);
+        const double height = std::max(FDrawing.extent.y(), 1.0);
+        FOut.table("VPORT", 1, kViewportTable);
+        FOut.dxfString(0, "VPORT");
+        FOut.handle();
+        FOut.dxfString(100, "AcDbSymbolTableRecord");
+        FOut.dxfString(100, "AcDbViewportTableRecord");
+        FOut.dxfString(2, "*Active");
+        FOut.dxfInt(70, 0);
+        const auto point = [this](int aCode, double aX, double aY) {
+            FOut.dxfReal(aCode, aX);
+            FOut.dxfReal(aCode + 10, aY);
+        };
+        point(10, 0.0, 0.0);    // the viewport fills the window
+        point(11, 1.0, 1.0);
+        point(12, width / 2.0, height / 2.0);  // view centre
+        point(13, 0.0, 0.0);    // snap base
+        point(14, 10.0, 10.0);  // snap spacing
+        point(15, 10.0, 10.0);  // grid spacing
+        point(16, 0.0, 0.0);    // view direction: from above
+        FOut.dxfReal(36, 1.0);
+        point(17, 0.0, 0.0);    // view target
+        FOut.dxfReal(37, 0.0);
+        FOut.dxfReal(40, height * kMargin);
+        FOut.dxfReal(41, width / height);
+        FOut.dxfReal(42, 50.0);  // lens length
+        FOut.dxfReal(43, 0.0);
+        FOut.dxfReal(44, 0.0);
+        FOut.dxfReal(50, 0.0);
+        FOut.dxfReal(51, 0.0);
+        FOut.dxfInt(71, 0);
+        FOut.dxfInt(72, 100);
+        FOut.dxfInt(73, 1);
+        FOut.dxfInt(74, 3);
+        FOut.dxfInt(75, 0);
+        FOut.dxfInt(76, 0);
+        FOut.dxfInt(77, 0);
+        FOut.dxfInt(78, 0);
+        FOut.dxfInt(281, 0);
+        FOut.dxfInt(65, 1);
+        FOut.tableEnd();
+    }
+
+    // The standard dimension style, its text in the standard text style (the library's own
+    // record would name a style handle it never wrote).
+    void WriteDimStyle()
+    {
+        constexpr int kDimStyleTable = 0xA;
+        FOut.table("DIMSTYLE", 1, kDimStyleTable);
+        FOut.dxfString(100, "AcDbDimStyleTable");
+        FOut.dxfInt(71, 0);
+        FOut.dxfString(0, "DIMSTYLE");
+        FOut.handle(105);
+        FOut.dxfString(100, "AcDbSymbolTableRecord");
+        FOut.dxfString(100, "AcDbDimStyleTableRecord");
+        FOut.dxfString(2, "Standard");
+        FOut.dxfReal(41, 2.5);    // arrow size
+        FOut.dxfReal(42, 0.625);  // extension line offset
+        FOut.dxfReal(43, 3.75);   // dimension line increment
+        FOut.dxfReal(44, 0.625);  // extension line extension
+        FOut.dxfInt(70, 0);
+        FOut.dxfInt(73, 0);
+        FOut.dxfInt(74, 0);
+        FOut.dxfInt(77, 1);
+        FOut.dxfInt(78, 8);
+        FOut.dxfReal(140, 2.5);   // text height
+        FOut.dxfReal(141, 2.5);   // centre mark size
+        FOut.dxfReal(143, 1.0 / 25.4);
+        FOut.dxfReal(147, 0.625); // gap around the text
+        FOut.dxfInt(171, 3);
+        FOut.dxfInt(172, 1);
+        FOut.dxfInt(271, 2);
+        FOut.dxfInt(272, 2);
+        FOut.dxfInt(274, 3);
+        FOut.dxfInt(278, 44);
+        FOut.dxfInt(283, 0);
+        FOut.dxfInt(284, 8);
+        FOut.dxfHex(340, static_cast<int>(FStandardStyle));
+        FOut.tableEnd();
+    }
+
     // A TrueType style names its font file, and its family in the application data, as CAD
-    // programs write it (the library's own style record leaves the file name out).
-    void WriteStyle(const DxfDrawing::TTextStyle& aStyle)
+    // programs write it (the library's own style record leaves the file name out). Returns the
+    // style's handle.
+    unsigned long WriteStyle(const DxfDrawing::TTextStyle& aStyle)
     {
         constexpr int kBoldFlag = 0x2000000;
         FOut.dxfString(0, "STYLE");
-        FOut.handle();
+        const unsigned long handle = FOut.handle();
         FOut.dxfString(100, "AcDbSymbolTableRecord");
         FOut.dxfString(100, "AcDbTextStyleTableRecord");
         FOut.dxfString(2, Encoded(aStyle.name));
@@ -282,6 +432,7 @@ private:
         FOut.dxfString(1001, "ACAD");
         FOut.dxfString(1000, Encoded(aStyle.family));
         FOut.dxfInt(1071, aStyle.bold ? kBoldFlag : 0);
+        return handle;
     }
 
     void WriteBlocks()
@@ -296,6 +447,9 @@ private:
             FDxf.writeBlock(FOut, DL_BlockData(blockName, 0, 0.0, 0.0, 0.0));
             for (const TEntity& entity : entities)
                 WriteEntity(entity);
+            if (const auto tags = FDrawing.attributeTags.find(name); tags != FDrawing.attributeTags.end())
+                for (const QString& tag : tags->second)
+                    WriteAttributeDefinition(tag);
             FDxf.writeEndBlock(FOut, blockName);
         }
         FOut.sectionEnd();
@@ -331,18 +485,92 @@ private:
             const int horizontal = aEntity.align == TAlign::Centre ? 1 : aEntity.align == TAlign::Right ? 2 : 0;
             const QPointF& p = aEntity.point;
             FDxf.writeText(FOut,
-                           DL_TextData(p.x(), p.y(), 0.0, p.x(), p.y(), 0.0, aEntity.height, 1.0, 0, horizontal, 0,
+                           DL_TextData(p.x(), p.y(), 0.0, p.x(), p.y(), 0.0, aEntity.height, aEntity.widthFactor, 0, horizontal, 0,
                                        Encoded(TextValue(aEntity.text)), Encoded(aEntity.style), aEntity.angle),
                            attributes);
             break;
         }
         case TEntity::Kind::Insert:
+            if (!aEntity.attributes.empty()) {
+                WriteInsertWithAttributes(aEntity, attributes);
+                break;
+            }
             FDxf.writeInsert(FOut,
                              DL_InsertData(TableName(aEntity.text), aEntity.point.x(), aEntity.point.y(), 0.0,
                                            aEntity.scale, aEntity.scale, 1.0, aEntity.angle, 1, 1, 0.0, 0.0),
                              attributes);
             break;
         }
+    }
+
+    // A block's attribute definition: hidden, at the block's origin, its prompt its tag; every
+    // INSERT gives its own value and says whether it shows it.
+    void WriteAttributeDefinition(const QString& aTag)
+    {
+        constexpr int kInvisible = 1;
+        FOut.entity("ATTDEF");
+        FOut.dxfString(100, "AcDbEntity");
+        FOut.entityAttributes(DL_Attributes("0", 0, -1, -3, "BYBLOCK"));
+        FOut.dxfString(100, "AcDbText");
+        FOut.dxfReal(10, 0.0);
+        FOut.dxfReal(20, 0.0);
+        FOut.dxfReal(30, 0.0);
+        FOut.dxfReal(40, kHiddenHeight);
+        FOut.dxfString(1, "");
+        FOut.dxfString(7, "Standard");
+        FOut.dxfString(100, "AcDbAttributeDefinition");
+        FOut.dxfString(3, Encoded(aTag));
+        FOut.dxfString(2, Encoded(aTag));
+        FOut.dxfInt(70, kInvisible);
+    }
+
+    // An INSERT followed by its attributes and the end of their sequence.
+    void WriteInsertWithAttributes(const TEntity& aEntity, const DL_Attributes& aAttributes)
+    {
+        FOut.entity("INSERT");
+        FOut.dxfString(100, "AcDbEntity");
+        FOut.entityAttributes(aAttributes);
+        FOut.dxfString(100, "AcDbBlockReference");
+        FOut.dxfInt(66, 1);
+        FOut.dxfString(2, TableName(aEntity.text));
+        FOut.dxfReal(10, aEntity.point.x());
+        FOut.dxfReal(20, aEntity.point.y());
+        FOut.dxfReal(30, 0.0);
+        FOut.dxfReal(41, aEntity.scale);
+        FOut.dxfReal(42, aEntity.scale);
+        FOut.dxfReal(43, 1.0);
+        FOut.dxfReal(50, aEntity.angle);
+        for (const DxfDrawing::TAttribute& attribute : aEntity.attributes)
+            WriteAttribute(attribute);
+        FOut.entity("SEQEND");
+        FOut.dxfString(100, "AcDbEntity");
+        FOut.dxfString(8, TableName(LayerName(aEntity.layer)));
+    }
+
+    void WriteAttribute(const DxfDrawing::TAttribute& aAttribute)
+    {
+        constexpr int kInvisible = 1;
+        FOut.entity("ATTRIB");
+        FOut.dxfString(100, "AcDbEntity");
+        FOut.entityAttributes(AttributesOf(aAttribute));
+        FOut.dxfString(100, "AcDbText");
+        const QPointF& p = aAttribute.point;
+        FOut.dxfReal(10, p.x());
+        FOut.dxfReal(20, p.y());
+        FOut.dxfReal(30, 0.0);
+        FOut.dxfReal(40, aAttribute.height);
+        FOut.dxfString(1, Encoded(TextValue(aAttribute.value)));
+        FOut.dxfReal(41, aAttribute.widthFactor);
+        FOut.dxfReal(50, aAttribute.angle);
+        FOut.dxfString(7, aAttribute.style.isEmpty() ? std::string("Standard") : Encoded(aAttribute.style));
+        const int horizontal = aAttribute.align == TAlign::Centre ? 1 : aAttribute.align == TAlign::Right ? 2 : 0;
+        FOut.dxfInt(72, horizontal);
+        FOut.dxfReal(11, p.x());
+        FOut.dxfReal(21, p.y());
+        FOut.dxfReal(31, 0.0);
+        FOut.dxfString(100, "AcDbAttribute");
+        FOut.dxfString(2, Encoded(aAttribute.tag));
+        FOut.dxfInt(70, aAttribute.visible ? 0 : kInvisible);
     }
 
     // A solid hatch whose boundaries are written as edges: straight lines, and arcs where a
@@ -384,8 +612,10 @@ private:
     }
 
     const DxfDrawing::TDrawing& FDrawing;
-    DL_WriterA& FOut;
+    TOwningWriter& FOut;
     DL_Dxf FDxf;
+    unsigned long FStandardStyle = 0;
+    static constexpr double kHiddenHeight = 1.5;
 };
 
 QString CannotWrite()
@@ -396,23 +626,52 @@ QString CannotWrite()
 // The drawing written by the library to the file it opens by that name.
 void WriteFile(const DxfDrawing::TDrawing& aDrawing, const QString& aName)
 {
-    DL_WriterA out(QFile::encodeName(aName).constData(), DL_Codes::AC1015);
+    TOwningWriter out(QFile::encodeName(aName).constData(), DL_Codes::AC1015);
     if (out.openFailed())
         throw EkVORError(FormatMsg(CannotWrite(), {aName}));
     TWriter(aDrawing, out).Write();
     out.close();
 }
 
+// Every terminal's INSERT carries its row of the terminal list; the number and the name stand
+// where the plate shows them.
+DxfDrawing::TAttributeSource TerminalAttributes(TkVORModules& aModel, const SvgDocument& aPlate)
+{
+    auto terminals = std::make_shared<std::map<std::pair<int, const kvor::svg::SvgElement*>, TerminalList::TTerminal>>();
+    for (TerminalList::TTerminal& terminal : TerminalList::TerminalsOf(aModel, aPlate))
+        terminals->emplace(std::pair{terminal.slot, terminal.figure}, std::move(terminal));
+    return [terminals, &aPlate](const kvor::svg::SvgElement& aUse, int aSlot) {
+        std::vector<DxfDrawing::TAttributeValue> values;
+        const auto found = terminals->find({aSlot, &aUse});
+        if (found == terminals->end())
+            return values;
+        const TerminalList::TTerminal& t = found->second;
+        const kvor::svg::SvgTextPtr name = t.key.isEmpty() ? nullptr : aPlate.findText(t.key);
+        values.push_back({QStringLiteral("SLOT"), QString::number(t.slot), nullptr});
+        values.push_back({QStringLiteral("CONNECTOR"), t.connector, nullptr});
+        values.push_back({QStringLiteral("NUMBER"), QString::number(t.number), t.numberText});
+        values.push_back({QStringLiteral("NAME"), t.name, name.get()});
+        values.push_back({QStringLiteral("KIND"), TerminalList::KindText(t.kind), nullptr});
+        return values;
+    };
+}
+
 } // namespace
 
-void WriteDxf(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
+DxfDrawing::TDrawing PlateDrawing(TkVORModules& aModel, const SvgDocument& aPlate)
 {
     QBuffer composed;
     composed.open(QIODevice::WriteOnly);
     SvgExport::ComposeExportDocument(aModel, aPlate)->SaveToStream(composed);
     SvgDocument plate;
     plate.loadFromData(composed.data(), aModel.SVGConnectorsName());
-    WriteDrawingDxf(plate, aFileName);
+    return DxfDrawing::Build(plate, TerminalAttributes(aModel, plate));
+}
+
+void WriteDxf(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
+{
+    const DxfDrawing::TDrawing drawing = PlateDrawing(aModel, aPlate);
+    SaveFromNamedFile(aFileName, CannotWrite(), [&drawing](const QString& aName) { WriteFile(drawing, aName); });
 }
 
 void WriteDrawingDxf(const SvgDocument& aDrawing, const QString& aFileName)

@@ -10,6 +10,7 @@
 #include "model/Format.h"
 
 #include "SvgRenderer.h"
+#include "SvgScene.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -53,6 +54,12 @@ QString WithExtension(const QString& aFileName, const QString& aExtension)
     return aFileName.left(aFileName.size() - info.fileName().size() + dot) + aExtension;
 }
 
+double DotsPerMetreOf(const SvgDocument& aDrawing, const QSize& aSize)
+{
+    const QRectF box = kvor::svg::SvgScene::of(aDrawing)->viewBox();
+    return box.width() > 0.0 ? aSize.width() / box.width() * 1000.0 : 0.0;
+}
+
 QString WriteImage(const SvgDocument& aDrawing, const QString& aFileName, int aSize, TImageType aType)
 {
     const bool png = aType == TImageType::Png;
@@ -60,13 +67,14 @@ QString WriteImage(const SvgDocument& aDrawing, const QString& aFileName, int aS
     const QSize size = kvor::svg::SvgRenderer::fittedImageSize(aDrawing, QSize(aSize, aSize));
     if (size.isEmpty())
         throw EkVORError(FormatMsg(CannotWrite(), {name}));
+    const double dotsPerMetre = DotsPerMetreOf(aDrawing, size);
     // A file that cannot be written raises the safe writer's error, which names the system's reason.
     SaveFileSafely(name, false, [&](QIODevice& aFile) {
         if (png) {
-            TPngBandWriter writer(aFile, size);
+            TPngBandWriter writer(aFile, size, dotsPerMetre);
             BandedRender::PaintInBands(aDrawing, size, TPngBandWriter::BandFormat, Qt::transparent, writer);
         } else {
-            TJpegBandWriter writer(aFile, size);
+            TJpegBandWriter writer(aFile, size, dotsPerMetre);
             BandedRender::PaintInBands(aDrawing, size, TJpegBandWriter::BandFormat, Qt::white, writer);
         }
     });

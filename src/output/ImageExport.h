@@ -20,6 +20,10 @@ void SaveImage(const QImage& aImage, const QString& aFileName, const char* aForm
 
 enum class TImageType { Png, Jpeg };
 
+// The resolution at which an image of aSize shows the drawing at its real size: its user units
+// are millimetres.
+double DotsPerMetreOf(const SvgDocument& aDrawing, const QSize& aSize);
+
 // Writes aDrawing as it stands, fitted into aSize x aSize and cut to its aspect, under aFileName
 // with its extension replaced: PNG on a transparent background, JPEG on white. The image is
 // painted and encoded band by band on every core and never held whole; the file is swapped in

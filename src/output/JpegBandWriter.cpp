@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QIODevice>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int Quality = 75;
 // The resolution the platform's encoder states.
-constexpr int DotsPerInch = 96;
 constexpr size_t BufferSize = 64 * 1024;
 
 // The painted pixels as the encoder reads them: 0xffRRGGBB words in memory order.
@@ -79,7 +80,34 @@ struct TJpegBandWriter::TEncoder {
     }
 };
 
-TJpegBandWriter::TJpegBandWriter(QIODevice& aDevice, const QSize& aSize) : FEncoder(std::make_unique<TEncoder>())
+namespace {
+
+// The file states its density as a whole number of dots per inch (unit 1) or per centimetre
+// (unit 2); the one that comes closer to the real density is taken.
+struct TDensity {
+    UINT8 unit;
+    UINT16 dots;
+};
+
+TDensity DensityOf(double aDotsPerMetre)
+{
+    TDensity best{1, 1};
+    double bestError = -1.0;
+    for (const auto& [unit, perMetre] : {std::pair<UINT8, double>{1, 1000.0 / 25.4}, {2, 100.0}}) {
+        const double exact = aDotsPerMetre / perMetre;
+        const auto dots = static_cast<UINT16>(std::clamp(std::lround(exact), 1L, 65535L));
+        const double error = std::abs(dots - exact) / std::max(exact, 1.0);
+        if (bestError < 0.0 || error < bestError) {
+            best = {unit, dots};
+            bestError = error;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+TJpegBandWriter::TJpegBandWriter(QIODevice& aDevice, const QSize& aSize, double aDotsPerMetre) : FEncoder(std::make_unique<TEncoder>())
 {
     TEncoder& encoder = *FEncoder;
     encoder.device = &aDevice;
@@ -100,9 +128,10 @@ TJpegBandWriter::TJpegBandWriter(QIODevice& aDevice, const QSize& aSize) : FEnco
     encoder.Guarded([&] {
         jpeg_set_defaults(&info);
         jpeg_set_quality(&info, Quality, TRUE);
-        info.density_unit = 1;
-        info.X_density = DotsPerInch;
-        info.Y_density = DotsPerInch;
+        const TDensity density = DensityOf(aDotsPerMetre);
+        info.density_unit = density.unit;
+        info.X_density = density.dots;
+        info.Y_density = density.dots;
         jpeg_start_compress(&info, TRUE);
     });
 }

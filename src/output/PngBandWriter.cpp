@@ -5,13 +5,13 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <memory>
 #include <new>
 
 namespace {
 
 constexpr int BytesPerPixel = 4;
-constexpr quint32 DotsPerMetre = 3780;
 
 // zlib's own default effort: the bands are compressed on every core at once, and it keeps the
 // file as small as the platform encoder's.
@@ -96,7 +96,7 @@ QByteArray BigEndian32(quint32 aValue)
 
 } // namespace
 
-TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize)
+TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aDotsPerMetre)
     : FDevice(aDevice), FSize(aSize), FChecksum(adler32(0, nullptr, 0))
 {
     FDevice.write("\x89PNG\r\n\x1a\n", 8);
@@ -104,8 +104,9 @@ TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize)
     QByteArray header = BigEndian32(quint32(aSize.width())) + BigEndian32(quint32(aSize.height()));
     header.append("\x08\x06\x00\x00\x00", 5);
     WriteChunk("IHDR", header);
-    // The resolution the platform's encoder states: 96 dots per inch, in dots per metre.
-    QByteArray resolution = BigEndian32(DotsPerMetre) + BigEndian32(DotsPerMetre);
+    // The resolution in dots per metre, so that the image measures the drawing's real size.
+    const auto dotsPerMetre = static_cast<quint32>(std::lround(aDotsPerMetre));
+    QByteArray resolution = BigEndian32(dotsPerMetre) + BigEndian32(dotsPerMetre);
     resolution.append('\x01');
     WriteChunk("pHYs", resolution);
 }

@@ -13,8 +13,9 @@ public:
     // The format the bands are painted in.
     static constexpr QImage::Format BandFormat = QImage::Format_ARGB32_Premultiplied;
 
-    // Writes the signature and the header of an image of aSize.
-    TPngBandWriter(QIODevice& aDevice, const QSize& aSize);
+    // Writes the signature and the header of an image of aSize whose pixels stand aDotsPerMetre
+    // to the metre.
+    TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aDotsPerMetre);
 
     void Prepare(BandedRender::TImageBand& aBand) const override;
     // The band's image data; after the last band the end of the stream and of the file.

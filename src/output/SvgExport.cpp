@@ -6,6 +6,7 @@
 #include "SvgDocument.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 namespace SvgExport {
 
@@ -28,9 +29,22 @@ IToolsDocumentPtr ComposeExportDocument(TkVORModules& aModel, const SvgDocument&
     return document;
 }
 
+void StateTrueSize(IToolsDocument& aDocument)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    const TToolsNode root = aDocument.FindNode(TToolsNode(), QString());
+    const QStringList box = aDocument.GetAttribute(root, QStringLiteral("viewBox")).trimmed().split(separators);
+    if (box.size() != 4)
+        return;
+    aDocument.SetAttribute(root, QStringLiteral("width"), box[2] + QStringLiteral("mm"));
+    aDocument.SetAttribute(root, QStringLiteral("height"), box[3] + QStringLiteral("mm"));
+}
+
 void DoExportToXML(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
 {
-    ComposeExportDocument(aModel, aPlate)->SaveToFile(aFileName, false);
+    const IToolsDocumentPtr document = ComposeExportDocument(aModel, aPlate);
+    StateTrueSize(*document);
+    document->SaveToFile(aFileName, false);
 }
 
 } // namespace SvgExport

@@ -12,7 +12,11 @@ namespace SvgExport {
 // reading the template propagate.
 IToolsDocumentPtr ComposeExportDocument(TkVORModules& aModel, const SvgDocument& aPlate);
 
-// Writes the file (without backup); errors of reading the template or writing the file propagate.
+// States the drawing's size in millimetres (user units are millimetres), from its view box, so
+// that a program opening the file shows it at its real size.
+void StateTrueSize(IToolsDocument& aDocument);
+
+// Writes the file (without backup) at its real size; errors of reading the template or writing the file propagate.
 void DoExportToXML(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName);
 
 } // namespace SvgExport

@@ -2,6 +2,7 @@
 
 #include "document/SafeFileSave.h"
 #include "families/kVOR600/kVOR600Modules.h"
+#include "output/CsvText.h"
 #include "output/NamedFileSave.h"
 
 #include "model/Errors.h"
@@ -10,9 +11,11 @@
 #include "SvgScene.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QTranslator>
 
 #include <xlsxwriter.h>
 
@@ -47,32 +50,50 @@ QString PlacedText(const SvgDocument& aPlate, const QString& aID, bool* aChanged
 // such figures may nest.
 constexpr int kMaxFigureDepth = 8;
 
-void CollectTerminals(const SvgDocument& aPlate, const SvgElement& aElement, std::vector<const SvgElement*>& aTerminals,
+// A terminal's `use` and the text before it that shows its number, when there is one.
+struct TTerminalFigure {
+    const SvgElement* use;
+    const SvgElement* numberText;
+};
+
+void CollectTerminals(const SvgDocument& aPlate, const SvgElement& aElement, std::vector<TTerminalFigure>& aTerminals,
                       int aDepth = 0)
 {
+    const SvgTextElement* textBefore = nullptr;
     for (const auto& child : aElement.children()) {
         if (!child->isElement())
             continue;
-        if (child->tagName() == QLatin1StringView("use")) {
-            const QString reference = static_cast<const SvgUseElement&>(*child).reference();
-            if (reference == kTerminalFigure)
-                aTerminals.push_back(child.get());
-            else if (const SvgElementPtr figure = aPlate.findById(reference); figure && aDepth < kMaxFigureDepth)
-                CollectTerminals(aPlate, *figure, aTerminals, aDepth + 1);
+        if (const auto* text = dynamic_cast<const SvgTextElement*>(child.get())) {
+            textBefore = text;
             continue;
         }
+        if (child->tagName() == QLatin1StringView("use")) {
+            const QString reference = static_cast<const SvgUseElement&>(*child).reference();
+            if (reference == kTerminalFigure) {
+                const bool number = textBefore && textBefore->text().trimmed() == Attribute(*child, "kv:number");
+                aTerminals.push_back({child.get(), number ? textBefore : nullptr});
+            } else if (const SvgElementPtr figure = aPlate.findById(reference); figure && aDepth < kMaxFigureDepth) {
+                CollectTerminals(aPlate, *figure, aTerminals, aDepth + 1);
+            }
+            textBefore = nullptr;
+            continue;
+        }
+        textBefore = nullptr;
         CollectTerminals(aPlate, *child, aTerminals, aDepth);
     }
 }
 
-// The text a template id shows in a slot: the slot's placed copy, or where the module shows its
-// twin's texts rather than placing its own, the template's text itself.
-QString SlotText(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aID, int aSlot, bool* aChanged = nullptr)
+// The id of the text a template id shows in a slot: the slot's placed copy, or where the module
+// shows its twin's texts rather than placing its own, the template's text itself.
+QString SlotTextID(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aID, int aSlot)
 {
     const QString placed = aModel.SlotElementID(aID, aSlot);
-    if (aPlate.findText(placed))
-        return PlacedText(aPlate, placed, aChanged);
-    return PlacedText(aPlate, aID, aChanged);
+    return aPlate.findText(placed) ? placed : aID;
+}
+
+QString SlotText(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aID, int aSlot, bool* aChanged = nullptr)
+{
+    return PlacedText(aPlate, SlotTextID(aModel, aPlate, aID, aSlot), aChanged);
 }
 
 // The elements the plate draws now: a slot hidden with its layer or subrack has no terminals.
@@ -85,6 +106,7 @@ std::set<const SvgElement*> DrawnElements(const SvgDocument& aPlate)
 }
 
 struct TColumn {
+    TColumnKind kind;
     const char* header;
     std::function<QString(const TTerminal&)> text;
     bool number = false;
@@ -94,20 +116,21 @@ struct TColumn {
 const std::vector<TColumn>& Columns()
 {
     static const std::vector<TColumn> columns{
-        {QT_TRANSLATE_NOOP("TerminalList", "Kod urządzenia"), [](const TTerminal& t) { return t.code; }},
-        {QT_TRANSLATE_NOOP("TerminalList", "Slot"), [](const TTerminal& t) { return QString::number(t.slot); }, true},
-        {QT_TRANSLATE_NOOP("TerminalList", "Moduł"), [](const TTerminal& t) { return t.module; }},
-        {QT_TRANSLATE_NOOP("TerminalList", "Złącze"), [](const TTerminal& t) { return t.connector; }},
-        {QT_TRANSLATE_NOOP("TerminalList", "Zacisk"), [](const TTerminal& t) { return QString::number(t.number); }, true},
-        {QT_TRANSLATE_NOOP("TerminalList", "Nazwa"), [](const TTerminal& t) { return t.name; }},
-        {QT_TRANSLATE_NOOP("TerminalList", "Wpisana"),
+        {TColumnKind::Code, QT_TRANSLATE_NOOP("TerminalList", "Kod urządzenia"), [](const TTerminal& t) { return t.code; }},
+        {TColumnKind::Slot, QT_TRANSLATE_NOOP("TerminalList", "Slot"), [](const TTerminal& t) { return QString::number(t.slot); }, true},
+        {TColumnKind::Module, QT_TRANSLATE_NOOP("TerminalList", "Moduł"), [](const TTerminal& t) { return t.module; }},
+        {TColumnKind::Connector, QT_TRANSLATE_NOOP("TerminalList", "Złącze"), [](const TTerminal& t) { return t.connector; }},
+        {TColumnKind::Number, QT_TRANSLATE_NOOP("TerminalList", "Zacisk"), [](const TTerminal& t) { return QString::number(t.number); }, true},
+        {TColumnKind::Name, QT_TRANSLATE_NOOP("TerminalList", "Nazwa"), [](const TTerminal& t) { return t.name; }},
+        {TColumnKind::Typed, QT_TRANSLATE_NOOP("TerminalList", "Wpisana"),
          [](const TTerminal& t) {
              return t.typed ? QCoreApplication::translate("TerminalList", "tak")
                             : QCoreApplication::translate("TerminalList", "nie");
          }},
-        {QT_TRANSLATE_NOOP("TerminalList", "Rodzaj"), [](const TTerminal& t) { return KindText(t.kind); }},
-        {QT_TRANSLATE_NOOP("TerminalList", "Nazwa modułu"), [](const TTerminal& t) { return t.moduleName; }, false, true},
-        {QT_TRANSLATE_NOOP("TerminalList", "Adres"), [](const TTerminal& t) { return t.address; }, false, true},
+        {TColumnKind::Kind, QT_TRANSLATE_NOOP("TerminalList", "Rodzaj"), [](const TTerminal& t) { return KindText(t.kind); }},
+        {TColumnKind::Key, QT_TRANSLATE_NOOP("TerminalList", "Identyfikator"), [](const TTerminal& t) { return t.key; }},
+        {TColumnKind::ModuleName, QT_TRANSLATE_NOOP("TerminalList", "Nazwa modułu"), [](const TTerminal& t) { return t.moduleName; }, false, true},
+        {TColumnKind::Address, QT_TRANSLATE_NOOP("TerminalList", "Adres"), [](const TTerminal& t) { return t.address; }, false, true},
     };
     return columns;
 }
@@ -127,14 +150,27 @@ QString Header(const TColumn& aColumn)
     return QCoreApplication::translate("TerminalList", aColumn.header);
 }
 
-QString CsvField(const QString& aText)
+// A field as the CSV file holds it: a text guarded against formula reading, a number as it is.
+QString CsvField(const TColumn& aColumn, const TTerminal& aTerminal)
 {
-    if (!aText.contains(QLatin1Char(';')) && !aText.contains(QLatin1Char('"')) && !aText.contains(QLatin1Char('\n')) &&
-        !aText.contains(QLatin1Char('\r')))
-        return aText;
-    QString quoted = aText;
-    quoted.replace(QLatin1Char('"'), QLatin1StringView("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    const QString text = aColumn.text(aTerminal);
+    return aColumn.number ? text : CsvText::Guarded(text);
+}
+
+// The language modules beside the program, loaded once.
+const std::vector<std::unique_ptr<QTranslator>>& LanguageModules()
+{
+    static const std::vector<std::unique_ptr<QTranslator>> modules = [] {
+        std::vector<std::unique_ptr<QTranslator>> loaded;
+        const QDir folder(QCoreApplication::applicationDirPath());
+        for (const QString& file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            auto module = std::make_unique<QTranslator>();
+            if (module->load(folder.filePath(file)))
+                loaded.push_back(std::move(module));
+        }
+        return loaded;
+    }();
+    return modules;
 }
 
 QString CannotWrite()
@@ -201,6 +237,17 @@ QString KindText(const QString& aKind)
     return found == kinds.end() ? aKind : QCoreApplication::translate("TerminalList", found->second);
 }
 
+QStringList HeadersOf(TColumnKind aColumn)
+{
+    const auto column = std::find_if(Columns().begin(), Columns().end(), [aColumn](const TColumn& c) { return c.kind == aColumn; });
+    QStringList headers{QString::fromUtf8(column->header), Header(*column)};
+    for (const auto& module : LanguageModules())
+        headers << module->translate("TerminalList", column->header);
+    headers.removeAll(QString());
+    headers.removeDuplicates();
+    return headers;
+}
+
 std::vector<TTerminal> TerminalsOf(TkVORModules& aModel, const SvgDocument& aPlate)
 {
     const std::set<const SvgElement*> drawn = DrawnElements(aPlate);
@@ -214,12 +261,14 @@ std::vector<TTerminal> TerminalsOf(TkVORModules& aModel, const SvgDocument& aPla
         const SvgElementPtr module = aPlate.findById(figure->reference());
         if (!module)
             continue;
-        std::vector<const SvgElement*> uses;
+        std::vector<TTerminalFigure> uses;
         CollectTerminals(aPlate, *module, uses);
         std::vector<TTerminal> terminals;
         QStringList connectors;  // in the order the module draws them
-        for (const SvgElement* use : uses) {
+        for (const auto& [use, numberText] : uses) {
             TTerminal terminal;
+            terminal.figure = use;
+            terminal.numberText = numberText;
             terminal.code = aModel.Version();
             terminal.slot = slot;
             terminal.module = aModel.ModuleID(slot).section(QLatin1Char('.'), 1);
@@ -228,8 +277,12 @@ std::vector<TTerminal> TerminalsOf(TkVORModules& aModel, const SvgDocument& aPla
                                                        : SlotText(aModel, aPlate, connectorId, slot);
             terminal.number = Attribute(*use, "kv:number").toInt();
             const QString nameId = Attribute(*use, "kv:name-id");
-            terminal.name = nameId.isEmpty() ? Attribute(*use, "kv:name").trimmed()
-                                             : SlotText(aModel, aPlate, nameId, slot, &terminal.typed);
+            if (nameId.isEmpty()) {
+                terminal.name = Attribute(*use, "kv:name").trimmed();
+            } else {
+                terminal.key = SlotTextID(aModel, aPlate, nameId, slot);
+                terminal.name = PlacedText(aPlate, terminal.key, &terminal.typed);
+            }
             terminal.kind = Attribute(*use, "kv:kind");
             if (rack) {
                 terminal.moduleName = rack->ModuleName(slot);
@@ -252,17 +305,15 @@ std::vector<TTerminal> TerminalsOf(TkVORModules& aModel, const SvgDocument& aPla
 void WriteCsv(const std::vector<TTerminal>& aTerminals, bool aRack, const QString& aFileName)
 {
     const std::vector<const TColumn*> columns = ColumnsFor(aRack);
-    QString text;
-    const auto addRow = [&text](const QStringList& aFields) { text += aFields.join(QLatin1Char(';')) + QLatin1StringView("\r\n"); };
     QStringList headers;
     for (const TColumn* column : columns)
-        headers << CsvField(Header(*column));
-    addRow(headers);
+        headers << Header(*column);
+    QString text = CsvText::Record(headers);
     for (const TTerminal& terminal : aTerminals) {
         QStringList fields;
         for (const TColumn* column : columns)
-            fields << CsvField(column->text(terminal));
-        addRow(fields);
+            fields << CsvField(*column, terminal);
+        text += CsvText::Record(fields);
     }
     const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     SaveFileSafely(aFileName, false, [&bytes](QIODevice& aDevice) { aDevice.write(bytes); });

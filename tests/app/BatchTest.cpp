@@ -114,11 +114,11 @@ TEST(BatchUsage, WrongCallsAreUsageErrors)
         const char* error;
     } cases[] = {
         {{QStringLiteral("batch"), list},
-         "vemra-cli: usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx] [--size N] [--pdfa] [--jobs N] [--json]"},
+         "vemra-cli: usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]"},
         {{QStringLiteral("batch"), QStringLiteral("-o"), out},
-         "vemra-cli: usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx] [--size N] [--pdfa] [--jobs N] [--json]"},
+         "vemra-cli: usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]"},
         {{QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--format"), QStringLiteral("png,gif")},
-         "vemra-cli: batch: --format takes png, jpg, svg, pdf, xml, dxf, csv or xlsx, separated by commas"},
+         "vemra-cli: batch: --format takes png, jpg, svg, pdf, xml, dxf, csv, xlsx or elmt, separated by commas"},
         {{QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--jobs"), QStringLiteral("0")},
          "vemra-cli: batch: --jobs takes a whole number from 1 to 256"},
         {{QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("x")},

@@ -175,9 +175,9 @@ TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
         QStringList args;
         const char* error;
     } cases[] = {
-        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("png"))},
-         "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"},
+         "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("--version-symbol"), QStringLiteral("-o"),
           dir.filePath(QStringLiteral("list.csv"))},
          "vemra-cli: export: the version symbol is written as .png, .jpg or .dxf"},
@@ -295,7 +295,7 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=Q")}, "vemra-cli: 'Q' is no entry of value.Upn.25"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Usn.26=1")}, "vemra-cli: Nieprawidłowe ID wartości: value.Usn.26"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("garbage")},
-         "vemra-cli: step 'garbage' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, undo, redo"},
+         "vemra-cli: step 'garbage' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, undo, redo"},
         {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("X4.text.IO.A.IN.9.9=x")}, "vemra-cli: 'X4.text.IO.A.IN.9.9' is no editable text of the plate"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("move:2:2")}, "vemra-cli: 'move:2:2' moves no module"},

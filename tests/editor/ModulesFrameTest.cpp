@@ -1,9 +1,13 @@
 #include "EditorTestSupport.h"
 
 #include "families/kVOR400/kVOR400Modules.h"
+#include "output/CsvText.h"
+#include "output/TerminalList.h"
 #include "ui/editor/ModulesFrame.h"
 #include "ui/kvDataModule.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -113,6 +117,43 @@ private slots:
         QCOMPARE(plate.cursor().shape(), Qt::ArrowCursor);
         QVERIFY(Hover(plate, WithId(TextOfA(3, "OU", 2))));
         QCOMPARE(plate.cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // A filled-in terminal list comes back as one step: one undo takes every name back.
+    void importedNamesAreOneUndoStep()
+    {
+        PlaceModule(3, 'A');
+        const QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("list.csv"));
+        TerminalList::WriteCsv(TerminalList::TerminalsOf(*frame->kVORModules(), frame->PlateDocument()), false, list);
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        std::vector<QStringList> rows = CsvText::Parse(QString::fromUtf8(file.readAll().mid(3)));
+        file.close();
+        const qsizetype name = rows.front().indexOf(QStringLiteral("Nazwa"));
+        const qsizetype key = rows.front().indexOf(QStringLiteral("Identyfikator"));
+        QString text;
+        for (QStringList& row : rows) {
+            if (row.value(key) == TextOfA(3, "IN", 1))
+                row[name] = QStringLiteral("Q1 zamknięty");
+            if (row.value(key) == TextOfA(3, "OU", 2))
+                row[name] = QStringLiteral("=Wyłącz");
+            text += CsvText::Record(row);
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        const QString before = frame->PlateDocument().findText(TextOfA(3, "IN", 1))->text();
+        const int steps = frame->UndoStack()->count();
+
+        const QStringList report = frame->ImportNames(list);
+        QCOMPARE(report, QStringList{QStringLiteral("Ustawione nazwy: 2")});
+        QCOMPARE(frame->PlateDocument().findText(TextOfA(3, "IN", 1))->text(), QStringLiteral("Q1 zamknięty"));
+        QCOMPARE(frame->PlateDocument().findText(TextOfA(3, "OU", 2))->text(), QStringLiteral("=Wyłącz"));
+        QCOMPARE(frame->UndoStack()->count(), steps + 1);
+        frame->UndoStack()->undo();
+        QCOMPARE(frame->PlateDocument().findText(TextOfA(3, "IN", 1))->text(), before);
+        QVERIFY(frame->PlateDocument().findText(TextOfA(3, "OU", 2))->text() != QStringLiteral("=Wyłącz"));
     }
 
     void moduleFieldOpensTheModuleMenu_data()

@@ -109,7 +109,7 @@ TEST_F(DxfExportTest, ArcIsAPolylineVertexWithItsBulgeAndTheDashStartsAtItsOffse
     EXPECT_EQ("128", arc->First(70));
 
     const std::string linetype = arc->First(6);
-    EXPECT_EQ("DASH_2_1_FROM_0.5", linetype);
+    EXPECT_EQ("DASHED2", linetype);
     const TRecord* dashes = Find(records, "LTYPE", linetype);
     ASSERT_NE(nullptr, dashes);
     EXPECT_EQ((std::vector<double>{1.5, -1.0, 0.5}), Numbers(dashes->All(49)));

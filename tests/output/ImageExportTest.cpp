@@ -112,6 +112,7 @@ struct FamilyCase {
     const char* code;
     int size;
     QSize expected;
+    double widthMm;  // the plate's real width
 };
 
 class StreamedExport : public ::testing::TestWithParam<FamilyCase> {
@@ -134,6 +135,9 @@ TEST_P(StreamedExport, EqualsTheImagePaintedWhole)
     const QImage banded(png);
     ASSERT_EQ(banded.size(), c.expected);
     EXPECT_TRUE(banded.hasAlphaChannel());
+    // The resolution the file states gives the plate its real size.
+    EXPECT_NEAR(c.widthMm, banded.width() * 1000.0 / banded.dotsPerMeterX(), 0.001 * c.widthMm);
+    EXPECT_EQ(banded.dotsPerMeterX(), banded.dotsPerMeterY());
     const QImage whole = PaintedWhole(*composed, c.expected, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     EXPECT_LE(LargestDifference(banded, whole).largest, 1) << LargestDifference(banded, whole);
     const QByteArray today = Encoded(whole, "PNG");
@@ -143,6 +147,7 @@ TEST_P(StreamedExport, EqualsTheImagePaintedWhole)
     EXPECT_EQ(jpg, FScratch.filePath(QStringLiteral("plate.jpg")));
     const QImage bandedJpeg(jpg);
     ASSERT_EQ(bandedJpeg.size(), c.expected);
+    EXPECT_NEAR(c.widthMm, bandedJpeg.width() * 1000.0 / bandedJpeg.dotsPerMeterX(), 0.005 * c.widthMm);
     const QImage wholeJpeg = QImage::fromData(
         Encoded(PaintedWhole(*composed, c.expected, QImage::Format_RGB32, Qt::white), "JPEG"), "JPEG");
     EXPECT_LE(LargestDifference(bandedJpeg, wholeJpeg).largest, 1) << LargestDifference(bandedJpeg, wholeJpeg);
@@ -152,11 +157,11 @@ TEST_P(StreamedExport, EqualsTheImagePaintedWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, StreamedExport,
-                         ::testing::Values(FamilyCase{"kVOR100-S-I5-220", 1500, {550, 1500}},
-                                           FamilyCase{"kVOR200-A5X-220", 1500, {575, 1500}},
-                                           FamilyCase{"kVOR300-C51-220", 1500, {471, 1500}},
-                                           FamilyCase{"kVOR400-S-XKAT-YF-B1577-24-2122", 4800, {4310, 4800}},
-                                           FamilyCase{"kVOR600-W-002-02-15XXXXXXXXX-X-22", 4800, {4800, 3045}}));
+                         ::testing::Values(FamilyCase{"kVOR100-S-I5-220", 1500, {550, 1500}, 70.0},
+                                           FamilyCase{"kVOR200-A5X-220", 1500, {575, 1500}, 72.5},
+                                           FamilyCase{"kVOR300-C51-220", 1500, {471, 1500}, 72.5},
+                                           FamilyCase{"kVOR400-S-XKAT-YF-B1577-24-2122", 4800, {4310, 4800}, 220.0},
+                                           FamilyCase{"kVOR600-W-002-02-15XXXXXXXXX-X-22", 4800, {4800, 3045}, 431.0}));
 
 // The chunks of a PNG file, each checked against its CRC.
 struct Chunk {
@@ -206,7 +211,7 @@ TEST_P(PngBands, FormOneSoundStream)
     QByteArray file;
     QBuffer buffer(&file);
     buffer.open(QIODevice::WriteOnly);
-    TPngBandWriter writer(buffer, c.size);
+    TPngBandWriter writer(buffer, c.size, 3780.0);
     BandedRender::PaintInBands(drawing, c.size, TPngBandWriter::BandFormat, Qt::transparent, writer, c.bandRows);
 
     const QList<Chunk> chunks = Chunks(file);
@@ -252,7 +257,7 @@ TEST(JpegBands, EqualTheEncodingOfTheWholeImage)
         QBuffer buffer(&file);
         buffer.open(QIODevice::WriteOnly);
         {
-            TJpegBandWriter writer(buffer, size);
+            TJpegBandWriter writer(buffer, size, 3780.0);
             BandedRender::PaintInBands(drawing, size, TJpegBandWriter::BandFormat, Qt::white, writer, bandRows);
         }
         const QImage decoded = QImage::fromData(file, "JPEG");

@@ -235,7 +235,7 @@ TEST(TerminalList, Kvor600RowsCarryModuleNameAddressAndSubrack)
     EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const TTerminal& t) { return !t.moduleName.isEmpty(); }));
 }
 
-TEST(TerminalList, CsvHasByteOrderMarkSemicolonsAndQuotedFields)
+TEST(TerminalList, CsvHasByteOrderMarkSemicolonsEveryFieldQuotedAndTheKey)
 {
     TTerminal terminal;
     terminal.code = QStringLiteral("kVOR400-P");
@@ -246,6 +246,7 @@ TEST(TerminalList, CsvHasByteOrderMarkSemicolonsAndQuotedFields)
     terminal.name = QStringLiteral("Wyłącznik;\"Q1\"");
     terminal.typed = true;
     terminal.kind = QStringLiteral("input");
+    terminal.key = QStringLiteral("X3.text.IO.A.IN.2.2");
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("list.csv"));
     TerminalList::WriteCsv({terminal}, false, file);
@@ -255,9 +256,47 @@ TEST(TerminalList, CsvHasByteOrderMarkSemicolonsAndQuotedFields)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(3, lines.size());
-    EXPECT_EQ(QStringLiteral("Kod urządzenia;Slot;Moduł;Złącze;Zacisk;Nazwa;Wpisana;Rodzaj"), lines[0]);
-    EXPECT_EQ(QStringLiteral("kVOR400-P;3;IO.A;X31;2;\"Wyłącznik;\"\"Q1\"\"\";tak;wejście dwustanowe"), lines[1]);
+    EXPECT_EQ(QStringLiteral("\"Kod urządzenia\";\"Slot\";\"Moduł\";\"Złącze\";\"Zacisk\";\"Nazwa\";\"Wpisana\";\"Rodzaj\";"
+                             "\"Identyfikator\""),
+              lines[0]);
+    EXPECT_EQ(QStringLiteral("\"kVOR400-P\";\"3\";\"IO.A\";\"X31\";\"2\";\"Wyłącznik;\"\"Q1\"\"\";\"tak\";"
+                             "\"wejście dwustanowe\";\"X3.text.IO.A.IN.2.2\""),
+              lines[1]);
     EXPECT_TRUE(lines[2].isEmpty());
+}
+
+// A name a spreadsheet would read as a formula is written with an apostrophe in front.
+TEST(TerminalList, CsvGuardsNamesThatLookLikeFormulas)
+{
+    TTerminal terminal;
+    terminal.code = QStringLiteral("kVOR400-P");
+    terminal.name = QStringLiteral("=HYPERLINK(\"http://x\";\"k\")");
+    terminal.module = QStringLiteral("-IO");
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("list.csv"));
+    TerminalList::WriteCsv({terminal}, false, file);
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(read.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(3, lines.size());
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(";\"'=HYPERLINK(\"\"http://x\"\";\"\"k\"\")\";"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(";\"'-IO\";"))) << lines[1].toStdString();
+}
+
+TEST(TerminalList, EveryEditableNameHasTheIdOfItsTextAsKey)
+{
+    const auto plate = PlateOf(QStringLiteral("kVOR400"));
+    Drawing::ChooseModule(*plate->model, plate->plate, 3, QStringLiteral("module.IO.A"));
+    int keyed = 0;
+    for (const TTerminal& terminal : TerminalList::TerminalsOf(*plate->model, plate->plate)) {
+        if (terminal.key.isEmpty())
+            continue;
+        ++keyed;
+        const SvgTextPtr text = plate->plate.findText(terminal.key);
+        ASSERT_TRUE(text) << terminal.key.toStdString();
+        EXPECT_EQ(text->text().trimmed(), terminal.name);
+    }
+    EXPECT_GT(keyed, 20);
 }
 
 } // namespace

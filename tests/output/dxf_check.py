@@ -1,10 +1,14 @@
 """The DXF export read back by another program: for a plate of every family, ezdxf's audit finds
-no error, the INSERTs of the terminal block are exactly the terminals the SVG export draws, the
-plate keeps its true size, and ezdxf's own rendering matches the program's rendering.
+no error and fixes nothing, the INSERTs of the terminal block are exactly the terminals the SVG
+export draws and carry the terminal list's rows as attributes, the plate keeps its true size, two
+exports are byte for byte the same, the opening view shows the plate, and ezdxf's own rendering
+matches the program's rendering.
 
 Usage: dxf_check.py VEMRA-CLI WORK-FOLDER
 """
 
+import csv
+import io
 import re
 import subprocess
 import sys
@@ -13,6 +17,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 import ezdxf
+import ezdxf.bbox
 import ezdxf.recover
 import matplotlib
 
@@ -56,6 +61,20 @@ def export(code, suffix, *extra):
     out = WORK / f"{code}.{suffix}"
     subprocess.run([CLI, "export", code, "-o", str(out), *extra], check=True, capture_output=True)
     return out
+
+
+def unguarded(text):
+    """A CSV field without the apostrophe that guards a text a spreadsheet would take for a formula."""
+    core = text.lstrip("'")
+    return text[1:] if text.startswith("'") and core[:1] in ("=", "+", "-", "@", "\t", "\r") else text
+
+
+def shown_texts(msp, layer=None):
+    """What CAD shows as text: the TEXTs and the visible attributes of the INSERTs."""
+    texts = list(msp.query("TEXT"))
+    for insert in msp.query("INSERT"):
+        texts.extend(a for a in insert.attribs if not a.is_invisible)
+    return [t for t in texts if layer is None or t.dxf.layer == layer]
 
 
 def drawn(svg_file, wanted):
@@ -171,6 +190,7 @@ class DxfOfEveryFamily(unittest.TestCase):
                 doc = ezdxf.readfile(dxf)
                 auditor = doc.audit()
                 self.assertEqual([], [str(e.message) for e in auditor.errors])
+                self.assertEqual([], [str(f.message) for f in auditor.fixes])
                 self.assertEqual(4, doc.header["$INSUNITS"])
                 self.assertEqual("AC1015", doc.dxfversion)
 
@@ -189,7 +209,7 @@ class DxfOfEveryFamily(unittest.TestCase):
         for layer in ("Obrys płyty", "Moduły", "Zaciski", "Numery zacisków", "Nazwy wejść i wyjść", "Nagłówki",
                       "Diody"):
             self.assertIn(layer, doc.layers)
-        texts = {layer: {t.dxf.text for t in msp.query(f'TEXT[layer=="{layer}"]')}
+        texts = {layer: {t.dxf.text for t in shown_texts(msp, layer)}
                  for layer in ("Numery zacisków", "Nazwy wejść i wyjść", "Nagłówki")}
         self.assertIn("15", texts["Numery zacisków"])
         self.assertIn("I201", texts["Nazwy wejść i wyjść"])
@@ -230,7 +250,7 @@ class DxfOfEveryFamily(unittest.TestCase):
         tree.write(doc_file, encoding="utf-8")
         out = WORK / "typed.dxf"
         subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
-        names = {t.dxf.text for t in ezdxf.readfile(out).modelspace().query("TEXT")}
+        names = {t.dxf.text for t in shown_texts(ezdxf.readfile(out).modelspace())}
         self.assertIn(typed, names)
 
     def test_typed_texts_show_as_typed_in_cad(self):
@@ -243,16 +263,94 @@ class DxfOfEveryFamily(unittest.TestCase):
                        capture_output=True)
         out = WORK / "typed-codes.dxf"
         subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
-        values = [t.dxf.text for t in ezdxf.readfile(out).modelspace().query("TEXT")]
+        values = [t.dxf.text for t in shown_texts(ezdxf.readfile(out).modelspace())]
         # The recovering reader turns the file's \\U+XXXX escapes into characters, as CAD does.
         doc, _ = ezdxf.recover.readfile(out)
-        texts = doc.modelspace().query("TEXT")
+        texts = shown_texts(doc.modelspace())
         for text in typed:
             with self.subTest(text=text):
                 self.assertIn(text, {cad_text(value) for value in values})
                 # ezdxf reads every percent pair as a code, an escaped one too.
                 if "%%" not in text:
                     self.assertIn(text, {t.plain_text() for t in texts})
+
+    def test_terminal_attributes_are_the_terminal_list(self):
+        for family, code in PLATES.items():
+            with self.subTest(family=family):
+                listed = WORK / f"{family}-list.csv"
+                subprocess.run([CLI, "export", code, "-o", str(listed)], check=True, capture_output=True)
+                rows = [[unguarded(field) for field in row] for row in
+                        csv.reader(io.StringIO(listed.read_bytes().decode("utf-8-sig"), newline=""), delimiter=";")]
+                header = rows[0]
+                wanted = sorted((r[header.index("Slot")], r[header.index("Złącze")], r[header.index("Zacisk")],
+                                 r[header.index("Nazwa")], r[header.index("Rodzaj")]) for r in rows[1:])
+                doc, _ = ezdxf.recover.readfile(self.files[family][0])
+                block = doc.blocks.get("terminal")
+                self.assertEqual(["SLOT", "CONNECTOR", "NUMBER", "NAME", "KIND"],
+                                 [a.dxf.tag for a in block.query("ATTDEF")])
+                got = []
+                for insert in doc.modelspace().query('INSERT[name=="terminal"]'):
+                    values = {a.dxf.tag: a.dxf.text for a in insert.attribs}
+                    got.append(tuple(values[t] for t in ("SLOT", "CONNECTOR", "NUMBER", "NAME", "KIND")))
+                    shown = {a.dxf.tag for a in insert.attribs if not a.is_invisible}
+                    self.assertTrue(shown <= {"NUMBER", "NAME"}, shown)
+                    self.assertIn("NUMBER", shown)
+                # CAD fonts have no no-break space and no minus sign: they stand as a space and a hyphen.
+                self.assertEqual(sorted(tuple(v.replace("\u00a0", " ").replace("\u2212", "-") for v in row) for row in wanted),
+                                 sorted(got))
+
+    def test_two_exports_are_byte_identical(self):
+        first = export(PLATES["kVOR600"], "dxf")
+        again = WORK / "again.dxf"
+        subprocess.run([CLI, "export", PLATES["kVOR600"], "-o", str(again)], check=True, capture_output=True)
+        self.assertEqual(first.read_bytes(), again.read_bytes())
+
+    def test_only_characters_cad_fonts_have(self):
+        doc_file = WORK / "minus.xml"
+        subprocess.run([CLI, "edit", PLATES["kVOR400"], "X5.text.IO.K.IN.1.1=\u2212Upn1=220\u00a0V ą\u2192",
+                        "--save", str(doc_file)], check=True, capture_output=True)
+        out = WORK / "minus.dxf"
+        subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
+        raw = out.read_bytes()
+        self.assertNotIn(b"\xa0", raw)
+        doc, _ = ezdxf.recover.readfile(out)
+        self.assertIn("-Upn1=220 V ą\u2192", {t.plain_text() for t in shown_texts(doc.modelspace())})
+
+    def test_long_name_stays_within_its_module(self):
+        code = PLATES["kVOR600"]
+        listed = WORK / "long-list.csv"
+        subprocess.run([CLI, "export", code, "-o", str(listed)], check=True, capture_output=True)
+        rows = list(csv.reader(io.StringIO(listed.read_bytes().decode("utf-8-sig"), newline=""), delimiter=";"))
+        slot, key = rows[0].index("Slot"), rows[0].index("Identyfikator")
+        last = max((r for r in rows[1:] if r[key]), key=lambda r: int(r[slot]))
+        long_name = "Bardzo długa nazwa sygnału wpisana przez projektanta, 0123456789 ABCDEFGHIJ"
+        doc_file = WORK / "long.xml"
+        subprocess.run([CLI, "edit", code, f"{last[key]}={long_name}", "--save", str(doc_file)], check=True,
+                       capture_output=True)
+        out = WORK / "long.dxf"
+        subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
+        doc, _ = ezdxf.recover.readfile(out)
+        for style in doc.styles:
+            style.dxf.font = FONT_TWINS.get(style.dxf.font, style.dxf.font)
+        width = doc.header["$EXTMAX"][0]
+        names = shown_texts(doc.modelspace(), "Nazwy wejść i wyjść")
+        attribute = next(t for t in names if t.dxftype() == "ATTRIB" and t.dxf.text == long_name)
+        self.assertLess(attribute.dxf.width, 1.0)
+        for text in names:
+            right = ezdxf.bbox.extents([text]).extmax.x
+            self.assertLessEqual(right, width, text.dxf.text)
+
+    def test_opening_view_shows_the_whole_plate(self):
+        for family, (dxf, _) in self.files.items():
+            with self.subTest(family=family):
+                doc = ezdxf.readfile(dxf)
+                width, height = doc.header["$EXTMAX"][0], doc.header["$EXTMAX"][1]
+                active = doc.viewports.get("*Active")[0]
+                self.assertAlmostEqual(width / 2, active.dxf.center[0])
+                self.assertAlmostEqual(height / 2, active.dxf.center[1])
+                self.assertGreaterEqual(active.dxf.height, height)
+                self.assertGreaterEqual(active.dxf.height * active.dxf.aspect_ratio, width)
+                self.assertLess(active.dxf.height, 1.2 * height)
 
     def test_dark_fills_are_solid_hatches(self):
         for family, (dxf, svg) in self.files.items():

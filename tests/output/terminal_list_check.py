@@ -1,11 +1,12 @@
 """The terminal list read back by a spreadsheet library: for a plate of every family, the XLSX
-workbook holds the same rows as the CSV file, with its header frozen, filters on and columns
+workbook holds the same rows as the CSV file (its formula-like texts guarded), with its header frozen, filters on and columns
 wide enough, and a rack has one sheet per subrack.
 
 Usage: terminal_list_check.py VEMRA-CLI WORK-FOLDER
 """
 
 import csv
+import io
 import subprocess
 import sys
 import unittest
@@ -32,10 +33,22 @@ def export(family, suffix):
     return out
 
 
+FORMULA_START = ("=", "+", "-", "@", "\t", "\r")
+
+
+def unguarded(field):
+    """A field without the apostrophe that guards a text a spreadsheet would read as a formula;
+    no field starts like a formula unguarded."""
+    assert not field.startswith(FORMULA_START), f"unguarded formula-like field {field!r}"
+    core = field.lstrip("'")
+    return field[1:] if field.startswith("'") and core.startswith(FORMULA_START) else field
+
+
 def csv_rows(path):
     raw = path.read_bytes()
     assert raw.startswith(b"\xef\xbb\xbf"), "no byte-order mark"
-    return list(csv.reader(raw[3:].decode("utf-8").splitlines(), delimiter=";"))
+    text = raw[3:].decode("utf-8")
+    return [[unguarded(field) for field in row] for row in csv.reader(io.StringIO(text, newline=""), delimiter=";")]
 
 
 def cell_text(value):

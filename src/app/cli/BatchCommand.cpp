@@ -37,7 +37,7 @@ namespace Cli {
 namespace {
 
 const char* const Usage =
-    "usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx] [--size N] [--pdfa] [--jobs N] [--json]";
+    "usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]";
 
 struct TBatchOptions {
     QString list;
@@ -55,7 +55,7 @@ QList<TDrawingFile> FormatList(const QString& aText)
     for (const QString& entry : aText.split(QLatin1Char(','))) {
         const std::optional<TDrawingFile> format = DrawingFileOfSuffix(entry.trimmed());
         if (!format)
-            throw UsageError(QStringLiteral("batch: --format takes png, jpg, svg, pdf, xml, dxf, csv or xlsx, separated by commas"));
+            throw UsageError(QStringLiteral("batch: --format takes png, jpg, svg, pdf, xml, dxf, csv, xlsx or elmt, separated by commas"));
         if (!formats.contains(*format))
             formats.append(*format);
     }

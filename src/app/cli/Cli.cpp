@@ -26,14 +26,14 @@ constexpr std::array<Command, 11> Commands{{
     {"hint", "hint CODE ID", "the hint of a field or module field of the version symbol", &Hint},
     {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
     {"edit", "edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]",
-     "run the editor's steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, undo, redo) and show the result", &Edit},
+     "run the editor's steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, undo, redo) and show the result", &Edit},
     {"export", "export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg|.pdf [options]",
      "the plate as an image, SVG or PDF (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)", &Export},
     {"save", "save CODE -o FILE.xml [--style N] [--style-io N] [--start-i/--start-o N,...]",
      "the drawing document of a code, as the editor saves it", &Save},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
     {"describe", "describe (CODE | --doc FILE.xml) [--style N]", "the description of the device, one line per paragraph", &Describe},
-    {"batch", "batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx] [--size N] [--pdfa] [--jobs N]",
+    {"batch", "batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N]",
      "export every code or drawing document listed in LIST (a file, or - for standard input) into DIR", &Batch},
 }};
 

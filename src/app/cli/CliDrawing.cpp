@@ -6,6 +6,7 @@
 #include "document/OXmlToolsDoc.h"
 #include "families/kVORFamilies.h"
 #include "output/DxfExport.h"
+#include "output/ElmtExport.h"
 #include "output/ImageExport.h"
 #include "output/PdfExport.h"
 #include "output/SvgExport.h"
@@ -74,9 +75,10 @@ void SaveDrawing(TCliDrawing& aDrawing, const QString& aFileName)
 
 namespace {
 
-constexpr std::array<std::pair<TDrawingFile, const char*>, 8> Suffixes{{
+constexpr std::array<std::pair<TDrawingFile, const char*>, 9> Suffixes{{
     {TDrawingFile::Png, "png"}, {TDrawingFile::Jpeg, "jpg"}, {TDrawingFile::Svg, "svg"}, {TDrawingFile::Pdf, "pdf"},
     {TDrawingFile::Xml, "xml"}, {TDrawingFile::Dxf, "dxf"}, {TDrawingFile::Csv, "csv"}, {TDrawingFile::Xlsx, "xlsx"},
+    {TDrawingFile::Elmt, "elmt"},
 }};
 
 } // namespace
@@ -121,6 +123,9 @@ QString WriteDrawingFile(TCliDrawing& aDrawing, TDrawingFile aType, const QStrin
     case TDrawingFile::Csv:
     case TDrawingFile::Xlsx:
         TerminalList::WriteTerminalList(model, aDrawing.plate, aFileName);
+        break;
+    case TDrawingFile::Elmt:
+        ElmtExport::WriteElmt(model, aDrawing.plate, aFileName);
         break;
     }
     return aFileName;

@@ -46,10 +46,10 @@ void ReportMessages(const TCliDrawing& aDrawing, Output& aOutput);
 void SaveDrawing(TCliDrawing& aDrawing, const QString& aFileName);
 
 // The files a drawing is written as.
-enum class TDrawingFile { Png, Jpeg, Svg, Pdf, Xml, Dxf, Csv, Xlsx };
+enum class TDrawingFile { Png, Jpeg, Svg, Pdf, Xml, Dxf, Csv, Xlsx, Elmt };
 
 // The file type of a file-name ending without its dot ("png", "jpg", "svg", "pdf", "xml", "dxf",
-// "csv", "xlsx"), in any letter case; none for any other.
+// "csv", "xlsx", "elmt"), in any letter case; none for any other.
 std::optional<TDrawingFile> DrawingFileOfSuffix(const QString& aSuffix);
 // The ending of a file type, without its dot.
 QString SuffixOfDrawingFile(TDrawingFile aType);
@@ -57,7 +57,7 @@ QString SuffixOfDrawingFile(TDrawingFile aType);
 // Writes the plate as aType under aFileName and returns the name written: images with their
 // extension set and the longer side aSize, the PDF (PDF/A-1 with aPdfA1) with the drawing's
 // title and comment, XML as the editor saves a drawing document, DXF as the CAD drawing of the
-// plate, CSV and XLSX as its terminal list. A file that cannot be written is an input error.
+// plate, CSV and XLSX as its terminal list, ELMT as an electrical CAD element. A file that cannot be written is an input error.
 QString WriteDrawingFile(TCliDrawing& aDrawing, TDrawingFile aType, const QString& aFileName, int aSize, bool aPdfA1);
 
 } // namespace Cli

@@ -7,6 +7,7 @@
 #include "app/cli/ModelOfCode.h"
 #include "document/DrawingHistory.h"
 #include "families/kVORFamilies.h"
+#include "output/TerminalNames.h"
 
 namespace Cli {
 
@@ -117,8 +118,18 @@ void SetAddress(TCliDrawing& aDrawing, const QString& aPosition, const QString& 
     Drawing::SetAddress(model, aDrawing.plate, addressID, name, address);
 }
 
+// The editor's name import from a filled-in terminal list: one step, its report on the error stream.
+void ImportNames(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aStep, Output& aOutput)
+{
+    const QString file = aStep.mid(aStep.indexOf(QLatin1Char(':')) + 1);
+    const TerminalNames::TImport import = TerminalNames::Read(*aDrawing.model, aDrawing.plate, file);
+    aHistory.Run(aStep, [&] { TerminalNames::Apply(*aDrawing.model, aDrawing.plate, import); });
+    for (const QString& line : TerminalNames::Report(import))
+        aOutput.err << PlainText(line) << '\n';
+}
+
 // One step of the editor, as the frame runs it.
-void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aStep)
+void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aStep, Output& aOutput)
 {
     if (aStep == QLatin1StringView("undo")) {
         aHistory.Stack().undo();
@@ -128,6 +139,10 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
         aHistory.Stack().redo();
         return;
     }
+    if (aStep.startsWith(QLatin1StringView("names:"))) {
+        ImportNames(aDrawing, aHistory, aStep, aOutput);
+        return;
+    }
     if (aStep.startsWith(QLatin1StringView("move:"))) {
         aHistory.Run(aStep, [&] { MoveModule(aDrawing, aStep); });
         return;
@@ -135,7 +150,7 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
     const qsizetype eq = aStep.indexOf(QLatin1Char('='));
     if (eq <= 0)
         throw UsageError(QStringLiteral("step '%1' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, "
-                                        "addr:POS=NUMBER, undo, redo").arg(aStep));
+                                        "addr:POS=NUMBER, names:FILE, undo, redo").arg(aStep));
     const QString target = aStep.left(eq);
     const QString value = aStep.mid(eq + 1);
     aHistory.Run(aStep, [&] {
@@ -169,7 +184,7 @@ int Edit(const QStringList& aArgs, Output& aOutput)
     TDrawingHistory history;
     history.Reset(model, &plate);
     for (const QString& step : steps) {
-        RunStep(*drawing, history, step);
+        RunStep(*drawing, history, step, aOutput);
         Drawing::Refresh(*model, plate, drawing->symbol);
     }
     if (!saveFile.isEmpty())

@@ -72,7 +72,7 @@ ExportOptions ParseOptions(const QStringList& aArgs)
             throw UsageError(QStringLiteral("export: unexpected argument '%1'").arg(arg));
     }
     if (options.code.isEmpty() == options.document.isEmpty() || options.file.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf|FILE.dxf|FILE.csv|FILE.xlsx "
+        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf|FILE.dxf|FILE.csv|FILE.xlsx|FILE.elmt "
                                         "[--size N] [--style N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]"));
     return options;
 }
@@ -85,7 +85,7 @@ int Export(const QStringList& aArgs, Output& aOutput)
     const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1) : QString();
     const std::optional<TDrawingFile> type = DrawingFileOfSuffix(suffix);
     if (!type || *type == TDrawingFile::Xml)
-        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv or .xlsx"));
+        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"));
     const bool image = *type == TDrawingFile::Png || *type == TDrawingFile::Jpeg;
     if (options.versionSymbol && !image && *type != TDrawingFile::Dxf)
         throw UsageError(QStringLiteral("export: the version symbol is written as .png, .jpg or .dxf"));

@@ -235,6 +235,8 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
               &TMainForm::actExportToImgExecute);
     addAction(FDocumentBar, Texts::tr("Lista zacisków..."), Texts::tr("Zapisz listę zacisków płyty we/wy"), iiCopy,
               &TMainForm::actTerminalListExecute);
+    addAction(FDocumentBar, Texts::tr("Importuj nazwy..."), Texts::tr("Wczytaj nazwy zacisków z wypełnionej listy zacisków"),
+              iiOpen, &TMainForm::actImportNamesExecute);
     FDocumentBar->addSeparator();
     FActUndo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texts::tr("Cofnij"));
     FActUndo->setToolTip(Texts::tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
@@ -604,6 +606,20 @@ void TMainForm::actTerminalListExecute()
     // A name with another ending gets the list as CSV.
     if (!TerminalList::WriteTerminalList(model, FFrame->PlateDocument(), file))
         TerminalList::WriteTerminalList(model, FFrame->PlateDocument(), ImageExport::WithExtension(file, QStringLiteral(".csv")));
+}
+
+void TMainForm::actImportNamesExecute()
+{
+    if (!FFrame->kVORModules())
+        return;
+    const QString file = QFileDialog::getOpenFileName(this, QString(), FLastFolder,
+                                                      Texts::tr("Lista zacisków (*.csv *.xlsx);;Wszystkie pliki (*.*)"));
+    if (file.isEmpty())
+        return;
+    FLastFolder = QFileInfo(file).absolutePath();
+    const QStringList report = FFrame->ImportNames(file);
+    kvMessageBox(report.join(QStringLiteral("\r\n")), QApplication::applicationName(),
+                 report.size() > 1 ? kvmb::IconWarning : kvmb::IconInformation);
 }
 
 void TMainForm::actDocWWWExecute()

@@ -82,6 +82,7 @@ public:
     void actExportToPdfExecute();
     void actExportToImgExecute();
     void actTerminalListExecute();
+    void actImportNamesExecute();
     void actDocWWWExecute();
 
     // The settings file "draw.xml": beside the program, else in the program-data folder, else

@@ -9,6 +9,7 @@
 #include "model/IToolsIntf.h"
 #include "model/Messages.h"
 #include "output/SvgExport.h"
+#include "output/TerminalNames.h"
 #include "ui/gxBalloonHint.h"
 #include "ui/kvMessageFrm.h"
 
@@ -522,6 +523,16 @@ void TSVGModulesFrame::DoEditText(const QString& aID)
     if (FOnEditText(this, aID, text, resetToDefault))
         FHistory.Run(Texts::tr("Edycja opisu"), [&] { Drawing::SetText(PlateDocument(), aID, text); });
     RefreshViews();
+}
+
+QStringList TSVGModulesFrame::ImportNames(const QString& aFileName)
+{
+    if (!FkVORModules)
+        return {};
+    const TerminalNames::TImport import = TerminalNames::Read(*FkVORModules, PlateDocument(), aFileName);
+    FHistory.Run(Texts::tr("Import nazw"), [&] { TerminalNames::Apply(*FkVORModules, PlateDocument(), import); });
+    RefreshViews();
+    return TerminalNames::Report(import);
 }
 
 void TSVGModulesFrame::DoEditAddress(const QString& aID)

@@ -62,6 +62,10 @@ public:
     // Builds the drawing from stored values; a code that cannot be repaired is reported and gives false.
     bool DoRenderSVG(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
                      int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO);
+    // Names of terminals from a filled-in terminal list, as one step of the drawing's history;
+    // returns what the import did (see TerminalNames::Report). A file that cannot be taken raises
+    // EkVORError and changes nothing.
+    QStringList ImportNames(const QString& aFileName);
     // Writes the plate as a standalone SVG file.
     void DoExportToXML(const QString& aFilename);
 
