@@ -1,7 +1,7 @@
 #include "output/DxfExport.h"
 
+#include "document/SafeFileSave.h"
 #include "output/DxfDrawing.h"
-#include "output/NamedFileSave.h"
 #include "output/SvgExport.h"
 
 #include "model/Errors.h"
@@ -393,14 +393,22 @@ QString CannotWrite()
     return QCoreApplication::translate("DxfExport", "Nie można zapisać rysunku DXF do pliku %s");
 }
 
-// The drawing written by the library to the file it opens by that name.
-void WriteFile(const DxfDrawing::TDrawing& aDrawing, const QString& aName)
+// The drawing written by the library to the file it opens by that name. The library does not
+// report failed writes, so the file is read back: a complete drawing ends with its EOF record,
+// and one cut short on a full disk does not.
+void WriteFile(const DxfDrawing::TDrawing& aDrawing, const QString& aName, const QString& aFileName)
 {
     DL_WriterA out(QFile::encodeName(aName).constData(), DL_Codes::AC1015);
     if (out.openFailed())
-        throw EkVORError(FormatMsg(CannotWrite(), {aName}));
+        throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}));
     TWriter(aDrawing, out).Write();
     out.close();
+    QFile written(aName);
+    const bool complete = written.open(QIODevice::ReadOnly) && written.size() > 8 && written.seek(written.size() - 8)
+                          && written.read(8).trimmed().endsWith("\nEOF");
+    if (!complete)
+        throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}) + QLatin1StringView("\r\n")
+                             + QCoreApplication::translate("DxfExport", "Zapis urwał się przed końcem rysunku (brak miejsca na dysku?)."));
 }
 
 } // namespace
@@ -418,7 +426,7 @@ void WriteDxf(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aF
 void WriteDrawingDxf(const SvgDocument& aDrawing, const QString& aFileName)
 {
     const DxfDrawing::TDrawing drawing = DxfDrawing::Build(aDrawing);
-    SaveFromNamedFile(aFileName, CannotWrite(), [&drawing](const QString& aName) { WriteFile(drawing, aName); });
+    SaveNamedFileSafely(aFileName, [&](const QString& aName) { WriteFile(drawing, aName, aFileName); });
 }
 
 } // namespace DxfExport
