@@ -197,7 +197,8 @@ QString ParseFault(const QByteArray& aData, const pugi::xml_parse_result& aResul
         what = Texts::tr("błąd składni XML");
         break;
     }
-    if (offset >= aData.size() && aResult.status == pugi::status_end_element_mismatch)
+    // An element still open at the last character: the file was cut short.
+    if (offset + 1 >= aData.trimmed().size() && aResult.status == pugi::status_end_element_mismatch)
         what = Texts::tr("plik urywa się przed końcem elementu");
     return FormatMsg(Texts::tr("Wiersz %s, kolumna %s: %s."), {QString::number(line), QString::number(column), what});
 }

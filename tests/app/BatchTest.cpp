@@ -323,7 +323,12 @@ QList<qint64> WorkersOf(const QString& aFolder)
         const qint64 process = entry.toLongLong(&ok);
         if (!ok)
             continue;
-        const QByteArray command = CliProcessRead(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        // The system's files of a process tell no size: read until their end.
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        QByteArray command;
+        if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            for (QByteArray piece = file.read(4096); !piece.isEmpty(); piece = file.read(4096))
+                command += piece;
         if (command.contains("--worker") && command.contains(QFile::encodeName(aFolder)))
             workers.append(process);
     }
@@ -342,13 +347,14 @@ TEST_F(BatchRun, WorkersEndWithTheirBatchAndLeaveNoPartFile)
         batch.start(QStringLiteral(VEMRA_CLI), {QStringLiteral("batch"), QStringLiteral("-"), QStringLiteral("-o"), FOut,
                                                 QStringLiteral("--size"), QStringLiteral("6000"), QStringLiteral("--jobs"), QStringLiteral("2")});
         batch.write(list);
+        batch.waitForBytesWritten();
         batch.closeWriteChannel();
         // Signalled while the workers paint.
         QElapsedTimer waited;
         waited.start();
         while (WorkersOf(FOut).size() < 2 && waited.elapsed() < 20000)
             QThread::msleep(50);
-        ASSERT_EQ(WorkersOf(FOut).size(), 2) << "the workers did not start";
+        ASSERT_EQ(WorkersOf(FOut).size(), 2) << "the workers did not start: " << batch.readAllStandardError().toStdString();
         QThread::msleep(1500);
         kill(pid_t(batch.processId()), signal);
         ASSERT_TRUE(batch.waitForFinished(20000));
