@@ -285,10 +285,13 @@ TEST_F(HostileInputTest, EndlessWordsAndDeepTranslucentGroupsEndInTimeWithAPictu
         else
             EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     }
-    // The nested translucent groups still show their square (not an empty picture).
+    // The nested translucent groups still show their square (not an empty picture), with the
+    // opacity of all of them: 0.99 to the 199th is 0.135 of full cover.
     const QImage picture(File("opacity.png"));
     ASSERT_FALSE(picture.isNull());
-    EXPECT_GT(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 100);
+    const int alpha = qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2));
+    EXPECT_GE(alpha, 31);
+    EXPECT_LE(alpha, 37);
     EXPECT_FALSE(QFile::exists(File("siblings.png")));
 }
 
