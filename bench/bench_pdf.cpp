@@ -41,5 +41,20 @@ int main(int argc, char* argv[])
         std::printf("  %-8s ComposePdf: median %4.0f ms (goal < 1000), size %4lld kB (goal < 300)\n",
                     pdfA ? "PDF/A-1b" : "PDF", ms, static_cast<long long>(QFileInfo(name).size() / 1024));
     }
+
+    // Text laid out line by line costs time in proportion to its length, also for one endless word.
+    std::printf("PDF with an unbroken word as title and as comment\n");
+    for (const int length : {100000, 1000000}) {
+        const QString word(length, QLatin1Char('W'));
+        const QString name = QDir(folder).filePath(QStringLiteral("long-word.pdf"));
+        bool written = false;
+        const double titleMs = MedianMs(1, [&] { written = PdfExport::ComposePdf(model, plate, word, comment, false, name); });
+        if (!written)
+            return 1;
+        const double commentMs = MedianMs(1, [&] { written = PdfExport::ComposePdf(model, plate, title, word, false, name); });
+        if (!written)
+            return 1;
+        std::printf("  %7d characters: title %6.0f ms, comment %6.0f ms (goal < 5000 for 1 000 000)\n", length, titleMs, commentMs);
+    }
     return 0;
 }

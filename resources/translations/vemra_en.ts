@@ -11,6 +11,14 @@
         <source>Numery początkowe &quot;%s&quot; spoza zakresu 0–%s zastąpiono domyślnymi.</source>
         <translation>Start numbers &quot;%s&quot; outside the range 0–%s replaced by the defaults.</translation>
     </message>
+    <message>
+        <source>Styl wersji %s (styleVer) spoza zakresu zastąpiono stylem %s.</source>
+        <translation>Style version %s (styleVer) out of range was replaced by style %s.</translation>
+    </message>
+    <message>
+        <source>Styl numeracji wejść i wyjść %s (styleIO) spoza zakresu zastąpiono stylem %s.</source>
+        <translation>Input and output numbering style %s (styleIO) out of range was replaced by style %s.</translation>
+    </message>
 </context>
 <context>
     <name>DxfExport</name>
@@ -45,6 +53,10 @@
     <message>
         <source>Nie można zapisać rysunku DXF do pliku %s</source>
         <translation>Cannot write the DXF drawing to the file %s</translation>
+    </message>
+    <message>
+        <source>Zapis urwał się przed końcem rysunku (brak miejsca na dysku?).</source>
+        <translation>Writing stopped before the end of the drawing (is the disk full?).</translation>
     </message>
 </context>
 <context>
@@ -105,6 +117,50 @@
 %s</source>
         <translation>Stream write error.<byte value="xd"/>
 %s</translation>
+    </message>
+    <message>
+        <source>zabrakło pamięci</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy znacznik</source>
+        <translation>invalid tag</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy atrybut</source>
+        <translation>invalid attribute</translation>
+    </message>
+    <message>
+        <source>znacznik zamykający nie pasuje do otwierającego</source>
+        <translation>the closing tag does not match the opening one</translation>
+    </message>
+    <message>
+        <source>brak elementu głównego</source>
+        <translation>no root element</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy znacznik zamykający</source>
+        <translation>invalid closing tag</translation>
+    </message>
+    <message>
+        <source>błąd składni XML</source>
+        <translation>XML syntax error</translation>
+    </message>
+    <message>
+        <source>plik urywa się przed końcem elementu</source>
+        <translation>the file ends before the end of an element</translation>
+    </message>
+    <message>
+        <source>Wiersz %s, kolumna %s: %s.</source>
+        <translation>Line %s, column %s: %s.</translation>
+    </message>
+    <message>
+        <source>Plik nie zawiera żadnego elementu.</source>
+        <translation>The file holds no element.</translation>
+    </message>
+    <message>
+        <source>Elementy są zagnieżdżone zbyt głęboko.</source>
+        <translation>The elements are nested too deeply.</translation>
     </message>
 </context>
 <context>
@@ -194,6 +250,50 @@
 %s</source>
         <translation>Cannot save file %s.<byte value="xd"/>
 %s</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>to jest potok (FIFO)</source>
+        <translation>it is a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>to jest gniazdo</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>to jest urządzenie</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %s: %s; zapisywane są tylko zwykłe pliki.</source>
+        <translation>Cannot save the file %s: %s; only regular files are written.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %s: plik jest tylko do odczytu.</source>
+        <translation>Cannot save the file %s: the file is read-only.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %s: brak prawa zapisu.<byte value="xd"/>
+%s</source>
+        <translation>Cannot save the file %s: no permission to write.<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %s: plik należy do innego użytkownika.<byte value="xd"/>
+%s</source>
+        <translation>Cannot save the file %s: the file belongs to another user.<byte value="xd"/>
+%s</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %s: plik ma jeszcze %s inne nazwy (dowiązania twarde), a zapis rozdzieliłby je. Zapis w miejscu zmienia plik pod wszystkimi nazwami.</source>
+        <translation>Cannot save the file %s: it has %s other names (hard links), which a save would split. Writing in place changes the file under all its names.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +719,18 @@ Export anyway?</translation>
     <message>
         <source>Identyfikator</source>
         <translation>Key</translation>
+    </message>
+    <message>
+        <source>Zabrakło pamięci.</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku pomocniczego w folderze plików tymczasowych%1.</source>
+        <translation>Cannot write a helper file in the folder of temporary files%1.</translation>
+    </message>
+    <message>
+        <source>Zapis skoroszytu nie powiódł się%1.</source>
+        <translation>Writing the workbook failed%1.</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3117,28 @@ Please contact the manufacturer!</translation>
     <message>
         <source>%1: elementy zagnieżdżone głębiej niż %2 poziomów</source>
         <translation>%1: elements nested deeper than %2 levels</translation>
+    </message>
+</context>
+<context>
+    <name>kvor::svg::SvgRenderer</name>
+    <message>
+        <source>Rysunek wymaga zbyt wielu obrazów pośrednich dla grup z przezroczystością (ponad %1 MB).</source>
+        <translation>The drawing needs too many intermediate images for translucent groups (over %1 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>kvor::svg::SvgScene</name>
+    <message>
+        <source>viewBox &quot;%1&quot; nie wyznacza obszaru rysunku (potrzebne są cztery liczby, szerokość i wysokość większe od zera)</source>
+        <translation>viewBox &quot;%1&quot; gives the drawing no area (four numbers are needed, width and height above zero)</translation>
+    </message>
+    <message>
+        <source>element use odwołuje się do &quot;%1&quot;, w którym sam się znajduje</source>
+        <translation>a use element refers to &quot;%1&quot;, which contains it</translation>
+    </message>
+    <message>
+        <source>odwołania use (&quot;%1&quot;) zagnieżdżone głębiej niż %2 poziomy</source>
+        <translation>use references (&quot;%1&quot;) nested deeper than %2 levels</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "document/SafeFileSave.h"
 #include "document/ToolsHeader.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vemra-cli"));
     SetToolsHeaderValues(QCoreApplication::applicationName());
+    // Interrupted, the tool leaves the file it was writing as it was, without a temporary beside it.
+    RemoveTemporaryFilesOnSignals();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int code = Cli::Run(args, out, err);

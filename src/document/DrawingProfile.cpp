@@ -124,4 +124,21 @@ TStoredDrawing Read(const IToolsDocument& aDoc, TToolsNode aProfile)
     return stored;
 }
 
+QStringList StyleMessages(const TStoredDrawing& aStored, TkVORModules& aModel, bool aStyleAsked)
+{
+    QStringList messages;
+    TStrings versions;
+    aModel.StyleVersions(versions);
+    bool known = versions.Count() == 0 && aStored.styleVersion == 0;
+    for (int i = 0; i < versions.Count(); ++i)
+        known = known || versions.Object(i) == aStored.styleVersion;
+    if (!known && !aStyleAsked)
+        messages.append(FormatMsg(ProfileTexts::tr("Styl wersji %s (styleVer) spoza zakresu zastąpiono stylem %s."),
+                                  {QString::number(aStored.styleVersion), QString::number(aModel.StyleVersion())}));
+    if (aModel.StyleIO() != aStored.styleIO)
+        messages.append(FormatMsg(ProfileTexts::tr("Styl numeracji wejść i wyjść %s (styleIO) spoza zakresu zastąpiono stylem %s."),
+                                  {QString::number(aStored.styleIO), QString::number(aModel.StyleIO())}));
+    return messages;
+}
+
 } // namespace DrawingProfile

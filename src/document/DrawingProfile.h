@@ -38,6 +38,11 @@ void Write(IToolsDocument& aDoc, TToolsNode aProfile, TkVORModules& aModel, cons
 // Reads what a profile stores; missing elements read as empty or 0.
 TStoredDrawing Read(const IToolsDocument& aDoc, TToolsNode aProfile);
 
+// The messages for the styles of aStored that aModel, built from it, could not take and
+// replaced by its own: a style version the family does not have (unless aStyleAsked, the
+// caller's choice, replaced it), a numbering style it does not know.
+QStringList StyleMessages(const TStoredDrawing& aStored, TkVORModules& aModel, bool aStyleAsked);
+
 // Start numbers stored as comma text: items separated by commas or blanks; when any item is
 // not an integer from 0 to MaxStartNumber the whole list is empty.
 QList<int> StartNumbers(const QString& aCommaText);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -163,6 +164,45 @@ void MergeSort(std::vector<TToolsNode>& aItems, const TToolsDocumentNodeCompare&
     throw EAssertionFailed("IToolsDocument.SetValue: the node cannot carry text");
 }
 
+// Where and why the parser stopped, in the program's words: line and column of the place
+// (counted in the bytes read; the data is UTF-8 or close to it where documents are concerned).
+QString ParseFault(const QByteArray& aData, const pugi::xml_parse_result& aResult)
+{
+    const qsizetype offset = std::clamp<qsizetype>(qsizetype(aResult.offset), 0, aData.size());
+    const qsizetype lineStart = aData.lastIndexOf('\n', offset - 1) + 1;
+    const qsizetype line = aData.left(offset).count('\n') + 1;
+    const qsizetype column = QString::fromUtf8(aData.constData() + lineStart, offset - lineStart).size() + 1;
+    QString what;
+    switch (aResult.status) {
+    case pugi::status_out_of_memory:
+        what = Texts::tr("zabrakło pamięci");
+        break;
+    case pugi::status_unrecognized_tag:
+    case pugi::status_bad_start_element:
+        what = Texts::tr("nieprawidłowy znacznik");
+        break;
+    case pugi::status_bad_attribute:
+        what = Texts::tr("nieprawidłowy atrybut");
+        break;
+    case pugi::status_end_element_mismatch:
+        what = Texts::tr("znacznik zamykający nie pasuje do otwierającego");
+        break;
+    case pugi::status_no_document_element:
+        what = Texts::tr("brak elementu głównego");
+        break;
+    case pugi::status_bad_end_element:
+        what = Texts::tr("nieprawidłowy znacznik zamykający");
+        break;
+    default:
+        what = Texts::tr("błąd składni XML");
+        break;
+    }
+    // An element still open at the last character: the file was cut short.
+    if (offset + 1 >= aData.trimmed().size() && aResult.status == pugi::status_end_element_mismatch)
+        what = Texts::tr("plik urywa się przed końcem elementu");
+    return FormatMsg(Texts::tr("Wiersz %s, kolumna %s: %s."), {QString::number(line), QString::number(column), what});
+}
+
 // A character reference to U+0000 ("&#0;", "&#x00;") is decoded into a NUL, which ends the
 // text it stands in and cuts off the rest. NUL is no character of XML: it is dropped. (Our own
 // writer never writes CDATA, so a literal "&#0;" there is not worth telling apart.)
@@ -250,12 +290,15 @@ std::shared_ptr<TOXmlToolsDocument> TOXmlToolsDocument::CreateFromXML(const QStr
     return document;
 }
 
-bool TOXmlToolsDocument::LoadBuffer(const QByteArray& aData, pugi::xml_encoding aEncoding)
+bool TOXmlToolsDocument::LoadBuffer(const QByteArray& aData, pugi::xml_encoding aEncoding, QString* aReason)
 {
     const QByteArray data = WithoutNulReferences(aData);
     const pugi::xml_parse_result result = XML.load_buffer(data.constData(), std::size_t(data.size()), kParseOptions, aEncoding);
     if (result && XML.document_element() && NestingWithin(XML, kMaxNestingDepth))
         return true;
+    if (aReason)
+        *aReason = !result ? ParseFault(data, result) : !XML.document_element() ? Texts::tr("Plik nie zawiera żadnego elementu.")
+                                                                                  : Texts::tr("Elementy są zagnieżdżone zbyt głęboko.");
     XML.reset();
     return false;
 }
@@ -266,7 +309,7 @@ bool TOXmlToolsDocument::LoadFile(const QString& aFileName, QString& aRefusal)
         return false;
     const kvor::svg::InputFile file = kvor::svg::readInputFile(aFileName);
     aRefusal = file.error;
-    return file.error.isEmpty() && LoadBuffer(file.data, pugi::encoding_auto);
+    return file.error.isEmpty() && LoadBuffer(file.data, pugi::encoding_auto, &aRefusal);
 }
 
 void TOXmlToolsDocument::CheckRoot(const QString& aSourceName, const QString& aRootNodeName)

@@ -170,7 +170,7 @@ private:
     TOXmlToolsDocument();
 
     void InitWriterSettings();
-    bool LoadBuffer(const QByteArray& aData, pugi::xml_encoding aEncoding);
+    bool LoadBuffer(const QByteArray& aData, pugi::xml_encoding aEncoding, QString* aReason = nullptr);
     // False when the file is missing or not a document; aRefusal then says why an existing
     // file was not read (too large, not a regular file).
     bool LoadFile(const QString& aFileName, QString& aRefusal);

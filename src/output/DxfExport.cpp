@@ -1,7 +1,7 @@
 #include "output/DxfExport.h"
 
+#include "document/SafeFileSave.h"
 #include "output/DxfDrawing.h"
-#include "output/NamedFileSave.h"
 #include "output/SvgExport.h"
 #include "output/TerminalList.h"
 
@@ -623,14 +623,22 @@ QString CannotWrite()
     return QCoreApplication::translate("DxfExport", "Nie można zapisać rysunku DXF do pliku %s");
 }
 
-// The drawing written by the library to the file it opens by that name.
-void WriteFile(const DxfDrawing::TDrawing& aDrawing, const QString& aName)
+// The drawing written by the library to the file it opens by that name. The library does not
+// report failed writes, so the file is read back: a complete drawing ends with its EOF record,
+// and one cut short on a full disk does not.
+void WriteFile(const DxfDrawing::TDrawing& aDrawing, const QString& aName, const QString& aFileName)
 {
     TOwningWriter out(QFile::encodeName(aName).constData(), DL_Codes::AC1015);
     if (out.openFailed())
-        throw EkVORError(FormatMsg(CannotWrite(), {aName}));
+        throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}));
     TWriter(aDrawing, out).Write();
     out.close();
+    QFile written(aName);
+    const bool complete = written.open(QIODevice::ReadOnly) && written.size() > 8 && written.seek(written.size() - 8)
+                          && written.read(8).trimmed().endsWith("\nEOF");
+    if (!complete)
+        throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}) + QLatin1StringView("\r\n")
+                             + QCoreApplication::translate("DxfExport", "Zapis urwał się przed końcem rysunku (brak miejsca na dysku?)."));
 }
 
 // Every terminal's INSERT carries its row of the terminal list; the number and the name stand
@@ -671,13 +679,13 @@ DxfDrawing::TDrawing PlateDrawing(TkVORModules& aModel, const SvgDocument& aPlat
 void WriteDxf(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
 {
     const DxfDrawing::TDrawing drawing = PlateDrawing(aModel, aPlate);
-    SaveFromNamedFile(aFileName, CannotWrite(), [&drawing](const QString& aName) { WriteFile(drawing, aName); });
+    SaveNamedFileSafely(aFileName, [&](const QString& aName) { WriteFile(drawing, aName, aFileName); });
 }
 
 void WriteDrawingDxf(const SvgDocument& aDrawing, const QString& aFileName)
 {
     const DxfDrawing::TDrawing drawing = DxfDrawing::Build(aDrawing);
-    SaveFromNamedFile(aFileName, CannotWrite(), [&drawing](const QString& aName) { WriteFile(drawing, aName); });
+    SaveNamedFileSafely(aFileName, [&](const QString& aName) { WriteFile(drawing, aName, aFileName); });
 }
 
 } // namespace DxfExport

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <new>
+
 namespace ImageExport {
 
 namespace {
@@ -34,11 +36,19 @@ QString WriteDrawingImage(TkVORModules& aModel, SvgDocument& aDrawing, const QSt
 
 } // namespace
 
-void SaveImage(const QImage& aImage, const QString& aFileName, const char* aFormat)
+void SavePngImage(const QImage& aImage, const QString& aFileName)
 {
+    // Our own encoder, as for the exports: its failures are the safe writer's, in our words.
     SaveFileSafely(aFileName, false, [&](QIODevice& aFile) {
-        if (!aImage.save(&aFile, aFormat))
-            throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}) + QLatin1String("\r\n") + aFile.errorString());
+        BandedRender::TImageBand band;
+        band.Rows = aImage.height();
+        band.Last = true;
+        band.Pixels = aImage.convertToFormat(TPngBandWriter::BandFormat);
+        if (band.Pixels.isNull())
+            throw std::bad_alloc();
+        TPngBandWriter writer(aFile, aImage.size());
+        writer.Prepare(band);
+        writer.Write(band);
     });
 }
 

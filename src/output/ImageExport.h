@@ -14,9 +14,9 @@ inline constexpr int DefaultImageSize = 4800;
 // a name that already ends in it, in any case, is kept as typed.
 QString WithExtension(const QString& aFileName, const QString& aExtension);
 
-// Encodes aImage as aFormat ("PNG", "JPEG") into aFileName through the safe writer: the file
-// is the old one or the new one, whole. Raises EkVORFileError when it cannot be written.
-void SaveImage(const QImage& aImage, const QString& aFileName, const char* aFormat);
+// Encodes aImage as PNG into aFileName through the safe writer: the file is the old one or the
+// new one, whole. Raises EkVORFileError when it cannot be written.
+void SavePngImage(const QImage& aImage, const QString& aFileName);
 
 enum class TImageType { Png, Jpeg };
 

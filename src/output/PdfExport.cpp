@@ -223,7 +223,7 @@ QStringList CommentLines(const QString& aComment)
 }
 
 bool ComposePdf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitle, const QString& aComment,
-                bool aPdfA1, const QString& aFileName)
+                bool aPdfA1, const QString& aFileName, QString* aError)
 {
     const TExportMode exportMode(aModel);
     aModel.SetTitle(aTitle);
@@ -246,7 +246,7 @@ bool ComposePdf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTit
     pdf.SetPdfA1(aPdfA1);
     pdf.SetTitle(MetadataTitle(title, aModel.Version()));
     ComposePages(pdf, aModel, aDrawing, title, text, pageCount);
-    return pdf.SaveToFile(aFileName);
+    return pdf.SaveToFile(aFileName, aError);
 }
 
 } // namespace PdfExport

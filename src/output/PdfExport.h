@@ -18,10 +18,11 @@ QStringList CommentLines(const QString& aComment);
 
 // Composes the PDF of aDrawing (the plate composed from aModel) and writes it to aFileName,
 // PDF/A-1b when aPdfA1. The model takes aTitle and aComment as its Title and Comment.
-// Returns false when the file cannot be written. The family's description is made first:
+// Returns false when the file cannot be written; aError (when given) then receives the message
+// that names the file and the system's reason. The family's description is made first:
 // its EkVORError propagates before anything is written. EditMode is off while composing and
 // the drawing's project view hidden while it is painted; both are restored, also on failure.
 bool ComposePdf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitle, const QString& aComment,
-                bool aPdfA1, const QString& aFileName);
+                bool aPdfA1, const QString& aFileName, QString* aError = nullptr);
 
 } // namespace PdfExport

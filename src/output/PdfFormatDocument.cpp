@@ -87,12 +87,14 @@ QByteArray TPdfFormatDocumentGDI::Finish()
     return FOutput.data();
 }
 
-bool TPdfFormatDocumentGDI::SaveToFile(const QString& aFileName)
+bool TPdfFormatDocumentGDI::SaveToFile(const QString& aFileName, QString* aError)
 {
     const QByteArray pdf = Finish();
     try {
         SaveBytesSafely(aFileName, pdf);
-    } catch (const EkVORFileError&) {
+    } catch (const EkVORFileError& error) {
+        if (aError)
+            *aError = error.Message();
         return false;
     }
     return true;

@@ -103,8 +103,8 @@ public:
     // The PDF as written so far; finishes the document (no page can be added afterwards).
     QByteArray Finish();
     // Finishes the document and writes it to aFileName through a temporary file; false when
-    // the file cannot be written.
-    bool SaveToFile(const QString& aFileName);
+    // the file cannot be written, and then aError (when given) holds why.
+    bool SaveToFile(const QString& aFileName, QString* aError = nullptr);
 
     // Measures.
     int ScreenLogPixels() const { return FDPI; }

@@ -5,6 +5,8 @@
 #include "output/PdfMarkup.h"
 #include "output/PdfUnits.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 using PdfMarkup::TTag;
@@ -19,14 +21,6 @@ QRect Unite(const QRect& aA, const QRect& aB)
     if (aA.isEmpty())
         return aB.isEmpty() ? aA : aB;
     return aB.isEmpty() ? aA : aA.united(aB);
-}
-
-QString WithoutLeadingBlanks(const QString& aText)
-{
-    qsizetype i = 0;
-    while (i < aText.size() && aText.at(i) == Blank)
-        ++i;
-    return aText.mid(i);
 }
 
 // Restores the clip rectangle however a text box ends.
@@ -157,71 +151,106 @@ int TPdfFormatDocumentGDI::GluedWidth(const QStringList& aTokens, qsizetype aFro
 void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText, int aGluedWidth, bool aInWord)
 {
     const QFontMetrics metrics = Metrics();
-    const auto place = [&](const QString& aPiece) {
-        const QRect piece(FCarriage, QSize(metrics.horizontalAdvance(aPiece), metrics.ascent() + metrics.descent()));
-        if (!aState.CalcOnly && piece.intersects(FClipRect))
-            DrawPiece(aPiece, FCarriage);
-        aState.Lines.last() = Unite(aState.Lines.last(), piece);
-        FCarriage.rx() += piece.width();
+    // Pieces of the text are measured where they stand, never copied or measured with the
+    // whole rest behind them, and each length once: the work per line stays within the line,
+    // and a text of a million characters is laid out in time proportional to its length.
+    qsizetype pos = 0;
+    std::map<qsizetype, int> measured; // width of the first n characters from pos
+    const auto width = [&](qsizetype aLength) {
+        const auto known = measured.find(aLength);
+        if (known != measured.end())
+            return known->second;
+        const int advance = metrics.horizontalAdvance(QString::fromRawData(aText.constData() + pos, aLength));
+        measured.emplace(aLength, advance);
+        return advance;
+    };
+    const auto place = [&](qsizetype aLength) {
+        const QRect box(FCarriage, QSize(width(aLength), metrics.ascent() + metrics.descent()));
+        if (!aState.CalcOnly && box.intersects(FClipRect))
+            DrawPiece(aText.mid(pos, aLength), FCarriage);
+        aState.Lines.last() = Unite(aState.Lines.last(), box);
+        FCarriage.rx() += box.width();
     };
     const auto room = [&] { return aState.Right - FCarriage.x(); };
+    const auto advance = [&](qsizetype aLength) {
+        pos += aLength;
+        measured.clear();
+    };
 
-    QString text = aText;
+    // The word at the end of the text goes on with the tokens after it (a symbol and its
+    // subscript): it moves to the next line together with them, unless it starts a line,
+    // where moving no longer helps. Whether a blank is still ahead is known from the last one.
+    const qsizetype lastBlank = aText.lastIndexOf(Blank);
     bool inWord = aInWord;
-    while (!text.isEmpty()) {
-        // The word at the end of the text goes on with the tokens after it (a symbol and its
-        // subscript): it moves to the next line together with them, unless it starts a line,
-        // where moving no longer helps.
-        const bool wordStartsLine = FCarriage.x() <= aState.Start && text.indexOf(Blank) < 0;
+    while (pos < aText.size()) {
+        const qsizetype rest = aText.size() - pos;
+        const bool wordStartsLine = FCarriage.x() <= aState.Start && lastBlank < pos;
         const int glued = wordStartsLine ? 0 : aGluedWidth;
-        // The longest part before a blank that fits, found from the front and measuring no
-        // more than one line: measuring the whole rest of a long comment for every line or
-        // word stalls the export.
-        QString part;
-        bool cutFits = false;
-        bool everyCutFits = true;
-        for (qsizetype cut = text.indexOf(Blank); cut >= 0; cut = text.indexOf(Blank, cut + 1)) {
-            QString candidate = text.left(cut);
-            if (metrics.horizontalAdvance(candidate) > room()) {
-                everyCutFits = false;
-                break;
-            }
-            part = std::move(candidate);
-            cutFits = true;
-        }
-        if (everyCutFits && metrics.horizontalAdvance(text) + glued <= room()) {
-            place(text);
+        // A window of the rest that is known not to fit (or all of the rest): guessed from the
+        // average character and doubled while it still fits.
+        qsizetype window = std::min(rest, std::max<qsizetype>(16, 2 * qsizetype(qMax(0, room())) / qMax(1, metrics.averageCharWidth())));
+        while (window < rest && width(window) <= room())
+            window = std::min(rest, window * 2);
+        if (window == rest && width(rest) + glued <= room()) {
+            place(rest);
             return;
         }
-        if (inWord && (!cutFits || part.isEmpty())) {
+        // The longest part before a blank that fits; a blank beyond the window cannot end one.
+        const QStringView inWindow = QStringView(aText).mid(pos, window);
+        qsizetype part = -1;
+        for (qsizetype cut = inWindow.indexOf(Blank); cut >= 0; cut = inWindow.indexOf(Blank, cut + 1)) {
+            if (width(cut) > room())
+                break;
+            part = cut;
+        }
+        if (inWord && part <= 0) {
             // The rest of a word begun by the text before: it stays on the word's line.
-            const qsizetype blank = text.indexOf(Blank);
-            place(blank < 0 ? text : text.left(blank));
-            text = blank < 0 ? QString() : text.mid(blank);
+            const qsizetype blank = QStringView(aText).mid(pos).indexOf(Blank);
+            const qsizetype wordRest = blank < 0 ? rest : blank;
+            place(wordRest);
+            advance(wordRest);
             inWord = false;
             continue;
         }
         inWord = false;
-        if (cutFits) {
-            if (!part.isEmpty())
+        if (part >= 0) {
+            if (part > 0)
                 place(part);
             NewFlowLine(aState);
-            text = WithoutLeadingBlanks(text.mid(part.size()));
+            qsizetype blanks = part;
+            while (pos + blanks < aText.size() && aText.at(pos + blanks) == Blank)
+                ++blanks;
+            advance(blanks);
         } else if (FCarriage.x() > aState.Start) {
             NewFlowLine(aState);
         } else {
             // A word wider than the whole column: as much of it as the line holds, the rest
-            // on the next lines, so that nothing runs off the page.
-            const qsizetype word = text.indexOf(Blank) < 0 ? text.size() : text.indexOf(Blank);
-            qsizetype fits = 1;
-            while (fits < word && metrics.horizontalAdvance(text.left(fits + 1)) <= room())
-                ++fits;
-            if (fits < word && text.at(fits - 1).isHighSurrogate())
+            // on the next lines, so that nothing runs off the page. The first guess is the
+            // window's share that fits, its neighbour confirms it; halving finds the rest.
+            const qsizetype blank = inWindow.indexOf(Blank);
+            const qsizetype limit = blank < 0 ? window : blank;
+            const bool wordEndsInWindow = blank >= 0 || window == rest;
+            qsizetype low = 1;
+            qsizetype high = limit;
+            const auto test = [&](qsizetype aLength) {
+                if (width(aLength) <= room())
+                    low = std::max(low, aLength);
+                else
+                    high = std::min(high, aLength - 1);
+            };
+            const qsizetype guess = std::clamp<qsizetype>(window * qMax(0, room()) / qMax(1, width(window)), 1, limit);
+            test(guess);
+            if (low < high)
+                test(low == guess ? guess + 1 : guess - 1);
+            while (low < high)
+                test((low + high + 1) / 2);
+            qsizetype fits = low;
+            if ((fits < limit || !wordEndsInWindow) && aText.at(pos + fits - 1).isHighSurrogate())
                 fits = fits > 1 ? fits - 1 : fits + 1;
-            place(text.left(fits));
-            if (fits < text.size())
+            place(fits);
+            if (fits < rest)
                 NewFlowLine(aState);
-            text = text.mid(fits);
+            advance(fits);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "document/SafeFileSave.h"
 #include "families/kVOR600/kVOR600Modules.h"
 #include "output/CsvText.h"
-#include "output/NamedFileSave.h"
 
 #include "model/Errors.h"
 #include "model/Format.h"
@@ -19,7 +18,12 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -178,6 +182,52 @@ QString CannotWrite()
     return QCoreApplication::translate("TerminalList", "Nie można zapisać listy zacisków do pliku %s");
 }
 
+QString SystemReason(int aError)
+{
+    return QString::fromLocal8Bit(std::strerror(aError));
+}
+
+// Why the workbook could not be written, in the program's words and the system's reason.
+QString XlsxReason(lxw_error aError, int aSystemError)
+{
+    const QString system = aSystemError != 0 ? QLatin1StringView(" (") + SystemReason(aSystemError) + QLatin1Char(')') : QString();
+    switch (aError) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QCoreApplication::translate("TerminalList", "Zabrakło pamięci.");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QCoreApplication::translate("TerminalList", "Nie można zapisać pliku pomocniczego w folderze plików tymczasowych%1.").arg(system);
+    default:
+        return QCoreApplication::translate("TerminalList", "Zapis skoroszytu nie powiódł się%1.").arg(system);
+    }
+}
+
+// The library prints its own errors on the standard error stream; the program reports them in
+// its words instead, so the stream is closed to the library while it works.
+class TQuietLibrary {
+public:
+    TQuietLibrary() : FSaved(dup(STDERR_FILENO))
+    {
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nothing >= 0) {
+            dup2(nothing, STDERR_FILENO);
+            close(nothing);
+        }
+    }
+    ~TQuietLibrary()
+    {
+        if (FSaved >= 0) {
+            dup2(FSaved, STDERR_FILENO);
+            close(FSaved);
+        }
+    }
+    TQuietLibrary(const TQuietLibrary&) = delete;
+    TQuietLibrary& operator=(const TQuietLibrary&) = delete;
+
+private:
+    int FSaved;
+};
+
 // The sheets of a workbook: one for the plate, or one per subrack of a rack.
 std::map<int, std::vector<const TTerminal*>> Sheets(const std::vector<TTerminal>& aTerminals)
 {
@@ -325,16 +375,19 @@ void WriteXlsx(const std::vector<TTerminal>& aTerminals, bool aRack, const QStri
     auto sheets = Sheets(aTerminals);
     if (sheets.empty())
         sheets[0] = {};
-    SaveFromNamedFile(aFileName, CannotWrite(), [&](const QString& aName) {
+    SaveNamedFileSafely(aFileName, [&](const QString& aName) {
+        const TQuietLibrary quiet;
         lxw_workbook* book = workbook_new(QFile::encodeName(aName).constData());
         if (!book)
-            throw EkVORError(FormatMsg(CannotWrite(), {aFileName}));
+            throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}) + QLatin1StringView("\r\n") + SystemReason(errno));
         lxw_format* bold = workbook_add_format(book);
         format_set_bold(bold);
         for (const auto& [subrack, rows] : sheets)
             FillSheet(book, bold, SheetName(subrack), rows, columns);
-        if (workbook_close(book) != LXW_NO_ERROR)
-            throw EkVORError(FormatMsg(CannotWrite(), {aFileName}));
+        errno = 0;
+        const lxw_error error = workbook_close(book);
+        if (error != LXW_NO_ERROR)
+            throw EkVORFileError(FormatMsg(CannotWrite(), {aFileName}) + QLatin1StringView("\r\n") + XlsxReason(error, errno));
     });
 }
 

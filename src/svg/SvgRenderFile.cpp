@@ -3,6 +3,7 @@
 #include "SvgDocument.h"
 #include "SvgError.h"
 #include "SvgRenderer.h"
+#include "SvgScene.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,11 @@ QImage renderSvgFile(const QString& inputPath, int longerSide) {
         throw SvgError(QCoreApplication::translate("kvor::svg", "Nieprawidłowy rozmiar obrazu: %1").arg(longerSide));
     SvgDocument document;
     document.loadFromFile(inputPath);
+    // What the document asks for and cannot be drawn makes no picture: a silent part-picture
+    // would pass for the one asked for.
+    const QStringList problems = SvgScene::of(document)->problems();
+    if (!problems.isEmpty())
+        throw SvgError(QStringLiteral("%1: %2").arg(inputPath, problems.first()));
     // A drawing without area (a view box or size of zero, or too thin to reach one pixel at
     // this size) has no picture to make.
     const QRectF drawing = SvgRenderer::documentRect(document);

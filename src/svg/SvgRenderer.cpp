@@ -1,15 +1,19 @@
 #include "SvgRenderer.h"
 
+#include "SvgError.h"
 #include "SvgScene.h"
 #include "SvgStrokeClip.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainterPathStroker>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -25,6 +29,11 @@ std::atomic<int> paintingThreadLimit{0};  // 0: every core
 } // namespace
 
 namespace {
+
+// The most the images of the translucent groups open at one time may take, on all painting
+// threads together.
+constexpr qint64 kMaxLayerBytes = qint64(512) * 1024 * 1024;
+std::atomic<qint64> layerBytesInUse{0};
 
 // Group opacity: the layer's items are painted into an image of their own, which is
 // then painted with the opacity.
@@ -43,6 +52,9 @@ public:
         : target_(painter), base_(base), exposed_(exposed), textOutput_(textOutput),
           deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()),
           outerClip_(std::move(outerClip)), paths_(paths) {}
+    ~ScenePainter() { layerBytesInUse.fetch_sub(layerBytes_); }
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
 
     void paint(const SvgScene& scene) {
         for (const SvgSceneItem& item : scene.items()) {
@@ -94,9 +106,21 @@ private:
             ++skipDepth_;
             return;
         }
+        // Layers open at once are bounded: a document of deeply nested translucent groups is
+        // refused with a message instead of taking the machine's memory (or painting nothing).
+        const qint64 bytes = qint64(area.width()) * area.height() * 4;
+        if (layerBytesInUse.fetch_add(bytes) + bytes > kMaxLayerBytes) {
+            layerBytesInUse.fetch_sub(bytes);
+            throw SvgError(QCoreApplication::translate("kvor::svg::SvgRenderer",
+                                                       "Rysunek wymaga zbyt wielu obrazów pośrednich dla grup z przezroczystością (ponad %1 MB).")
+                               .arg(kMaxLayerBytes / (1024 * 1024)));
+        }
+        layerBytes_ += bytes;
         // The painter keeps the image's address: the layer must not move.
         auto layer = std::make_unique<Layer>();
         layer->image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer->image.isNull())
+            throw std::bad_alloc();
         layer->image.fill(Qt::transparent);
         layer->origin = area.topLeft();
         layer->opacity = item.opacity;
@@ -115,6 +139,9 @@ private:
         }
         const std::unique_ptr<Layer> layer = std::move(layers_.back());
         layers_.pop_back();
+        const qint64 bytes = qint64(layer->image.width()) * layer->image.height() * 4;
+        layerBytes_ -= bytes;
+        layerBytesInUse.fetch_sub(bytes);
         layer->painter->end();
         QPainter& below = current();
         below.save();
@@ -248,6 +275,7 @@ private:
     SvgTextOutput textOutput_;
     QRectF deviceRect_;
     std::vector<std::unique_ptr<Layer>> layers_;
+    qint64 layerBytes_ = 0;
     int skipDepth_ = 0;
     std::optional<QPainterPath> outerClip_;
     const QPainterPath* activeClip_ = nullptr;
@@ -312,11 +340,18 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
         image.width() * static_cast<qint64>(image.height()) >= kBandedPixels ? std::min(paintingThreads(), kMaxBands) : 1;
     prepareForThreads(document);
     uchar* const pixels = image.bits();
+    // A failure on any thread (a refused or failed allocation) reaches the caller once all
+    // threads are done; it must never end the program.
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(bands));
     const auto paintBand = [&](int band) {
-        const int top = image.height() * band / bands;
-        const int bottom = image.height() * (band + 1) / bands;
-        QImage view(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
-        renderRows(document, view, top, bottom - top);
+        try {
+            const int top = image.height() * band / bands;
+            const int bottom = image.height() * (band + 1) / bands;
+            QImage view(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
+            renderRows(document, view, top, bottom - top);
+        } catch (...) {
+            failures[size_t(band)] = std::current_exception();
+        }
     };
     std::vector<std::thread> workers;
     for (int band = 1; band < bands; ++band)
@@ -324,6 +359,9 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
     paintBand(0);
     for (std::thread& worker : workers)
         worker.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 }
 
 int SvgRenderer::paintingThreads() {

@@ -5,6 +5,7 @@
 #include "SvgStyle.h"
 #include "SvgTextLayout.h"
 
+#include <QCoreApplication>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -155,7 +156,12 @@ public:
         const SvgComputedStyle initial;
         Context context{QTransform(), &initial, nullptr, -1};
         buildElement(root, context);
-        const auto viewBox = parseViewBox(root.attribute(QStringLiteral("viewBox")));
+        const QString viewBoxText = root.attribute(QStringLiteral("viewBox"));
+        const auto viewBox = parseViewBox(viewBoxText);
+        if (!viewBox && !viewBoxText.trimmed().isEmpty())
+            scene_.problems_.append(QCoreApplication::translate("kvor::svg::SvgScene",
+                                                                "viewBox \"%1\" nie wyznacza obszaru rysunku (potrzebne są cztery liczby, szerokość i wysokość większe od zera)")
+                                        .arg(viewBoxText.left(80)));
         const auto width = parseLength(root.attribute(QStringLiteral("width")));
         const auto height = parseLength(root.attribute(QStringLiteral("height")));
         if (viewBox)
@@ -243,24 +249,55 @@ private:
     }
 
     void closeLayer(size_t layerStart) {
+        std::vector<SvgSceneItem>& items = scene_.items_;
         QRectF bounds;
-        for (size_t i = layerStart + 1; i < scene_.items_.size(); ++i)
-            bounds = bounds.isNull() ? scene_.items_[i].bounds : bounds.united(scene_.items_[i].bounds);
+        for (size_t i = layerStart + 1; i < items.size(); ++i)
+            bounds = bounds.isNull() ? items[i].bounds : bounds.united(items[i].bounds);
         if (bounds.isNull()) {
-            scene_.items_.resize(layerStart);
+            items.resize(layerStart);
             return;
         }
-        scene_.items_[layerStart].bounds = bounds;
+        // A layer that holds nothing but one inner layer paints exactly what one layer of both
+        // opacities paints: the two become one, so that nested groups cost one image, not one each.
+        if (items[layerStart + 1].kind == SvgSceneItem::Kind::BeginLayer && endOfLayer(layerStart + 1) == items.size() - 1) {
+            items[layerStart].opacity *= items[layerStart + 1].opacity;
+            items.pop_back();
+            items.erase(items.begin() + std::ptrdiff_t(layerStart) + 1);
+        }
+        items[layerStart].bounds = bounds;
         SvgSceneItem end;
         end.kind = SvgSceneItem::Kind::EndLayer;
-        scene_.items_.push_back(std::move(end));
+        items.push_back(std::move(end));
+    }
+
+    // The EndLayer item that closes the layer begun at aBegin.
+    size_t endOfLayer(size_t aBegin) const {
+        int depth = 0;
+        for (size_t i = aBegin; i < scene_.items_.size(); ++i) {
+            if (scene_.items_[i].kind == SvgSceneItem::Kind::BeginLayer)
+                ++depth;
+            else if (scene_.items_[i].kind == SvgSceneItem::Kind::EndLayer && --depth == 0)
+                return i;
+        }
+        return scene_.items_.size();
     }
 
     void buildUse(const SvgUseElement& use, Context context) {
         const SvgElementPtr target = document_.findById(use.reference());
-        // A use that reaches back into what is being drawn would never end.
-        if (!target || isOpen(target.get()) || useDepth_ >= kMaxUseDepth)
+        if (!target)
             return;
+        // A use that reaches back into what is being drawn would never end.
+        if (isOpen(target.get()) || useDepth_ >= kMaxUseDepth) {
+            const QString reference = use.reference().left(80);
+            if (scene_.problems_.isEmpty())
+                scene_.problems_.append(
+                    isOpen(target.get())
+                        ? QCoreApplication::translate("kvor::svg::SvgScene", "element use odwołuje się do \"%1\", w którym sam się znajduje").arg(reference)
+                        : QCoreApplication::translate("kvor::svg::SvgScene", "odwołania use (\"%1\") zagnieżdżone głębiej niż %2 poziomy")
+                              .arg(reference)
+                              .arg(kMaxUseDepth));
+            return;
+        }
         context.transform = QTransform::fromTranslate(lengthAttribute(use, "x"), lengthAttribute(use, "y")) *
                             context.transform;
         ++useDepth_;

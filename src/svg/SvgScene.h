@@ -67,6 +67,9 @@ public:
     SvgAspectRatio aspectRatio() const { return aspect_; }
     const std::vector<SvgSceneItem>& items() const { return items_; }
     const std::vector<SvgSceneNode>& nodes() const { return nodes_; }
+    // What the document asks for and the scene could not do (a use that refers to itself, a
+    // view box without area): a picture made regardless would not be the one asked for.
+    const QStringList& problems() const { return problems_; }
 
 private:
     friend class SvgSceneBuilder;
@@ -74,6 +77,7 @@ private:
     SvgAspectRatio aspect_;
     std::vector<SvgSceneItem> items_;
     std::vector<SvgSceneNode> nodes_;
+    QStringList problems_;
 };
 
 } // namespace kvor::svg

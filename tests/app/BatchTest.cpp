@@ -6,6 +6,7 @@
 #include "CliInProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -15,7 +16,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +62,27 @@ TEST(BatchList, TakesOneItemPerLineAndNamesItsFiles)
         EXPECT_EQ(items[i].sameNameAs, e.sameNameAs) << e.source;
     }
     EXPECT_TRUE(Cli::ParseBatchList(QStringLiteral("\n# nothing\n\n")).isEmpty());
+}
+
+TEST(BatchList, ALineWithAControlCharacterIsAnErrorNotACutLine)
+{
+    const struct {
+        QString line;
+        const char* shown;
+    } cases[] = {
+        {QStringLiteral("kVOR300-C51-220") + QChar(0) + QStringLiteral("junk"), "\\x00"},
+        {QStringLiteral("kVOR300-C51-220\x01"), "\\x01"},
+        {QStringLiteral("\x1b[31mkVOR300-C51-220"), "\\x1b"},
+        {QStringLiteral("kVOR300-C51\x7f-220"), "\\x7f"},
+    };
+    for (const auto& c : cases) {
+        const QList<TBatchItem> items = Cli::ParseBatchList(QStringLiteral("kVOR300-C51-220\n") + c.line + QStringLiteral("\n"));
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_TRUE(items[0].error.isEmpty());
+        EXPECT_EQ(items[1].line, 2);
+        EXPECT_TRUE(items[1].error.contains(QLatin1String(c.shown))) << items[1].error.toStdString();
+        EXPECT_EQ(items[1].sameNameAs, 0) << "a line in error is not exported, so it names nothing";
+    }
 }
 
 TEST(BatchProgress, ShowsDoneTotalRateAndTimeLeft)
@@ -145,6 +171,12 @@ Result RunBatch(const QStringList& aArgs, const QByteArray& aInput = QByteArray(
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray CliProcessRead(const QString& aFileName)
+{
+    QFile file(aFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class BatchRun : public ::testing::Test {
@@ -240,6 +272,103 @@ TEST_F(BatchRun, ReadsTheListFromStandardInputAndAnswersInJson)
     EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("files")).toArray(),
               QJsonArray({QDir(FOut).filePath(QStringLiteral("relay 7.jpg")), QDir(FOut).filePath(QStringLiteral("relay 7.pdf"))}));
     EXPECT_TRUE(Files().contains(QStringLiteral("kVOR300-A14-024.pdf")));
+}
+
+TEST_F(BatchRun, NeverWritesOverItsInputs)
+{
+    // A document inside the output folder, one whose output name is a hard link to it, and a
+    // list named as an output.
+    const QString inside = QDir(FOut).filePath(QStringLiteral("plate.xml"));
+    ASSERT_EQ(RunCli({QStringLiteral("save"), QStringLiteral("kVOR300-D51-110"), QStringLiteral("-o"), inside}).exit, 0);
+    const QString source = FDir.filePath(QStringLiteral("relay 7.xml"));
+    ASSERT_EQ(link(QFile::encodeName(source).constData(), QFile::encodeName(QDir(FOut).filePath(QStringLiteral("relay 7.xml"))).constData()), 0);
+    const QString list = QDir(FOut).filePath(QStringLiteral("kVOR300-A14-024.xml"));
+    const QByteArray listText = (inside + QLatin1Char('\n') + source + QStringLiteral("\nkVOR300-A14-024\nkVOR300-C51-220\n")).toUtf8();
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(listText);
+    file.close();
+    const QByteArray document = CliProcessRead(inside);
+    const QByteArray stored = CliProcessRead(source);
+
+    const Result r = RunBatch({list, QStringLiteral("-o"), FOut, QStringLiteral("--format"), QStringLiteral("xml,svg"), QStringLiteral("--jobs"), QStringLiteral("1")});
+    EXPECT_EQ(r.exit, 1);
+    const QStringList messages = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(messages.size(), 3) << r.err.toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("line 1: ")) && messages[0].contains(QStringLiteral("is an input of the batch"))) << r.err.toStdString();
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("line 2: ")) && messages[1].contains(QStringLiteral("is an input of the batch"))) << r.err.toStdString();
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("line 3: ")) && messages[2].contains(list)) << r.err.toStdString();
+    EXPECT_EQ(CliProcessRead(inside), document);
+    EXPECT_EQ(CliProcessRead(source), stored);
+    EXPECT_EQ(CliProcessRead(list), listText);
+    EXPECT_TRUE(QFile::exists(QDir(FOut).filePath(QStringLiteral("kVOR300-C51-220.svg"))));
+}
+
+TEST_F(BatchRun, AListFromAPipeThatBringsNothingEndsTheBatch)
+{
+    QProcess process;
+    process.start(QStringLiteral(VEMRA_CLI), {QStringLiteral("batch"), QStringLiteral("-"), QStringLiteral("-o"), FOut});
+    // The input stays open and silent: a writer that never writes.
+    ASSERT_TRUE(process.waitForFinished(30000)) << "the batch waits for ever";
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("standard input brought nothing")));
+}
+
+// The processes of this batch's workers: their command line names the batch's output folder.
+QList<qint64> WorkersOf(const QString& aFolder)
+{
+    QList<qint64> workers;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 process = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        // The system's files of a process tell no size: read until their end.
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        QByteArray command;
+        if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            for (QByteArray piece = file.read(4096); !piece.isEmpty(); piece = file.read(4096))
+                command += piece;
+        if (command.contains("--worker") && command.contains(QFile::encodeName(aFolder)))
+            workers.append(process);
+    }
+    return workers;
+}
+
+TEST_F(BatchRun, WorkersEndWithTheirBatchAndLeaveNoPartFile)
+{
+    QByteArray list;
+    for (const char* code : {"kVOR300-C51-220", "kVOR300-D51-110", "kVOR300-A14-024", "kVOR400-P-XXXX-XP-XXXXX-22-XXXX",
+                             "kVOR400-S-XKAT-YF-B1577-24-2122", "kVOR200-A5X-A-2"})
+        list += QByteArray(code) + '\n';
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+        QDir(FOut).removeRecursively();
+        QProcess batch;
+        batch.start(QStringLiteral(VEMRA_CLI), {QStringLiteral("batch"), QStringLiteral("-"), QStringLiteral("-o"), FOut,
+                                                QStringLiteral("--size"), QStringLiteral("6000"), QStringLiteral("--jobs"), QStringLiteral("2")});
+        batch.write(list);
+        batch.waitForBytesWritten();
+        batch.closeWriteChannel();
+        // Signalled while the workers paint.
+        QElapsedTimer waited;
+        waited.start();
+        while (WorkersOf(FOut).size() < 2 && waited.elapsed() < 20000)
+            QThread::msleep(50);
+        ASSERT_EQ(WorkersOf(FOut).size(), 2) << "the workers did not start: " << batch.readAllStandardError().toStdString();
+        QThread::msleep(1500);
+        kill(pid_t(batch.processId()), signal);
+        ASSERT_TRUE(batch.waitForFinished(20000));
+        EXPECT_EQ(batch.exitStatus(), QProcess::CrashExit) << signal;
+        waited.restart();
+        while (!WorkersOf(FOut).isEmpty() && waited.elapsed() < 10000)
+            QThread::msleep(50);
+        EXPECT_TRUE(WorkersOf(FOut).isEmpty()) << "workers outlived their batch after signal " << signal;
+        for (const QString& name : QDir(FOut).entryList(QDir::Files | QDir::Hidden)) {
+            EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << "signal " << signal << " left " << name.toStdString();
+            EXPECT_TRUE(CliProcessRead(QDir(FOut).filePath(name)).endsWith(QByteArray("IEND\xae\x42\x60\x82", 8)))
+                << "signal " << signal << ": " << name.toStdString() << " is not whole";
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "document/OXmlToolsDoc.h"
 #include "document/SafeFileSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,6 +124,9 @@ TEST(FileSafety, FullDiskKeepsTheOldFileOfEveryWriter)
         {"stored.svg", {QStringLiteral("export"), QStringLiteral("--doc"), document}},
         {"drawing.xml", {QStringLiteral("save"), Code}},
         {"rendered.png", {QStringLiteral("render"), svgInput, QStringLiteral("--size"), QStringLiteral("200")}},
+        {"plate.dxf", {QStringLiteral("export"), Code}},
+        {"plate.csv", {QStringLiteral("export"), Code}},
+        {"plate.xlsx", {QStringLiteral("export"), Code}},
     };
     FullDiskFolder disk;
     for (const auto& c : cases) {
@@ -221,13 +225,28 @@ TEST(FileSafety, KillingAWriterLeavesTheOldOrTheNewFileWhole)
     }
 }
 
-TEST(FileSafety, OnlyTheProgramsOwnTemporaryFilesAreCleanedUp)
+// The id of a process that has ended.
+qint64 EndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"));
+    process.waitForFinished();
+    return process.processId() > 0 ? process.processId() : 999999999;
+}
+
+TEST(FileSafety, OnlyTemporaryFilesOfEndedProcessesAreCleanedUp)
 {
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("plan.xml"));
-    const QStringList mine = {QStringLiteral(".vemra-tmp-plan.xml-1a2b"), QStringLiteral(".vemra-tmp-plan.xml-")};
-    const QStringList theirs = {QStringLiteral("plan.~xml"), QStringLiteral(".vemra-tmp-other.xml-1a2b"),
-                                QStringLiteral("vemra-tmp-plan.xml-1"), QStringLiteral(".vemra-tmp-plan.xmlx-1"),
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString ended = QString::number(EndedProcess());
+    const QString live = QString::number(running.processId());
+    const QStringList mine = {QStringLiteral(".vemra-tmp-%1-1a2b3c").arg(ended), QStringLiteral(".vemra-tmp-%1-").arg(ended)};
+    const QStringList theirs = {QStringLiteral("plan.~xml"), QStringLiteral(".vemra-tmp-%1-1a2b3c").arg(live),
+                                QStringLiteral(".vemra-tmp-%1-zz").arg(QCoreApplication::applicationPid()),
+                                QStringLiteral("vemra-tmp-%1-1").arg(ended), QStringLiteral(".vemra-tmp-plan.xml-1"),
                                 QStringLiteral("0123456789ABCDEF0123456789ABCDEF")};
     for (const QString& name : mine + theirs)
         WriteFile(folder.filePath(name), name.toUtf8());
@@ -237,6 +256,8 @@ TEST(FileSafety, OnlyTheProgramsOwnTemporaryFilesAreCleanedUp)
     for (const QString& name : theirs)
         EXPECT_EQ(ReadFile(folder.filePath(name)), name.toUtf8()) << name.toStdString() << " is not ours to touch";
     EXPECT_EQ(ReadFile(target), QByteArray("new"));
+    running.kill();
+    running.waitForFinished();
 }
 
 } // namespace

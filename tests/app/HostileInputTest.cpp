@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -229,6 +230,161 @@ TEST_F(HostileInputTest, NulReferencesInADocumentAreDroppedNotCuttingTheText)
         EXPECT_EQ(document->GetChildValue(document->FindNode(nullptr, QStringLiteral("Profile")), QStringLiteral("Title")),
                   QString::fromUtf8(c.expected))
             << c.title;
+    }
+}
+
+TEST_F(HostileInputTest, ABatchListIsReadWithTheBoundsOfEveryInput)
+{
+    const struct {
+        QString list;
+        const char* message;
+    } cases[] = {
+        {QStringLiteral("/dev/zero"), "to nie jest zwykły plik"},
+        {Fifo("list.fifo"), "to nie jest zwykły plik"},
+        {FFolder.path(), "to nie jest zwykły plik"},
+        {Oversized("list.txt"), "plik jest za duży (ponad 64 MB)"},
+    };
+    for (const auto& c : cases) {
+        const CliProcess::Result r = CliProcess::Run({QStringLiteral("batch"), c.list, QStringLiteral("-o"), File("out")}, 20);
+        EXPECT_EQ(r.exit, 2) << c.list.toStdString() << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(File("out")));
+}
+
+// A drawing document of aCode whose profile holds aExtra (raw XML) and a version element with aAttributes.
+QByteArray Document(const QString& aCode, const QByteArray& aAttributes = {}, const QByteArray& aExtra = {})
+{
+    return "<Kolvex><Profile><Version " + aAttributes + ">" + aCode.toUtf8() + "</Version>" + aExtra + "</Profile></Kolvex>";
+}
+
+TEST_F(HostileInputTest, EndlessWordsAndDeepTranslucentGroupsEndInTimeWithAPictureOrAMessage)
+{
+    const QByteArray word(1000000, 'W');
+    WriteFile(File("title.xml"), Document(Code, {}, "<Title>" + word + "</Title><Comment>" + QByteArray(30000, 'c') + "</Comment>"));
+    const auto nested = [](const QByteArray& aSibling) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>" + QByteArray("<g opacity='0.99'>" + aSibling).repeated(199)
+             + "<rect width='10' height='10' fill='black'/>" + QByteArray("</g>").repeated(199) + "</svg>";
+    };
+    WriteFile(File("opacity.svg"), nested({}));
+    WriteFile(File("siblings.svg"), nested("<rect width='10' height='1' fill='red'/>"));
+    const struct {
+        QStringList args;
+        int exit;
+        const char* message; // in the error output; empty: none expected
+    } cases[] = {
+        {{QStringLiteral("export"), QStringLiteral("--doc"), File("title.xml"), QStringLiteral("-o"), File("title.pdf")}, 0, ""},
+        {{QStringLiteral("render"), File("opacity.svg"), QStringLiteral("-o"), File("opacity.png")}, 0, ""},
+        {{QStringLiteral("render"), File("siblings.svg"), QStringLiteral("-o"), File("siblings.png")}, 2, "zbyt wielu obrazów pośrednich"},
+    };
+    for (const auto& c : cases) {
+        const CliProcess::Result r = CliProcess::Run(c.args, 60);
+        EXPECT_EQ(r.exit, c.exit) << c.args.join(QLatin1Char(' ')).toStdString() << ": " << r.err.toStdString();
+        if (*c.message)
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        else
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+    // The nested translucent groups still show their square (not an empty picture), with the
+    // opacity of all of them: 0.99 to the 199th is 0.135 of full cover.
+    const QImage picture(File("opacity.png"));
+    ASSERT_FALSE(picture.isNull());
+    const int alpha = qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2));
+    EXPECT_GE(alpha, 31);
+    EXPECT_LE(alpha, 37);
+    EXPECT_FALSE(QFile::exists(File("siblings.png")));
+}
+
+TEST_F(HostileInputTest, DrawingsThatCannotBeDrawnAsAskedAreErrors)
+{
+    const QByteArray head = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' ";
+    const struct {
+        const char* name;
+        QByteArray svg;
+        const char* message;
+    } cases[] = {
+        {"self.svg", head + "viewBox='0 0 10 10'><g id='a'><rect width='5' height='5'/><use xlink:href='#a'/></g></svg>", "w którym sam się znajduje"},
+        {"zero.svg", head + "viewBox='0 0 0 10'><rect width='5' height='5'/></svg>", "viewBox \"0 0 0 10\" nie wyznacza obszaru"},
+        {"negative.svg", head + "viewBox='0 0 -5 5'><rect width='5' height='5'/></svg>", "viewBox \"0 0 -5 5\" nie wyznacza obszaru"},
+        {"words.svg", head + "viewBox='zero'><rect width='5' height='5'/></svg>", "viewBox \"zero\" nie wyznacza obszaru"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(File(c.name), c.svg);
+        const CliProcess::Result r = CliProcess::Run({QStringLiteral("render"), File(c.name), QStringLiteral("-o"), File("out.png")});
+        EXPECT_EQ(r.exit, 2) << c.name;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message)) && r.err.contains(File(c.name))) << c.name << ": " << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(File("out.png")));
+}
+
+TEST_F(HostileInputTest, MessagesSayWhereAndWhyAndCutLongInputs)
+{
+    WriteFile(File("broken.xml"), "<Kolvex>\n  <Profile>\n    <Version>x</Verson>\n  </Profile>\n</Kolvex>\n");
+    WriteFile(File("cut.xml"), "<Kolvex>\n  <Profile>\n    <Title>abc");
+    WriteFile(File("long.xml"), Document(QStringLiteral("kVOR400-") + QString(10 * 1024 * 1024, QLatin1Char('K'))));
+    const struct {
+        const char* document;
+        const char* message;
+        bool named; // the message names the document
+    } cases[] = {
+        {"broken.xml", "Wiersz 3, kolumna 17: znacznik zamykający nie pasuje do otwierającego.", true},
+        {"cut.xml", "Wiersz 3, kolumna 14: plik urywa się przed końcem elementu.", true},
+        {"long.xml", "characters left out", false},
+    };
+    for (const auto& c : cases) {
+        const CliProcess::Result r = CliProcess::Run({QStringLiteral("describe"), QStringLiteral("--doc"), File(c.document)});
+        EXPECT_EQ(r.exit, 2) << c.document;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(!c.named || r.err.contains(File(c.document))) << r.err.toStdString();
+        EXPECT_LT(r.err.size(), 2000) << c.document;
+    }
+}
+
+TEST_F(HostileInputTest, ACodeHasExactlyItsFamilysLength)
+{
+    const struct {
+        const char* code;
+        bool valid;
+    } cases[] = {
+        {"kVOR400-P-XXXX-XP-XXX-220-220", true},
+        {"kVOR400-P-XXXX-XP-XXX-220-220/..", false},
+        {"kVOR400-P-XXXX-XP-XXX-220-220X", false},
+        {"kVOR400-P-XXXX-XP-XXXXX-22-XXXX", true},
+        {"kVOR400-P-XXXX-XP-XXXXX-22-XXXX/", false},
+        {"kVOR300-C51-220", true},
+        {"kVOR300-C51-220/", false},
+        {"kVOR200-A5X-A-2", true},
+        {"kVOR200-A5X-A-2/", false},
+        {"kVOR600-W-002-02-15XXXXXXXXX-X-22", true},
+        {"kVOR600-W-002-02-15XXXXXXXXX-X-22/", false},
+    };
+    for (const auto& c : cases) {
+        const CliProcess::Result r = CliProcess::Run({QStringLiteral("validate"), QString::fromLatin1(c.code)});
+        EXPECT_EQ(r.exit, c.valid ? 0 : 1) << c.code << ": " << r.out.toStdString();
+        if (!c.valid)
+            EXPECT_TRUE(r.out.contains(QStringLiteral("zbyt długi"))) << c.code << ": " << r.out.toStdString();
+    }
+}
+
+TEST_F(HostileInputTest, EveryCommandThatReadsADocumentReportsEveryNumberItResets)
+{
+    WriteFile(File("styles.xml"), Document(Code, "styleVer=\"9\" styleIO=\"7\" startI=\"-3\""));
+    WriteFile(File("list.txt"), File("styles.xml").toUtf8() + '\n');
+    const QStringList messages = {QStringLiteral("Styl wersji 9 (styleVer) spoza zakresu zastąpiono stylem 0."),
+                                  QStringLiteral("Styl numeracji wejść i wyjść 7 (styleIO) spoza zakresu zastąpiono stylem 0."),
+                                  QStringLiteral("Numery początkowe \"-3\" spoza zakresu 0–9999 zastąpiono domyślnymi.")};
+    const QStringList commands[] = {
+        {QStringLiteral("export"), QStringLiteral("--doc"), File("styles.xml"), QStringLiteral("-o"), File("out.svg")},
+        {QStringLiteral("describe"), QStringLiteral("--doc"), File("styles.xml")},
+        {QStringLiteral("edit"), QStringLiteral("--doc"), File("styles.xml")},
+        {QStringLiteral("batch"), File("list.txt"), QStringLiteral("-o"), File("out"), QStringLiteral("--format"), QStringLiteral("svg")},
+    };
+    for (const QStringList& command : commands) {
+        const CliProcess::Result r = CliProcess::Run(command, 60);
+        EXPECT_EQ(r.exit, 0) << command.first().toStdString() << ": " << r.err.toStdString();
+        for (const QString& message : messages)
+            EXPECT_TRUE(r.err.contains(message)) << command.first().toStdString() << " does not say: " << message.toStdString() << "\n"
+                                                 << r.err.toStdString();
     }
 }
 

@@ -72,7 +72,7 @@ TEST(CrashSafetyTest, KillingASaveNeverLeavesTheFileMissingOrBroken)
         newestRound = std::max(newestRound, round);
         // A killed save may leave its temporary files behind (the new file and the backup's
         // link), but the next save removes them: they never pile up.
-        const QStringList leftovers = QDir(folder.path()).entryList({QStringLiteral(".vemra-tmp-draw.xml-*")}, QDir::Files | QDir::Hidden);
+        const QStringList leftovers = QDir(folder.path()).entryList({QStringLiteral(".vemra-tmp-*")}, QDir::Files | QDir::Hidden);
         ASSERT_LE(leftovers.size(), 2) << "temporary files pile up (seed " << seed << ")";
     }
     EXPECT_EQ(kills, 60);

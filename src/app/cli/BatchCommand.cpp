@@ -7,9 +7,11 @@
 #include "app/cli/Cli.h"
 #include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
+#include "document/SafeFileSave.h"
 #include "model/Errors.h"
 #include "output/ImageExport.h"
 
+#include "InputFile.h"
 #include "SvgRenderer.h"
 
 #include <QCoreApplication>
@@ -23,13 +25,21 @@
 #include <QProcess>
 #include <QThread>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 
 namespace Cli {
@@ -47,6 +57,7 @@ struct TBatchOptions {
     bool pdfA1 = false;
     int jobs = QThread::idealThreadCount();
     bool worker = false;
+    qint64 parent = 0; // a worker's batch process
 };
 
 QList<TDrawingFile> FormatList(const QString& aText)
@@ -79,8 +90,10 @@ TBatchOptions ParseBatchOptions(const QStringList& aArgs)
             options.jobs = WholeNumberArgument(aArgs.at(++i), "--jobs", 1, 256, "batch");
         else if (arg == QLatin1StringView("--pdfa"))
             options.pdfA1 = true;
-        else if (arg == QLatin1StringView("--worker"))
+        else if (arg == QLatin1StringView("--worker") && hasValue) {
             options.worker = true;
+            options.parent = aArgs.at(++i).toLongLong();
+        }
         else if (!listGiven && (arg == QLatin1StringView("-") || !arg.startsWith(QLatin1Char('-')))) {
             options.list = arg;
             listGiven = true;
@@ -98,11 +111,14 @@ QStringList WorkerArguments(const TBatchOptions& aOptions)
     QStringList formats;
     for (const TDrawingFile format : aOptions.formats)
         formats.append(SuffixOfDrawingFile(format));
-    QStringList args{QStringLiteral("batch"), QStringLiteral("--worker"), QStringLiteral("-o"), aOptions.folder,
+    QStringList args{QStringLiteral("batch"), QStringLiteral("--worker"), QString::number(QCoreApplication::applicationPid()),
+                     QStringLiteral("-o"), aOptions.folder,
                      QStringLiteral("--format"), formats.join(QLatin1Char(',')), QStringLiteral("--size"),
                      QString::number(aOptions.size)};
     if (aOptions.pdfA1)
         args.append(QStringLiteral("--pdfa"));
+    if (TInPlaceWriting::Active())
+        args.append(QStringLiteral("--in-place"));
     return args;
 }
 
@@ -112,28 +128,76 @@ QString OneLine(const QString& aMessage)
     return PlainText(aMessage).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-// The files of one item, written into the batch's folder under the item's name.
-QStringList ExportItem(const TBatchItem& aItem, const TBatchOptions& aOptions)
+// Where an item's file of aFormat goes: the batch's folder, under the item's name.
+QString OutputFile(const TBatchItem& aItem, const TBatchOptions& aOptions, TDrawingFile aFormat)
+{
+    return QDir(aOptions.folder).filePath(aItem.name + QLatin1Char('.') + SuffixOfDrawingFile(aFormat));
+}
+
+// The files of one item; aMessages receives what its document held out of range.
+QStringList ExportItem(const TBatchItem& aItem, const TBatchOptions& aOptions, QStringList& aMessages)
 {
     const std::unique_ptr<TCliDrawing> drawing = aItem.document ? DrawingOfDocument(aItem.source) : DrawingOfCode(aItem.source);
-    const QDir folder(aOptions.folder);
+    for (const QString& message : drawing->messages)
+        aMessages.append(OneLine(message));
     QStringList files;
     for (const TDrawingFile format : aOptions.formats)
-        files.append(WriteDrawingFile(*drawing, format, folder.filePath(aItem.name + QLatin1Char('.') + SuffixOfDrawingFile(format)),
-                                      aOptions.size, aOptions.pdfA1));
+        files.append(WriteDrawingFile(*drawing, format, OutputFile(aItem, aOptions, format), aOptions.size, aOptions.pdfA1));
     return files;
 }
+
+// No item writes over what the batch reads: its own drawing document or the list.
+void RefuseOverwritingInputs(QList<TBatchItem>& aItems, const TBatchOptions& aOptions)
+{
+    for (TBatchItem& item : aItems) {
+        if (!item.error.isEmpty() || item.sameNameAs > 0)
+            continue;
+        for (const TDrawingFile format : aOptions.formats) {
+            const QString file = OutputFile(item, aOptions, format);
+            const bool document = item.document && (file == item.source || IsSameFile(item.source, file));
+            if (document || (aOptions.list != QLatin1StringView("-") && IsSameFile(aOptions.list, file))) {
+                item.error = QStringLiteral("the output %1 is an input of the batch (%2); choose another folder")
+                                 .arg(file, document ? item.source : aOptions.list);
+                break;
+            }
+        }
+    }
+}
+
+// Whether an item goes to a worker; the others are recorded at once.
+bool Exported(const TBatchItem& aItem)
+{
+    return aItem.sameNameAs == 0 && aItem.error.isEmpty();
+}
+
+#ifdef Q_OS_UNIX
+// The workers under way, where a signal handler can reach them.
+constexpr int MaxWorkers = 256;
+std::atomic<pid_t> WorkerProcesses[MaxWorkers];
+
+// The batch is stopped: its workers stop too (each removes the file it was writing).
+void StopWorkers(int)
+{
+    for (std::atomic<pid_t>& worker : WorkerProcesses) {
+        const pid_t process = worker.load();
+        if (process > 0)
+            kill(process, SIGTERM);
+    }
+}
+#endif
 
 // The worker's side: one item per line of standard input, one JSON line of result each.
 int RunWorker(const TBatchOptions& aOptions, Output& aOutput)
 {
     RequireGuiApplication("batch");
 #ifdef Q_OS_UNIX
-    // An interrupt of the batch reaches its workers too: each finishes the item it writes and
-    // ends when the batch closes its input, so no file is left half-written.
-    std::signal(SIGINT, SIG_IGN);
-    std::signal(SIGTERM, SIG_IGN);
-    std::signal(SIGHUP, SIG_IGN);
+    // A worker ends with its batch: interrupted (the program's handler removes the file it was
+    // writing; the old file under that name stays), or when the batch itself is gone.
+#ifdef Q_OS_LINUX
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+    if (getppid() != pid_t(aOptions.parent))
+        return ExitUsage;
 #endif
     // The batch runs one worker per job, so items keep the cores busy; an image painted on
     // several threads as well would only compete with the other workers, and --jobs 1 would
@@ -150,8 +214,10 @@ int RunWorker(const TBatchOptions& aOptions, Output& aOutput)
         if (items.isEmpty())
             continue;
         Json::Object result;
+        QStringList messages;
         try {
-            result.Add(QStringLiteral("files"), Json::StrArray(ExportItem(items.first(), aOptions)));
+            const QStringList files = ExportItem(items.first(), aOptions, messages);
+            result.Add(QStringLiteral("files"), Json::StrArray(files)).Add(QStringLiteral("messages"), Json::StrArray(messages));
         } catch (const UsageError& error) {
             result.Add(QStringLiteral("error"), Json::Str(OneLine(error.Message())));
         } catch (const EkVORError& error) {
@@ -165,9 +231,11 @@ int RunWorker(const TBatchOptions& aOptions, Output& aOutput)
     return ExitOk;
 }
 
-// An item whose files would replace those of an earlier one is left out.
-QString SameName(const TBatchItem& aItem)
+// Why an item is left out: its line is in error, or its files would replace those of an earlier one.
+QString NotExported(const TBatchItem& aItem)
 {
+    if (!aItem.error.isEmpty())
+        return aItem.error;
     return QStringLiteral("same name as line %1, not exported again").arg(aItem.sameNameAs);
 }
 
@@ -186,7 +254,7 @@ public:
 
     std::vector<TItemResult> Run()
     {
-        const qsizetype exported = std::count_if(FItems.cbegin(), FItems.cend(), [](const TBatchItem& aItem) { return aItem.sameNameAs == 0; });
+        const qsizetype exported = std::count_if(FItems.cbegin(), FItems.cend(), Exported);
         FWorkers.resize(size_t(std::min<qsizetype>(FOptions.jobs, exported)));
         for (size_t slot = 0; slot < FWorkers.size(); ++slot)
             StartWorker(int(slot));
@@ -215,6 +283,10 @@ private:
             worker.process.reset();
             return;
         }
+#ifdef Q_OS_UNIX
+        if (aSlot < MaxWorkers)
+            WorkerProcesses[aSlot].store(pid_t(process->processId()));
+#endif
         QObject::connect(process, &QProcess::readyReadStandardOutput, process, [this, aSlot] { ReadResults(aSlot); });
         QObject::connect(process, &QProcess::finished, process, [this, aSlot] { Ended(aSlot); });
         ++FRunning;
@@ -225,8 +297,8 @@ private:
     void HandOut(int aSlot)
     {
         TWorker& worker = FWorkers[size_t(aSlot)];
-        for (; FNext < FItems.size() && FItems.at(FNext).sameNameAs > 0; ++FNext)
-            Record(int(FNext), {QStringList(), SameName(FItems.at(FNext))});
+        for (; FNext < FItems.size() && !Exported(FItems.at(FNext)); ++FNext)
+            Record(int(FNext), {QStringList(), NotExported(FItems.at(FNext))});
         if (FNext < FItems.size()) {
             worker.item = int(FNext++);
             worker.process->write(FItems.at(worker.item).source.toUtf8() + '\n');
@@ -244,6 +316,11 @@ private:
             TItemResult result{QStringList(), answer.value(QStringLiteral("error")).toString()};
             for (const QJsonValue file : answer.value(QStringLiteral("files")).toArray())
                 result.files.append(file.toString());
+            if (FReport)
+                for (const QJsonValue message : answer.value(QStringLiteral("messages")).toArray())
+                    FProgress.Message(Shortened(QStringLiteral("line %1: %2: %3")
+                                                    .arg(FItems.at(worker.item).line)
+                                                    .arg(FItems.at(worker.item).source, message.toString())));
             if (!answer.contains(QStringLiteral("files")) && result.error.isEmpty())
                 result.error = QStringLiteral("the export gave no answer");
             Record(worker.item, result);
@@ -260,6 +337,10 @@ private:
         if (worker.item >= 0)
             Record(worker.item, {QStringList(), QStringLiteral("the export stopped before it was complete")});
         worker.item = -1;
+#ifdef Q_OS_UNIX
+        if (aSlot < MaxWorkers)
+            WorkerProcesses[aSlot].store(0);
+#endif
         // Not deleted here: the process is still sending this signal.
         FEnded.push_back(std::move(worker.process));
         --FRunning;
@@ -273,8 +354,8 @@ private:
     void FailTheRest()
     {
         for (; FNext < FItems.size(); ++FNext)
-            Record(int(FNext), {QStringList(), FItems.at(FNext).sameNameAs > 0
-                                                   ? SameName(FItems.at(FNext))
+            Record(int(FNext), {QStringList(), !Exported(FItems.at(FNext))
+                                                   ? NotExported(FItems.at(FNext))
                                                    : QStringLiteral("the export could not be started: %1").arg(FStartError)});
     }
 
@@ -284,7 +365,7 @@ private:
         ++FDone;
         if (FReport && !aResult.error.isEmpty()) {
             const TBatchItem& item = FItems.at(aItem);
-            FProgress.Message(QStringLiteral("line %1: %2: %3").arg(item.line).arg(item.source, aResult.error));
+            FProgress.Message(Shortened(QStringLiteral("line %1: %2: %3").arg(item.line).arg(item.source, aResult.error)));
         }
         FProgress.Update(FDone);
     }
@@ -303,13 +384,51 @@ private:
     QEventLoop FLoop;
 };
 
+// How long standard input may stay silent before the batch gives up on it (a pipe that nothing
+// writes to would otherwise keep it waiting for ever); a terminal waits for its user.
+constexpr int ListSilenceSeconds = 10;
+
+// The list, read with the bounds of every input: a regular file of limited size, or standard
+// input, as long as it brings data and not more than a file may hold.
 QString ReadList(const QString& aList)
 {
+    if (aList != QLatin1StringView("-")) {
+        const kvor::svg::InputFile input = kvor::svg::readInputFile(aList);
+        if (!input.error.isEmpty())
+            throw UsageError(QStringLiteral("batch: ") + input.error);
+        return QString::fromUtf8(input.data);
+    }
+    QByteArray data;
+#ifdef Q_OS_UNIX
+    const int silence = isatty(STDIN_FILENO) ? -1 : ListSilenceSeconds * 1000;
+    char piece[64 * 1024];
+    while (true) {
+        pollfd wait{STDIN_FILENO, POLLIN, 0};
+        const int ready = poll(&wait, 1, silence);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0)
+            throw UsageError(QStringLiteral("batch: standard input brought nothing for %1 s; nothing seems to write to it").arg(ListSilenceSeconds));
+        const ssize_t got = read(STDIN_FILENO, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw UsageError(QStringLiteral("batch: standard input cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (got == 0)
+            break;
+        if (data.size() + got > kvor::svg::kMaxInputFileSize)
+            throw UsageError(QStringLiteral("batch: the list on standard input is too large (over %1 MB)").arg(kvor::svg::kMaxInputFileSize / (1024 * 1024)));
+        data.append(piece, got);
+    }
+#else
     QFile file;
-    const bool opened = aList == QLatin1StringView("-") ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(aList), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        throw UsageError(QStringLiteral("batch: %1 cannot be read: %2").arg(aList, file.errorString()));
-    return QString::fromUtf8(file.readAll());
+    if (!file.open(stdin, QIODevice::ReadOnly))
+        throw UsageError(QStringLiteral("batch: standard input cannot be read: %1").arg(file.errorString()));
+    data = file.read(kvor::svg::kMaxInputFileSize + 1);
+    if (data.size() > kvor::svg::kMaxInputFileSize)
+        throw UsageError(QStringLiteral("batch: the list on standard input is too large (over %1 MB)").arg(kvor::svg::kMaxInputFileSize / (1024 * 1024)));
+#endif
+    return QString::fromUtf8(data);
 }
 
 bool StderrIsTerminal()
@@ -328,15 +447,21 @@ int Batch(const QStringList& aArgs, Output& aOutput)
     const TBatchOptions options = ParseBatchOptions(aArgs);
     if (options.worker)
         return RunWorker(options, aOutput);
-    const QList<TBatchItem> items = ParseBatchList(ReadList(options.list));
+    QList<TBatchItem> items = ParseBatchList(ReadList(options.list));
     if (!QDir().mkpath(options.folder))
         throw UsageError(QStringLiteral("batch: the folder %1 cannot be made").arg(options.folder));
+    RefuseOverwritingInputs(items, options);
+#ifdef Q_OS_UNIX
+    RemoveTemporaryFilesOnSignals(&StopWorkers);
+#endif
 
     QElapsedTimer clock;
     clock.start();
     TBatchProgress progress(aOutput.TerminalErr(), int(items.size()), StderrIsTerminal());
     const std::vector<TItemResult> results = TBatchRun(options, items, progress, !aOutput.json).Run();
     progress.Finish();
+    // What workers that broke down were writing.
+    RemoveLeftoverTemporaryFiles(options.folder);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
 
     int failed = 0;

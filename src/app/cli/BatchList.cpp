@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace Cli {
 
 QList<TBatchItem> ParseBatchList(const QString& aText)
@@ -21,11 +23,16 @@ QList<TBatchItem> ParseBatchList(const QString& aText)
         item.source = source;
         item.document = source.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive);
         item.name = item.document ? QFileInfo(source).completeBaseName() : source;
-        const auto earlier = lineOfName.constFind(item.name.toLower());
-        if (earlier != lineOfName.cend())
-            item.sameNameAs = *earlier;
-        else
-            lineOfName.insert(item.name.toLower(), item.line);
+        const auto control = std::find_if(source.cbegin(), source.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+        if (control != source.cend())
+            item.error = QStringLiteral("the line holds the control character \\x%1").arg(int(control->unicode()), 2, 16, QLatin1Char('0'));
+        if (item.error.isEmpty()) {
+            const auto earlier = lineOfName.constFind(item.name.toLower());
+            if (earlier != lineOfName.cend())
+                item.sameNameAs = *earlier;
+            else
+                lineOfName.insert(item.name.toLower(), item.line);
+        }
         items.append(item);
     }
     return items;

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <new>
+#include <optional>
 
 namespace Cli {
 
@@ -47,6 +49,9 @@ void PrintHelp(QTextStream& aOut)
          << "of kVOR600 (0 two subracks, 1 three).\n"
          << "\n--lang en writes messages, value lists, descriptions and documents in English\n"
          << "(the language module beside the program); Polish without it.\n"
+         << "\n--in-place writes a file that has other hard links into the file itself, so that every\n"
+         << "name sees the new content (not safe against a full disk or a crash); without it such a\n"
+         << "file is not replaced.\n"
          << "\n--json prints one JSON object. Exit codes: 0 success, 1 negative answer,\n"
          << "2 usage or input error (message on stderr).\n";
 }
@@ -61,9 +66,11 @@ int RunCommand(QStringList aArgs, Output& aOutput)
                 return command.run(aArgs, aOutput);
         throw UsageError(QStringLiteral("unknown command '%1'; see vemra-cli --help").arg(name));
     } catch (const UsageError& error) {
-        aOutput.err << "vemra-cli: " << error.Message() << '\n';
+        aOutput.err << "vemra-cli: " << Shortened(error.Message()) << '\n';
     } catch (const EkVORError& error) {
-        aOutput.err << "vemra-cli: " << PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+        aOutput.err << "vemra-cli: " << Shortened(PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' '))) << '\n';
+    } catch (const std::bad_alloc&) {
+        aOutput.err << "vemra-cli: " << name << ": out of memory; the input is too large for this machine\n";
     } catch (const std::exception& error) {
         aOutput.err << "vemra-cli: " << error.what() << '\n';
     }
@@ -75,6 +82,14 @@ int RunCommand(QStringList aArgs, Output& aOutput)
 UsageError::UsageError(const QString& aMessage)
     : std::runtime_error(aMessage.toStdString()), FMessage(aMessage)
 {
+}
+
+QString Shortened(const QString& aMessage)
+{
+    constexpr qsizetype Kept = 400;
+    if (aMessage.size() <= 2 * Kept + 100)
+        return aMessage;
+    return aMessage.left(Kept) + QStringLiteral(" [… %1 characters left out …] ").arg(aMessage.size() - 2 * Kept) + aMessage.right(Kept);
 }
 
 QString PlainText(const QString& aMessage)
@@ -119,6 +134,9 @@ int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)
 {
     QStringList args = aArgs;
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+    std::optional<TInPlaceWriting> inPlace;
+    if (args.removeAll(QStringLiteral("--in-place")) > 0)
+        inPlace.emplace();
     if (args.isEmpty() || args.first() == QLatin1StringView("--help") || args.first() == QLatin1StringView("-h")
         || args.first() == QLatin1StringView("help")) {
         PrintHelp(aOut);

@@ -53,6 +53,10 @@ public:
 // A message as plain output shows it: its CR LF line breaks become line breaks.
 QString PlainText(const QString& aMessage);
 
+// aMessage cut to a length a terminal shows at once: an input echoed in it whole (a code of
+// megabytes) keeps its start and end, and the message its reason.
+QString Shortened(const QString& aMessage);
+
 // aText with every control character other than line breaks and tabs shown as "\xNN".
 QString Printable(const QString& aText);
 

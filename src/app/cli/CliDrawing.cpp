@@ -4,6 +4,7 @@
 #include "app/cli/ModelOfCode.h"
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
+#include "document/SafeFileSave.h"
 #include "families/kVORFamilies.h"
 #include "output/DxfExport.h"
 #include "output/ElmtExport.h"
@@ -52,7 +53,7 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
                      stored.textChanges ? &*stored.textChanges : nullptr);
     model.SetTitle(stored.title);
     model.SetComment(stored.comment);
-    drawing->messages = stored.messages;
+    drawing->messages = stored.messages + DrawingProfile::StyleMessages(stored, model, aStyleVersion.has_value());
     return drawing;
 }
 
@@ -110,10 +111,12 @@ QString WriteDrawingFile(TCliDrawing& aDrawing, TDrawingFile aType, const QStrin
     case TDrawingFile::Svg:
         SvgExport::DoExportToXML(model, aDrawing.plate, aFileName);
         break;
-    case TDrawingFile::Pdf:
-        if (!PdfExport::ComposePdf(model, aDrawing.plate, model.Title(), model.Comment(), aPdfA1, aFileName))
-            throw UsageError(QStringLiteral("%1 cannot be written").arg(aFileName));
+    case TDrawingFile::Pdf: {
+        QString error;
+        if (!PdfExport::ComposePdf(model, aDrawing.plate, model.Title(), model.Comment(), aPdfA1, aFileName, &error))
+            throw EkVORFileError(error);
         break;
+    }
     case TDrawingFile::Xml:
         SaveDrawing(aDrawing, aFileName);
         break;

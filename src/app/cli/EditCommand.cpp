@@ -179,6 +179,7 @@ int Edit(const QStringList& aArgs, Output& aOutput)
         RequireArgs(steps, 1, 100000, "edit");
     const auto drawing = documentFile.isEmpty() ? DrawingOfCode(steps.takeFirst(), {}, styleVersion)
                                                 : DrawingOfDocument(documentFile, styleVersion);
+    ReportMessages(*drawing, aOutput);
     TkVORModules* model = drawing->model.get();
     SvgDocument& plate = drawing->plate;
     TDrawingHistory history;

@@ -43,7 +43,7 @@ int Render(const QStringList& aArgs, Output& aOutput)
     } catch (const kvor::svg::SvgError& error) {
         throw UsageError(error.message());
     }
-    ImageExport::SaveImage(image, output, "PNG");
+    ImageExport::SavePngImage(image, output);
     aOutput.out << output << ' ' << image.width() << 'x' << image.height() << '\n';
     return ExitOk;
 }

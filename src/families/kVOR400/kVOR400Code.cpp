@@ -109,6 +109,12 @@ bool TkVOR400Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
     } else {
         return false;
     }
+    // Nothing may follow the last field: a code has exactly its style's length.
+    if (aValue.size() > DefaultCode(Style(aStyleVersion)).size()) {
+        if (aErrors)
+            aErrors->Add(Msg::VersionTooLong());
+        return false;
+    }
     // Each field is allowed; the IA module must also take the channels (the description says
     // which combinations it cannot phrase).
     if (result) {
