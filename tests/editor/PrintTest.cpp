@@ -26,11 +26,12 @@ using namespace EditorTest;
 
 namespace {
 
-// The pages of a PDF as grey images at 40 pixels per inch.
+// The pages of a PDF as grey images at two pixels per millimetre: an A4 page is a whole number
+// of pixels either way, so that a page turned a quarter lies on the same pixel grid.
 QList<QImage> RenderedPages(const QString& aPdf)
 {
     const QString prefix = aPdf + QStringLiteral(".page");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50.8"), QStringLiteral("-gray"),
                                                    QStringLiteral("-png"), aPdf, prefix});
     const QFileInfo info(aPdf);
     QStringList names = QDir(info.absolutePath())
@@ -42,10 +43,15 @@ QList<QImage> RenderedPages(const QString& aPdf)
 }
 
 // The share of pixels whose grey differs by more than a quarter; 1 for images of other sizes.
-double Difference(const QImage& aA, const QImage& aB)
+// Compared in cells of 2 mm, so that the way a rasteriser treats text turned a quarter does not
+// count, while a page a millimetre out of place or scale still does.
+double Difference(const QImage& aFirst, const QImage& aSecond)
 {
-    if (aA.size() != aB.size())
+    if (aFirst.size() != aSecond.size())
         return 1;
+    const QSize cells = aFirst.size() / 4;
+    const QImage aA = aFirst.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage aB = aSecond.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     qint64 differing = 0;
     for (int y = 0; y < aA.height(); ++y) {
         const uchar* a = aA.constScanLine(y);
