@@ -349,6 +349,8 @@ private slots:
         QVERIFY(!redo->isEnabled());
         Activate(*form->cbStyleVersion(), 1);
         QVERIFY(undo->isEnabled());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Frame()->kVORModules()->StyleVersion(), 0);
         QCOMPARE(form->cbStyleVersion()->currentIndex(), 0);
@@ -404,7 +406,7 @@ private slots:
         const int other = form->cbStyleIO()->currentIndex() == 0 ? 1 : 0;
         Activate(*form->cbStyleIO(), other);
         const int numbering = model->StyleIO();
-        QTest::keyClicks(form->mTitle(), QStringLiteral("Tytuł"));
+        QTest::keyClicks(form->mTitle(), QStringLiteral("Tytul"));
         QTest::keyClicks(form->mComment(), QStringLiteral("Uwagi"));
         QStringList questions;
         QStringList defaults;
@@ -417,7 +419,7 @@ private slots:
         if (!accepted) {
             QCOMPARE(Frame()->kVORModules(), model);
             QCOMPARE(model->StyleIO(), numbering);
-            QCOMPARE(form->mTitle()->toPlainText(), QStringLiteral("Tytuł"));
+            QCOMPARE(form->mTitle()->toPlainText(), QStringLiteral("Tytul"));
             QVERIFY(form->isWindowModified());
             return;
         }

@@ -375,7 +375,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         bool openAfterTheCountDown = false;
-        QTimer::singleShot(16000, [&] {
+        QTimer::singleShot(16000, Qt::PreciseTimer, [&] {
             auto* box = qobject_cast<TkvMessageForm*>(QApplication::activeModalWidget());
             openAfterTheCountDown = box && box->isVisible();
             if (box)
