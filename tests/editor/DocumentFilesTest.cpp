@@ -339,6 +339,27 @@ private Q_SLOTS:
         }
     }
 
+    // The files are written; that no program can show the PDF is a notice, not an error box.
+    void pdfExportWithoutAViewerEndsInANotice()
+    {
+        ShowWithFamily();
+        QTemporaryDir dir;
+        QTemporaryDir emptyPath;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", emptyPath.path().toUtf8());
+        QStringList texts;
+        ModalAnswerer answerer(Answer(dir.filePath(QStringLiteral("plate.pdf")), QStringLiteral("OK"), nullptr, &texts));
+        form->actExportToPdf()->trigger();
+        qputenv("PATH", path);
+        QCOMPARE(answerer.Count(), 1);
+        QVERIFY(texts.isEmpty());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plate.pdf"))).size() > 0);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("plate.xml"))));
+        QCOMPARE(form->statusBar()->currentMessage(),
+                 QStringLiteral("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"));
+        QCOMPARE(form->actExportToPdf()->text(), QStringLiteral("Eksport PDF..."));
+    }
+
     void familyChangeIsOneUndoableStep()
     {
         ShowWithFamily();
