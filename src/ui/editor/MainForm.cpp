@@ -53,6 +53,7 @@
 #include <QTimer>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -265,6 +266,10 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FActRedo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Texts::tr("Ponów"));
     FActRedo->setToolTip(Texts::tr("Ponów cofniętą zmianę rysunku (Ctrl+Y)"));
     FActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Icons alone, as usual for undo and redo, leave the document commands room at the design width.
+    for (QAction* action : {FActUndo, FActRedo})
+        if (auto* button = qobject_cast<QToolButton*>(FDocumentBar->widgetForAction(action)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     QToolBar* toolBar = FChoiceBar;
     toolBar->addWidget(new QLabel(Texts::tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
