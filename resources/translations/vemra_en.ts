@@ -338,14 +338,6 @@
         <translation>Open...</translation>
     </message>
     <message>
-        <source>Przywróć wersję archiwalną </source>
-        <translation>Open a saved drawing</translation>
-    </message>
-    <message>
-        <source>Zapisz...</source>
-        <translation>Save...</translation>
-    </message>
-    <message>
         <source>Zapisz dokument i wygeneruj PDF</source>
         <translation>Save the document and generate the PDF</translation>
     </message>
@@ -418,10 +410,6 @@ Close the file in the PDF viewer and try again!</translation>
     <message>
         <source>Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)</source>
         <translation>Cannot open the PDF file (no PDF viewer found on the system)</translation>
-    </message>
-    <message>
-        <source>Aktualne ustawienia zostaną usunięte! Kontynować?</source>
-        <translation>The current settings will be discarded! Continue?</translation>
     </message>
     <message>
         <source>(Ctrl + B), &lt;b&gt;...&lt;/b&gt; - pogrubienie</source>
@@ -523,6 +511,112 @@ Export anyway?</translation>
         <source>Lista zacisków (*.csv *.xlsx);;Wszystkie pliki (*.*)</source>
         <translation>Terminal list (*.csv *.xlsx);;All files (*.*)</translation>
     </message>
+    <message>
+        <source>Otwórz zapisany dokument rysunku</source>
+        <translation>Open a saved drawing document</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz dokument rysunku</source>
+        <translation>Save the drawing document</translation>
+    </message>
+    <message>
+        <source>Zapisz jako...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Zapisz dokument rysunku pod nową nazwą</source>
+        <translation>Save the drawing document under a new name</translation>
+    </message>
+    <message>
+        <source>Eksport PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <source>Drukuj...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku i drukowanie</source>
+        <translation>Print preview and printing</translation>
+    </message>
+    <message>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Ostatnie pliki</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>Zakończ</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Widok</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Dopasuj do okna</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Rzeczywisty rozmiar (1:1)</source>
+        <translation>Actual Size (1:1)</translation>
+    </message>
+    <message>
+        <source>Pomo&amp;c</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Dokument XML (*.xml)</source>
+        <translation>XML document (*.xml)</translation>
+    </message>
+    <message>
+        <source>Zapisano %s</source>
+        <translation>Saved %s</translation>
+    </message>
+    <message>
+        <source>Bez nazwy</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Rysunek %s ma niezapisane zmiany.<byte value="xd"/>
+Czy zapisać je teraz?</source>
+        <translation>The drawing %s has unsaved changes.<byte value="xd"/>
+Save them now?</translation>
+    </message>
+    <message>
+        <source>Zapisz|Odrzuć|Anuluj</source>
+        <translation>Save|Discard|Cancel</translation>
+    </message>
+    <message>
+        <source>Usunięto z ostatnich plików dokumenty, których już nie ma: %s</source>
+        <translation>Removed from the recent files the documents that no longer exist: %s</translation>
+    </message>
+    <message>
+        <source>Dokument %s już nie istnieje; usunięto go z ostatnich plików.</source>
+        <translation>The document %s no longer exists; it was removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>(brak)</source>
+        <translation>(none)</translation>
+    </message>
 </context>
 <context>
     <name>TSVGModulesFrame</name>
@@ -577,6 +671,10 @@ Export anyway?</translation>
     <message>
         <source>Import nazw</source>
         <translation>Name import</translation>
+    </message>
+    <message>
+        <source>Zmiana typu</source>
+        <translation>Change of type</translation>
     </message>
 </context>
 <context>

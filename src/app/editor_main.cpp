@@ -29,6 +29,13 @@ int main(int argc, char* argv[])
 
     TkvDM dataModule;
     TMainForm mainForm;
+    // "vemra FILE.xml" opens that drawing document; options are no file names.
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            mainForm.SetStartFile(argument);
+            break;
+        }
+    }
     mainForm.show();
     return app.exec();
 }

@@ -22,19 +22,20 @@ bool SameDrawing(const DrawingProfile::TStoredDrawing& aA, const DrawingProfile:
 } // namespace
 
 // One edit: the drawing before and after it. The edit itself has already run when the step is
-// pushed, so its first redo does nothing.
+// pushed, so its first redo does nothing. A step that replaced the model rebuilds one.
 class TDrawingHistory::TStep : public QUndoCommand {
 public:
     TStep(TDrawingHistory& aHistory, const QString& aText, DrawingProfile::TStoredDrawing aBefore,
-          DrawingProfile::TStoredDrawing aAfter)
-        : QUndoCommand(aText), FHistory(aHistory), FBefore(std::move(aBefore)), FAfter(std::move(aAfter))
+          DrawingProfile::TStoredDrawing aAfter, bool aRebuild)
+        : QUndoCommand(aText), FHistory(aHistory), FBefore(std::move(aBefore)), FAfter(std::move(aAfter)),
+          FRebuild(aRebuild)
     {
     }
-    void undo() override { FHistory.Apply(FBefore); }
+    void undo() override { FHistory.Apply(FBefore, FRebuild); }
     void redo() override
     {
         if (FDone)
-            FHistory.Apply(FAfter);
+            FHistory.Apply(FAfter, FRebuild);
         FDone = true;
     }
 
@@ -42,6 +43,7 @@ private:
     TDrawingHistory& FHistory;
     const DrawingProfile::TStoredDrawing FBefore;
     const DrawingProfile::TStoredDrawing FAfter;
+    const bool FRebuild;
     bool FDone = false;
 };
 
@@ -54,6 +56,12 @@ void TDrawingHistory::Reset(TkVORModules* aModel, SvgDocument* aPlate)
     FStack.clear();
 }
 
+void TDrawingHistory::Bind(TkVORModules* aModel, SvgDocument* aPlate)
+{
+    FModel = aModel;
+    FPlate = aPlate;
+}
+
 void TDrawingHistory::Run(const QString& aText, const std::function<void()>& aEdit)
 {
     if (!FModel || !FPlate)
@@ -62,14 +70,29 @@ void TDrawingHistory::Run(const QString& aText, const std::function<void()>& aEd
     aEdit();
     DrawingProfile::TStoredDrawing after = Capture(*FModel, *FPlate);
     if (!SameDrawing(before, after))
-        FStack.push(new TStep(*this, aText, std::move(before), std::move(after)));
+        FStack.push(new TStep(*this, aText, std::move(before), std::move(after), false));
 }
 
-void TDrawingHistory::Apply(const DrawingProfile::TStoredDrawing& aState)
+void TDrawingHistory::RunReplacing(const QString& aText, const std::function<void()>& aReplace)
 {
     if (!FModel || !FPlate)
         return;
-    Restore(*FModel, *FPlate, aState);
+    DrawingProfile::TStoredDrawing before = Capture(*FModel, *FPlate);
+    aReplace();
+    if (!FModel || !FPlate)
+        return;
+    DrawingProfile::TStoredDrawing after = Capture(*FModel, *FPlate);
+    FStack.push(new TStep(*this, aText, std::move(before), std::move(after), true));
+}
+
+void TDrawingHistory::Apply(const DrawingProfile::TStoredDrawing& aState, bool aRebuild)
+{
+    if (aRebuild && FOnRebuild)
+        FOnRebuild(aState);
+    else if (FModel && FPlate)
+        Restore(*FModel, *FPlate, aState);
+    else
+        return;
     if (FOnRestored)
         FOnRestored();
 }

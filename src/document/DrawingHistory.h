@@ -19,11 +19,19 @@ public:
 
     // Binds the history to a drawing (or to none) and forgets every step.
     void Reset(TkVORModules* aModel, SvgDocument* aPlate);
+    // Binds the history to another model of the same plate and keeps its steps.
+    void Bind(TkVORModules* aModel, SvgDocument* aPlate);
     // Runs aEdit on the bound drawing as one step named aText; an edit that changes nothing
     // leaves no step. Without a drawing nothing runs.
     void Run(const QString& aText, const std::function<void()>& aEdit);
+    // Runs aReplace, which puts another model (another family or subrack count) in place of the
+    // bound one and binds it, as one step: going back or forth rebuilds the model of that side
+    // through the rebuild callback. Without a drawing nothing runs.
+    void RunReplacing(const QString& aText, const std::function<void()>& aReplace);
     // Called after undo or redo rebuilt the plate, so that views and choices follow.
     void SetOnRestored(std::function<void()> aValue) { FOnRestored = std::move(aValue); }
+    // Builds and binds the model a captured drawing belongs to; for the steps of RunReplacing.
+    void SetOnRebuild(std::function<void(const DrawingProfile::TStoredDrawing&)> aValue) { FOnRebuild = std::move(aValue); }
     QUndoStack& Stack() { return FStack; }
 
     // The drawing as a document stores it; title and comment are not part of it.
@@ -33,10 +41,11 @@ public:
 
 private:
     class TStep;
-    void Apply(const DrawingProfile::TStoredDrawing& aState);
+    void Apply(const DrawingProfile::TStoredDrawing& aState, bool aRebuild);
 
     QUndoStack FStack;
     TkVORModules* FModel = nullptr;
     SvgDocument* FPlate = nullptr;
     std::function<void()> FOnRestored;
+    std::function<void(const DrawingProfile::TStoredDrawing&)> FOnRebuild;
 };

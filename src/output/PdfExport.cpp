@@ -222,31 +222,56 @@ QStringList CommentLines(const QString& aComment)
     return lines;
 }
 
+namespace {
+
+// What the pages say: the title's lines, then the family's description and the comment.
+struct TContent {
+    QStringList title;
+    QStringList text;
+};
+
+TContent ContentOf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitle, const QString& aComment)
+{
+    aModel.SetTitle(aTitle);
+    aModel.SetComment(aComment);
+    TStrings description;
+    aModel.GetFigDescription(aDrawing, description);
+    return {TextLines(aTitle), description.Texts() + CommentLines(aComment)};
+}
+
+// The pages are counted first, so that every page after the first can carry "n/N".
+int CountPages(TkVORModules& aModel, SvgDocument& aDrawing, const TContent& aContent, bool aPdfA1)
+{
+    TPdfFormatDocumentGDI counting(Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
+    counting.SetPdfA1(aPdfA1);
+    return ComposePages(counting, aModel, aDrawing, aContent.title, aContent.text, 0);
+}
+
+} // namespace
+
 bool ComposePdf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitle, const QString& aComment,
                 bool aPdfA1, const QString& aFileName, QString* aError)
 {
     const TExportMode exportMode(aModel);
-    aModel.SetTitle(aTitle);
-    aModel.SetComment(aComment);
-
-    TStrings description;
-    aModel.GetFigDescription(aDrawing, description);
-    const QStringList text = description.Texts() + CommentLines(aComment);
-
-    const QStringList title = TextLines(aTitle);
-
-    // The pages are counted first, so that every page after the first can carry "n/N".
-    int pageCount = 0;
-    {
-        TPdfFormatDocumentGDI counting(Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
-        counting.SetPdfA1(aPdfA1);
-        pageCount = ComposePages(counting, aModel, aDrawing, title, text, 0);
-    }
+    const TContent content = ContentOf(aModel, aDrawing, aTitle, aComment);
+    const int pageCount = CountPages(aModel, aDrawing, content, aPdfA1);
     TPdfFormatDocumentGDI pdf(Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
     pdf.SetPdfA1(aPdfA1);
-    pdf.SetTitle(MetadataTitle(title, aModel.Version()));
-    ComposePages(pdf, aModel, aDrawing, title, text, pageCount);
+    pdf.SetTitle(MetadataTitle(content.title, aModel.Version()));
+    ComposePages(pdf, aModel, aDrawing, content.title, content.text, pageCount);
     return pdf.SaveToFile(aFileName, aError);
+}
+
+int PrintPages(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitle, const QString& aComment,
+               QPagedPaintDevice& aPrinter)
+{
+    const TExportMode exportMode(aModel);
+    const TContent content = ContentOf(aModel, aDrawing, aTitle, aComment);
+    const int pageCount = CountPages(aModel, aDrawing, content, false);
+    TPdfFormatDocumentGDI printout(aPrinter, Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
+    ComposePages(printout, aModel, aDrawing, content.title, content.text, pageCount);
+    printout.Finish();
+    return pageCount;
 }
 
 } // namespace PdfExport

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPagedPaintDevice;
+
 // The drawing as a PDF document: A4, the letterhead, the title, the plate as vector graphics
 // with real (searchable, embedded) text, the family's description and the comment.
 namespace PdfExport {
@@ -24,5 +26,10 @@ QStringList CommentLines(const QString& aComment);
 // the drawing's project view hidden while it is painted; both are restored, also on failure.
 bool ComposePdf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitle, const QString& aComment,
                 bool aPdfA1, const QString& aFileName, QString* aError = nullptr);
+
+// Prints the pages of ComposePdf on aPrinter (a printer or its preview), at their true size on
+// the printer's paper; returns the number of pages. Title and comment as in ComposePdf.
+int PrintPages(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitle, const QString& aComment,
+               QPagedPaintDevice& aPrinter);
 
 } // namespace PdfExport

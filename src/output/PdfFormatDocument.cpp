@@ -16,6 +16,17 @@ TPdfFormatDocumentGDI::TPdfFormatDocumentGDI(int aDPI, const QString& aFontName,
     FWriter = std::make_unique<QPdfWriter>(&FOutput);
     FWriter->setResolution(FDPI);
     FWriter->setCreator(QStringLiteral("vemra"));
+    FDevice = FWriter.get();
+    FDefaultTabs = mmToPixel(7.0);
+    FMargins = QMargins(mmToPixel(25.0), mmToPixel(10.0), mmToPixel(20.0), mmToPixel(5.0));
+    SetCanvasFontPixels(FDefaultFontName, RoundHalfEven(FDPI * FDefaultFontSize / 72.0), FDefaultFontColor, 0);
+}
+
+TPdfFormatDocumentGDI::TPdfFormatDocumentGDI(QPagedPaintDevice& aPrinter, int aDPI, const QString& aFontName,
+                                             double aFontSizePt, const QColor& aFontColor, const QColor& aPenColor)
+    : FDPI(aDPI), FDevice(&aPrinter), FDefaultPenColor(aPenColor), FDefaultFontName(aFontName),
+      FDefaultFontSize(aFontSizePt), FDefaultFontColor(aFontColor)
+{
     FDefaultTabs = mmToPixel(7.0);
     FMargins = QMargins(mmToPixel(25.0), mmToPixel(10.0), mmToPixel(20.0), mmToPixel(5.0));
     SetCanvasFontPixels(FDefaultFontName, RoundHalfEven(FDPI * FDefaultFontSize / 72.0), FDefaultFontColor, 0);
@@ -31,34 +42,60 @@ void TPdfFormatDocumentGDI::SetPdfA1(bool aPdfA1)
 {
     KvAssert(FPageNo == 0, "TPdfFormatDocumentGDI.SetPdfA1: pages added");
     FPdfA1 = aPdfA1;
-    FWriter->setPdfVersion(aPdfA1 ? QPagedPaintDevice::PdfVersion_A1b : QPagedPaintDevice::PdfVersion_1_4);
+    if (FWriter)
+        FWriter->setPdfVersion(aPdfA1 ? QPagedPaintDevice::PdfVersion_A1b : QPagedPaintDevice::PdfVersion_1_4);
 }
 
 void TPdfFormatDocumentGDI::SetTitle(const QString& aTitle)
 {
-    FWriter->setTitle(aTitle);
+    if (FWriter)
+        FWriter->setTitle(aTitle);
 }
 
 void TPdfFormatDocumentGDI::SetCreator(const QString& aCreator)
 {
-    FWriter->setCreator(aCreator);
+    if (FWriter)
+        FWriter->setCreator(aCreator);
 }
 
 int TPdfFormatDocumentGDI::AddPage()
 {
     KvAssert(!FFinished, "TPdfFormatDocumentGDI.AddPage: document finished");
     const QPageLayout layout(FPaperSize, FOrientation, QMarginsF(0, 0, 0, 0));
-    FWriter->setPageLayout(layout);
+    // A printer's paper is the user's choice: the page is fitted onto it, not the paper changed.
+    if (FWriter)
+        FWriter->setPageLayout(layout);
     if (FPagePainter)
-        FWriter->newPage();
+        FDevice->newPage();
     else
-        FPagePainter = std::make_unique<QPainter>(FWriter.get());
+        FPagePainter = std::make_unique<QPainter>(FDevice);
     FPageSize = layout.fullRectPixels(FDPI).size();
+    if (!FWriter)
+        PlacePrinterPage();
     ++FPageNo;
     FPagePainter->setBrush(Qt::NoBrush);
     SetDrawCanvas(FPagePainter.get());
     ResetWorkRect();
     return FPageNo;
+}
+
+void TPdfFormatDocumentGDI::PlacePrinterPage()
+{
+    QPainter& painter = *FPagePainter;
+    const QPageLayout paper = FDevice->pageLayout();
+    const int dpi = FDevice->logicalDpiX();
+    const QRect full = paper.fullRectPixels(dpi);
+    painter.resetTransform();
+    // The painter starts at the printable area unless the printer draws on the full page.
+    if (paper.mode() != QPageLayout::FullPageMode)
+        painter.translate(-paper.paintRectPixels(dpi).topLeft());
+    const bool pageLandscape = FPageSize.width() > FPageSize.height();
+    const bool paperLandscape = full.width() > full.height();
+    if (pageLandscape != paperLandscape) {
+        painter.translate(full.width(), 0);
+        painter.rotate(90);
+    }
+    painter.scale(double(dpi) / FDPI, double(FDevice->logicalDpiY()) / FDPI);
 }
 
 int TPdfFormatDocumentGDI::PreviewPage(QPainter& aPreviewCanvas)
@@ -132,7 +169,7 @@ void TPdfFormatDocumentGDI::ResetWorkRect()
 
 QFontMetrics TPdfFormatDocumentGDI::Metrics(const QFont& aFont) const
 {
-    QPaintDevice* device = FCanvas ? FCanvas->device() : FWriter.get();
+    QPaintDevice* device = FCanvas ? FCanvas->device() : FDevice;
     return QFontMetrics(aFont, device);
 }
 

@@ -77,6 +77,12 @@ class TPdfFormatDocumentGDI {
 public:
     TPdfFormatDocumentGDI(int aDPI, const QString& aFontName, double aFontSizePt, const QColor& aFontColor,
                           const QColor& aPenColor);
+    // The same pages drawn on a printer (or its preview) instead of a PDF writer. The pages keep
+    // the document's resolution as their unit and are scaled to the printer's, so that the
+    // printout has the true size; a page whose orientation differs from the printer's paper is
+    // turned a quarter to fit it. The printer keeps its own paper; the writer switches do nothing.
+    TPdfFormatDocumentGDI(QPagedPaintDevice& aPrinter, int aDPI, const QString& aFontName, double aFontSizePt,
+                          const QColor& aFontColor, const QColor& aPenColor);
     ~TPdfFormatDocumentGDI();
     TPdfFormatDocumentGDI(const TPdfFormatDocumentGDI&) = delete;
     TPdfFormatDocumentGDI& operator=(const TPdfFormatDocumentGDI&) = delete;
@@ -100,7 +106,8 @@ public:
     QPainter* Canvas() const { return FCanvas; }
     QSize PageSizePixels() const { return FPageSize; }
 
-    // The PDF as written so far; finishes the document (no page can be added afterwards).
+    // The PDF as written so far (nothing on a printer); finishes the document (no page can be
+    // added afterwards).
     QByteArray Finish();
     // Finishes the document and writes it to aFileName through a temporary file; false when
     // the file cannot be written, and then aError (when given) holds why.
@@ -258,10 +265,15 @@ private:
     void PrintLogo(const QRect& aBox);
     void FinishLetterhead();
     void ShrinkWorkRectBottom(int aBandTop);
+    // A new page of the printer's: the canvas scaled from the document's resolution to the
+    // printer's and turned when the page and the paper differ in orientation.
+    void PlacePrinterPage();
 
     int FDPI;
     QBuffer FOutput;
     std::unique_ptr<QPdfWriter> FWriter;
+    // The device the pages go to: the PDF writer, or the printer given to the constructor.
+    QPagedPaintDevice* FDevice = nullptr;
     std::unique_ptr<QPainter> FPagePainter;
     bool FFinished = false;
     bool FPdfA1 = false;

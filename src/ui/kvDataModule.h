@@ -73,7 +73,9 @@ enum TIconImage : int {
     iiExportToImage = 3,
     iiDocumentation = 4,
     iiCopy = 5,
-    IconImageCount = 6
+    iiSave = 6,
+    iiPrint = 7,
+    IconImageCount = 8
 };
 
 extern TkvDM* kvDM;

@@ -109,7 +109,7 @@ void BringApplicationToFront()
 }
 
 // The plain Qt box with the same text, caption, icon, buttons and default button.
-int SystemMessageBox(const QString& aText, const QString& aCaption, int aFlags)
+int SystemMessageBox(const QString& aText, const QString& aCaption, int aFlags, const QString& aCustomCaptions)
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
                                               QMessageBox::Information, QMessageBox::Information};
@@ -118,9 +118,12 @@ int SystemMessageBox(const QString& aText, const QString& aCaption, int aFlags)
     if (aFlags & kvmb::TaskModal)
         box.setWindowModality(Qt::ApplicationModal);
     const QList<TButtonSpec> specs = ButtonsOf(aFlags);
+    const QStringList custom = aCustomCaptions.split(QLatin1Char('|'));
     QList<QAbstractButton*> buttons;
-    for (const TButtonSpec& spec : specs)
-        buttons.append(box.addButton(spec.Caption, QMessageBox::AcceptRole));
+    for (const TButtonSpec& spec : specs) {
+        const QString caption = custom.value(buttons.size());
+        buttons.append(box.addButton(caption.isEmpty() ? spec.Caption : caption, QMessageBox::AcceptRole));
+    }
     const int defaultIndex = DefaultIndexOf(aFlags);
     box.setDefaultButton(static_cast<QPushButton*>(buttons.value(defaultIndex < 0 ? 0 : defaultIndex, buttons.first())));
     box.setEscapeButton(buttons.last());
@@ -156,18 +159,27 @@ QString WrapText(const QString& aText, int aColumns)
     return result;
 }
 
-int kvMessageBox(const QString& aText, const QString& aCaption, int aFlags)
+bool kvMessageCountsDown(int aFlags)
+{
+    const int icon = IconIndexOf(aFlags);
+    return ButtonsOf(aFlags).size() == 1 && icon != biError && icon != biWarning;
+}
+
+int kvMessageBox(const QString& aText, const QString& aCaption, int aFlags, const QString& aCustomCaptions)
 {
     try {
         TkvMessageForm form;
+        form.SetCustomCaptions(aCustomCaptions);
         form.Prepare(aText, aCaption, aFlags);
         BringApplicationToFront();
         form.CenterOnMouseScreen();
         form.SetAutoCloseCancelEnabled(true);
-        form.AutoCloseAfterSec(kAutoCloseSeconds);
+        // An answer nobody read must not be given for the user, nor an error vanish unread.
+        if (kvMessageCountsDown(aFlags))
+            form.AutoCloseAfterSec(kAutoCloseSeconds);
         return form.exec();
     } catch (...) {
-        return SystemMessageBox(aText, aCaption, aFlags);
+        return SystemMessageBox(aText, aCaption, aFlags, aCustomCaptions);
     }
 }
 
@@ -417,10 +429,7 @@ bool TkvMessageForm::event(QEvent* aEvent)
 void TkvMessageForm::showEvent(QShowEvent* aEvent)
 {
     TkvForm::showEvent(aEvent);
-    // A pointer resting where a button appears must not press it by accident; it goes just past
-    // the bottom-right corner, outside the window, so that it stops no count-down either.
-    if (frameGeometry().contains(QCursor::pos()))
-        QCursor::setPos(frameGeometry().bottomRight() + QPoint(1, 1));
+    // The pointer stays where the user left it: only a click presses a button.
     if (FAutoCloseButton)
         FAutoCloseButton->setFocus();
 }

@@ -50,11 +50,16 @@ constexpr int Yes = 6;
 constexpr int No = 7;
 } // namespace kvid
 
-// Shows aText in the program's message box (buttons and icon chosen by aFlags, see kvmb), which
-// presses its default button by itself after 15 seconds unless the user stops the count-down.
-// Returns the identifier of the pressed button (see kvid). When the box cannot be built the
-// plain Qt message box asks instead.
-int kvMessageBox(const QString& aText, const QString& aCaption, int aFlags);
+// Shows aText in the program's message box (buttons and icon chosen by aFlags, see kvmb) and
+// waits for the answer. Only a notice (an OK button alone, no error or warning icon) presses its
+// button by itself after 15 seconds unless the user stops the count-down; an error, a warning
+// or a question stays until it is answered. aCustomCaptions ("|" between them, by position)
+// renames the buttons. Returns the identifier of the pressed button (see kvid). When the box
+// cannot be built the plain Qt message box asks instead.
+int kvMessageBox(const QString& aText, const QString& aCaption, int aFlags, const QString& aCustomCaptions = QString());
+
+// Whether a box with these flags is a notice that closes itself after its count-down.
+bool kvMessageCountsDown(int aFlags);
 
 // aText with CR LF inserted after a space or tab wherever a line grows beyond aColumns.
 QString WrapText(const QString& aText, int aColumns = 80);
@@ -94,8 +99,12 @@ protected:
     void resizeEvent(QResizeEvent* aEvent) override;
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
+public:
     // Button captions by position, separated by "|"; an empty field keeps the standard caption.
+    // Set before Prepare.
     void SetCustomCaptions(const QString& aCaptions) { FCustomCaptions = aCaptions; }
+
+protected:
     // A PNG resource shown below the icon.
     void SetImage2ResName(const QString& aResName) { FImage2ResName = aResName; }
 

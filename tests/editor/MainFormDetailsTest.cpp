@@ -78,7 +78,7 @@ private Q_SLOTS:
         for (const QToolButton* button : form->findChildren<QToolButton*>())
             if (button->isVisible())
                 captions << button->text();
-        for (const char* caption : {"Nowy", "Otwórz...", "Zapisz...", "Eksport obrazu...", "Dokumentacja..."})
+        for (const char* caption : {"Nowy", "Otwórz...", "Zapisz", "Eksport PDF...", "Eksport obrazu...", "Dokumentacja..."})
             QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
     }
 

@@ -25,7 +25,7 @@ using namespace EditorTest;
 namespace {
 
 const QString DefaultCode = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
-const QString NewQuestion = QStringLiteral("Aktualne ustawienia zostaną usunięte! Kontynować?");
+const QString SaveQuestion = QStringLiteral("Rysunek Bez nazwy ma niezapisane zmiany.\nCzy zapisać je teraz?");
 
 QStringList Entries(const QComboBox& aCombo)
 {
@@ -64,7 +64,8 @@ private slots:
 
     void createdWithoutAFamily()
     {
-        QCOMPARE(form->windowTitle(), QApplication::applicationName());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Bez nazwy[*] - ") + QApplication::applicationName());
+        QVERIFY(!form->isWindowModified());
         QCOMPARE(Entries(*form->cbVORFamily()),
                  (QStringList{"kVOR100", "kVOR200", "kVOR300", "kVOR400", "kVOR600"}));
         QCOMPARE(form->cbVORFamily()->currentIndex(), -1);
@@ -337,11 +338,18 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(form->cbStyleIO()->currentIndex(), other);
 
-        Activate(*form->cbVORFamily(), form->cbVORFamily()->findText(QStringLiteral("kVOR600")));
-        QVERIFY(!undo->isEnabled());
+        {
+            // Another family replaces the changed drawing: asked first, then one step of its own.
+            ModalAnswerer answerer(ModalAnswerer::PressButton(QString::fromUtf8("Odrzuć")));
+            Activate(*form->cbVORFamily(), form->cbVORFamily()->findText(QStringLiteral("kVOR600")));
+            QCOMPARE(answerer.Count(), 1);
+        }
+        QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         Activate(*form->cbStyleVersion(), 1);
         QVERIFY(undo->isEnabled());
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Frame()->kVORModules()->StyleVersion(), 0);
         QCOMPARE(form->cbStyleVersion()->currentIndex(), 0);
@@ -385,30 +393,33 @@ private slots:
     void newDocumentQuestion_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("declined") << "Nie";
-        QTest::newRow("accepted") << "Tak";
+        QTest::newRow("cancelled") << "Anuluj";
+        QTest::newRow("discarded") << "Odrzuć";
     }
     void newDocumentQuestion()
     {
         QFETCH(QString, answer);
         ShowWithFamily();
-        const bool accepted = answer == QLatin1String("Tak");
-        Frame()->kVORModules()->SetModuleID(3, QStringLiteral("module.IO.A"));
+        const bool accepted = answer == QString::fromUtf8("Odrzuć");
         TkVORModules* model = Frame()->kVORModules();
-        form->mTitle()->setPlainText(QStringLiteral("Tytuł"));
-        form->mComment()->setPlainText(QStringLiteral("Uwagi"));
+        const int other = form->cbStyleIO()->currentIndex() == 0 ? 1 : 0;
+        Activate(*form->cbStyleIO(), other);
+        const int numbering = model->StyleIO();
+        QTest::keyClicks(form->mTitle(), QStringLiteral("Tytul"));
+        QTest::keyClicks(form->mComment(), QStringLiteral("Uwagi"));
         QStringList questions;
         QStringList defaults;
         ModalAnswerer answerer(ModalAnswerer::PressButton(answer, &questions, &defaults));
 
         form->actNew()->trigger();
 
-        QCOMPARE(questions, QStringList{NewQuestion});
-        QCOMPARE(defaults, QStringList{"Nie"});
+        QCOMPARE(questions, QStringList{SaveQuestion});
+        QCOMPARE(defaults, QStringList{"Zapisz"});
         if (!accepted) {
             QCOMPARE(Frame()->kVORModules(), model);
-            QCOMPARE(model->Version(), QStringLiteral("kVOR400-P-XXXA-XP-XXXXX-22-XXXX"));
-            QCOMPARE(form->mTitle()->toPlainText(), QStringLiteral("Tytuł"));
+            QCOMPARE(model->StyleIO(), numbering);
+            QCOMPARE(form->mTitle()->toPlainText(), QStringLiteral("Tytul"));
+            QVERIFY(form->isWindowModified());
             return;
         }
         QVERIFY(!Frame()->kVORModules());
@@ -423,6 +434,7 @@ private slots:
         QCOMPARE(Frame()->kVORModules()->Version(), DefaultCode);
         QCOMPARE(form->cbVORFamily()->currentText(), QStringLiteral("kVOR400"));
         QVERIFY(form->cbStyleIO()->isEnabled());
+        QVERIFY(!form->isWindowModified());
     }
 
 private:

@@ -260,7 +260,7 @@ private slots:
         clock.start();
         // Away from the box, so the pointer stops nothing.
         QCursor::setPos(0, 0);
-        const int result = kvMessageBox(QStringLiteral("Treść"), QStringLiteral("Tytuł"), kvmb::OKCancel | kvmb::IconInformation);
+        const int result = kvMessageBox(QStringLiteral("Treść"), QStringLiteral("Tytuł"), kvmb::OK | kvmb::IconInformation);
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(result, kvid::OK);
         QStringList expected;
@@ -322,21 +322,84 @@ private slots:
         QCOMPARE(Button(&box, 0)->text(), QStringLiteral("OK"));
     }
 
-    void pointerOverTheNewBoxIsMovedToItsCorner()
+    void pointerOverTheNewBoxStaysWhereItIs()
     {
         TkvMessageForm box;
-        box.Prepare(QStringLiteral("Treść"), QStringLiteral("Tytuł"), kvmb::OK);
-        box.SetAutoCloseCancelEnabled(true);
-        box.AutoCloseAfterSec(15);
+        box.Prepare(QStringLiteral("Treść"), QStringLiteral("Tytuł"), kvmb::YesNo);
         box.move(100, 100);
-        QCursor::setPos(box.geometry().center());
+        const QPoint pointer = box.geometry().center();
+        QCursor::setPos(pointer);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        // The window manager may still nudge the window by its frame; the pointer is at the corner.
-        const QPoint corner = box.frameGeometry().bottomRight() + QPoint(1, 1);
-        QVERIFY((QCursor::pos() - corner).manhattanLength() <= 4);
         QTest::qWait(50);
-        QVERIFY(box.AutoCloseRunning());
+        QCOMPARE(QCursor::pos(), pointer);
+        QVERIFY(box.isVisible());
+    }
+
+    // Only a notice closes itself; an error, a warning or a question waits for its answer.
+    void onlyANoticeCountsDown_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("countsDown");
+        QTest::newRow("notice") << (kvmb::OK | kvmb::IconInformation) << true;
+        QTest::newRow("notice without icon") << kvmb::OK << true;
+        QTest::newRow("error") << (kvmb::OK | kvmb::IconError) << false;
+        QTest::newRow("warning") << (kvmb::OK | kvmb::IconWarning) << false;
+        QTest::newRow("yes / no") << (kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning) << false;
+        QTest::newRow("ok / cancel") << (kvmb::OKCancel | kvmb::IconInformation) << false;
+        QTest::newRow("save / discard / cancel") << (kvmb::YesNoCancel | kvmb::IconQuestion) << false;
+        QTest::newRow("retry / cancel") << (kvmb::RetryCancel | kvmb::IconError) << false;
+    }
+    void onlyANoticeCountsDown()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, countsDown);
+        QCOMPARE(kvMessageCountsDown(flags), countsDown);
+        bool running = !countsDown;
+        QString caption;
+        QTimer::singleShot(300, [&] {
+            auto* box = qobject_cast<TkvMessageForm*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            running = box->AutoCloseRunning();
+            caption = Button(box, 0)->text();
+            Button(box, 0)->click();
+        });
+        QCursor::setPos(0, 0);
+        kvMessageBox(QStringLiteral("Treść"), QStringLiteral("Tytuł"), flags);
+        QCOMPARE(running, countsDown);
+        QCOMPARE(caption.contains(QLatin1Char('(')), countsDown);
+    }
+
+    void errorWaitsLongerThanTheCountDown()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        bool openAfterTheCountDown = false;
+        QTimer::singleShot(16000, Qt::PreciseTimer, [&] {
+            auto* box = qobject_cast<TkvMessageForm*>(QApplication::activeModalWidget());
+            openAfterTheCountDown = box && box->isVisible();
+            if (box)
+                Button(box, 0)->click();
+        });
+        QCursor::setPos(0, 0);
+        QCOMPARE(kvMessageBox(QStringLiteral("Błąd"), QStringLiteral("Tytuł"), kvmb::OK | kvmb::IconError), kvid::OK);
+        QVERIFY(openAfterTheCountDown);
+        QVERIFY(clock.elapsed() >= 16000);
+    }
+
+    void customCaptionsNameTheButtons()
+    {
+        QStringList captions;
+        QTimer::singleShot(200, [&] {
+            auto* box = qobject_cast<TkvMessageForm*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            captions = VisibleCaptions(box);
+            Button(box, 1)->click();
+        });
+        const int result = kvMessageBox(QStringLiteral("Zapisać?"), QStringLiteral("Tytuł"), kvmb::YesNoCancel | kvmb::IconQuestion,
+                                        QStringLiteral("Zapisz|Odrzuć|Anuluj"));
+        QCOMPARE(captions, (QStringList{"Zapisz", "Odrzuć", "Anuluj"}));
+        QCOMPARE(result, kvid::No);
     }
 
     void copyButtonCopiesCaptionAndTextAndSaysSo()

@@ -14,6 +14,7 @@
 #include "ui/StartIndexFrm.h"
 #include "ui/editor/FormatTags.h"
 #include "ui/editor/ModulesFrame.h"
+#include "ui/editor/RecentFiles.h"
 #include "ui/editor/WindowBounds.h"
 #include "ui/editor/ZoomStatus.h"
 #include "ui/editor/kvApplication.h"
@@ -28,6 +29,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -39,13 +42,19 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -155,6 +164,11 @@ void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
     QPlainTextEdit::keyPressEvent(aEvent);
 }
 
+bool TFormatMemo::canInsertFromMimeData(const QMimeData* aSource) const
+{
+    return !aSource->hasUrls() && QPlainTextEdit::canInsertFromMimeData(aSource);
+}
+
 void TFormatMemo::insertFromMimeData(const QMimeData* aSource)
 {
     // Pasted or dropped text loses the characters no drawing document may hold.
@@ -215,28 +229,39 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         bar->setMovable(false);
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
-    const auto addAction = [this](QToolBar* aBar, const QString& aCaption, const QString& aHint, TIconImage aIcon,
-                                  void (TMainForm::*aExecute)()) {
-        QAction* action = aBar->addAction(aCaption);
+    const auto newAction = [this](const QString& aCaption, const QString& aHint, int aIcon, const QKeySequence& aKey,
+                                  auto aExecute) {
+        auto* action = new QAction(aCaption, this);
         // A tool button shows the icon text, which Qt would derive from the caption without its "...".
         action->setIconText(aCaption);
         action->setToolTip(aHint);
-        if (kvDM)
-            action->setIcon(QIcon(kvDM->IconImageList().Pixmap(aIcon)));
+        action->setShortcut(aKey);
+        if (kvDM && aIcon >= 0)
+            action->setIcon(QIcon(kvDM->IconImageList().Pixmap(TIconImage(aIcon))));
         connect(action, &QAction::triggered, this, aExecute);
         return action;
     };
-    FActNew = addAction(FDocumentBar, Texts::tr("Nowy"), Texts::tr("Rozpocznij tworzenie nowego dokumentu"), iiNew,
-                        &TMainForm::actNewExecute);
-    addAction(FDocumentBar, Texts::tr("Otwórz..."), Texts::tr("Przywróć wersję archiwalną "), iiOpen, &TMainForm::actOpenExecute);
-    addAction(FDocumentBar, Texts::tr("Zapisz..."), Texts::tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
-              &TMainForm::actExportToPdfExecute);
-    addAction(FDocumentBar, Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage,
-              &TMainForm::actExportToImgExecute);
-    addAction(FDocumentBar, Texts::tr("Lista zacisków..."), Texts::tr("Zapisz listę zacisków płyty we/wy"), iiCopy,
-              &TMainForm::actTerminalListExecute);
-    addAction(FDocumentBar, Texts::tr("Importuj nazwy..."), Texts::tr("Wczytaj nazwy zacisków z wypełnionej listy zacisków"),
-              iiOpen, &TMainForm::actImportNamesExecute);
+    FActNew = newAction(Texts::tr("Nowy"), Texts::tr("Rozpocznij tworzenie nowego dokumentu"), iiNew,
+                        QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::actNewExecute);
+    FActOpen = newAction(Texts::tr("Otwórz..."), Texts::tr("Otwórz zapisany dokument rysunku"), iiOpen,
+                         QKeySequence(Qt::CTRL | Qt::Key_O), &TMainForm::actOpenExecute);
+    FActSave = newAction(Texts::tr("Zapisz"), Texts::tr("Zapisz dokument rysunku"), iiSave, QKeySequence(Qt::CTRL | Qt::Key_S),
+                         &TMainForm::actSaveExecute);
+    FActSaveAs = newAction(Texts::tr("Zapisz jako..."), Texts::tr("Zapisz dokument rysunku pod nową nazwą"), -1,
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMainForm::actSaveAsExecute);
+    FActExportToPdf = newAction(Texts::tr("Eksport PDF..."), Texts::tr("Zapisz dokument i wygeneruj PDF"), iiExportToPdf,
+                                QKeySequence(), &TMainForm::actExportToPdfExecute);
+    FActExportToImg = newAction(Texts::tr("Eksport obrazu..."), Texts::tr("Wygeneruj obraz płyty we/wy"), iiExportToImage,
+                                QKeySequence(), &TMainForm::actExportToImgExecute);
+    FActTerminalList = newAction(Texts::tr("Lista zacisków..."), Texts::tr("Zapisz listę zacisków płyty we/wy"), iiCopy,
+                                 QKeySequence(), &TMainForm::actTerminalListExecute);
+    FActImportNames = newAction(Texts::tr("Importuj nazwy..."), Texts::tr("Wczytaj nazwy zacisków z wypełnionej listy zacisków"),
+                                iiOpen, QKeySequence(), &TMainForm::actImportNamesExecute);
+    FActPrint = newAction(Texts::tr("Drukuj..."), Texts::tr("Podgląd wydruku i drukowanie"), iiPrint,
+                          QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::actPrintExecute);
+    FActDocWWW = newAction(Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, QKeySequence(Qt::Key_F1),
+                           &TMainForm::actDocWWWExecute);
+    FDocumentBar->addActions({FActNew, FActOpen, FActSave, FActExportToPdf, FActExportToImg, FActTerminalList, FActImportNames});
     FDocumentBar->addSeparator();
     FActUndo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texts::tr("Cofnij"));
     FActUndo->setToolTip(Texts::tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
@@ -244,6 +269,10 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FActRedo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Texts::tr("Ponów"));
     FActRedo->setToolTip(Texts::tr("Ponów cofniętą zmianę rysunku (Ctrl+Y)"));
     FActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Icons alone, as usual for undo and redo, leave the document commands room at the design width.
+    for (QAction* action : {FActUndo, FActRedo})
+        if (auto* button = qobject_cast<QToolButton*>(FDocumentBar->widgetForAction(action)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     QToolBar* toolBar = FChoiceBar;
     toolBar->addWidget(new QLabel(Texts::tr("Typ:") + QLatin1Char(' '), toolBar));
     FFamily = new QComboBox(toolBar);
@@ -266,7 +295,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     }
     toolBar->addWidget(FStyleIO);
     toolBar->addSeparator();
-    addAction(toolBar, Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
+    toolBar->addAction(FActDocWWW);
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
@@ -303,7 +332,13 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
 
     QString title, major, minor, build;
     gxVerInfo::AppVersionStrings(title, major, minor, build);
-    statusBar()->showMessage(FormatMsg(Texts::tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
+    FVersionText = FormatMsg(Texts::tr("Vemra ver. %s.%s.%s"), {major, minor, build});
+    statusBar()->showMessage(FVersionText);
+    // A notice that has run its time gives the place back to the version.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& aText) {
+        if (aText.isEmpty())
+            statusBar()->showMessage(FVersionText);
+    });
     statusBar()->addPermanentWidget(new TZoomStatus(FFrame->SVG2Control(), statusBar()));
 
     FFrame->SetEditable(true);
@@ -326,6 +361,12 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     connect(history, &QUndoStack::canUndoChanged, FActUndo, &QAction::setEnabled);
     connect(history, &QUndoStack::canRedoChanged, FActRedo, &QAction::setEnabled);
     connect(FFrame, &TSVGModulesFrame::drawingRestored, this, &TMainForm::ShowModelChoices);
+    connect(history, &QUndoStack::cleanChanged, this, &TMainForm::UpdateTitle);
+    for (TFormatMemo* memo : {FTitle, FComment})
+        connect(memo->document(), &QTextDocument::modificationChanged, this, &TMainForm::UpdateTitle);
+    connect(FPDFA1, &QCheckBox::toggled, this, &TMainForm::UpdateTitle);
+    setAcceptDrops(true);
+    BuildMenus();
 
     ShowNoModel();
 
@@ -336,11 +377,46 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         connect(memo, &TFormatMemo::pointerEntered, this, &TMainForm::ShowMemoHint);
         connect(memo, &TFormatMemo::pointerLeft, FFrame, &TSVGModulesFrame::CancelInfoHint);
     }
+    UpdateTitle();
     CenterOnMouseScreen();
+}
+
+void TMainForm::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(Texts::tr("&Plik"));
+    file->addActions({FActNew, FActOpen});
+    FRecentMenu = file->addMenu(Texts::tr("Ostatnie pliki"));
+    connect(FRecentMenu, &QMenu::aboutToShow, this, &TMainForm::FillRecentMenu);
+    file->addSeparator();
+    file->addActions({FActSave, FActSaveAs});
+    file->addSeparator();
+    file->addActions({FActExportToPdf, FActExportToImg, FActTerminalList, FActImportNames});
+    file->addSeparator();
+    file->addAction(FActPrint);
+    file->addSeparator();
+    QAction* quit = file->addAction(Texts::tr("Zakończ"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* edit = menuBar()->addMenu(Texts::tr("&Edycja"));
+    edit->addActions({FActUndo, FActRedo});
+
+    QMenu* view = menuBar()->addMenu(Texts::tr("&Widok"));
+    kvor::svg::SvgView* plate = FFrame->SVG2Control();
+    view->addAction(Texts::tr("Powiększ"), plate, &kvor::svg::SvgView::zoomIn);
+    view->addAction(Texts::tr("Pomniejsz"), plate, &kvor::svg::SvgView::zoomOut);
+    view->addAction(Texts::tr("Dopasuj do okna"), plate, &kvor::svg::SvgView::fitToView);
+    view->addAction(Texts::tr("Rzeczywisty rozmiar (1:1)"), plate, &kvor::svg::SvgView::realSize);
+
+    QMenu* help = menuBar()->addMenu(Texts::tr("Pomo&c"));
+    help->addAction(FActDocWWW);
 }
 
 TMainForm::~TMainForm()
 {
+    // The children go after this window's own fields: their last signals must not reach it.
+    for (QObject* sender : std::initializer_list<QObject*>{FFrame->UndoStack(), FTitle->document(), FComment->document(),
+                                                           FPDFA1, statusBar()})
+        sender->disconnect(this);
     FFrame->CancelInfoHint();
 }
 
@@ -379,6 +455,10 @@ void TMainForm::InitData()
         LoadSettingsFile();
     else
         QueueDefaultFamily();
+    // The document named on the command line follows the session, so that a failure to open it
+    // leaves the session's drawing, or the default one, on screen.
+    if (!FStartFile.isEmpty())
+        QTimer::singleShot(0, this, [this] { OpenDocument(FStartFile); });
 }
 
 void TMainForm::LoadSettingsFile()
@@ -387,10 +467,20 @@ void TMainForm::LoadSettingsFile()
     // Until its drawing is shown, closing writes the stored one back: a drawing this version
     // cannot load is never replaced by an empty one.
     FUnloadedSettings = document;
-    if (const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile")))
-        ApplyProfile(*document, profile, true);
+    const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile"));
+    if (!profile)
+        return;
+    // The session remembers the document's file and whether it was left with unsaved changes.
+    FRecentFiles = RecentFiles::Read(*document, profile);
+    const bool loaded = ApplyProfile(*document, profile, true);
     if (FFrame->kVORModules())
         FUnloadedSettings.reset();
+    if (!loaded)
+        return;
+    FFileName = document->GetChildValue(profile, QStringLiteral("DocumentFile"), QString());
+    MarkUnmodified();
+    FModifiedOutsideHistory = document->GetChildValue(profile, QStringLiteral("Modified"), false);
+    UpdateTitle();
 }
 
 QString TMainForm::SettingsFileName()
@@ -413,15 +503,37 @@ QString TMainForm::SettingsFileName()
     return QDir(folder).filePath(name);
 }
 
-void TMainForm::LoadDocumentFile(const QString& aFileName, bool aWithPlacement)
+bool TMainForm::LoadDocumentFile(const QString& aFileName, bool aWithPlacement)
 {
     const IToolsDocumentPtr document = LoadProfileDocument(aFileName);
     const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile"));
-    if (profile)
-        ApplyProfile(*document, profile, aWithPlacement);
+    return profile && ApplyProfile(*document, profile, aWithPlacement);
 }
 
-void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement)
+bool TMainForm::OpenDocument(const QString& aFileName)
+{
+    return MayDiscardChanges() && OpenDocumentFile(aFileName);
+}
+
+bool TMainForm::OpenDocumentFile(const QString& aFileName)
+{
+    bool loaded = false;
+    try {
+        loaded = LoadDocumentFile(aFileName, false);
+    } catch (const std::exception& error) {
+        kvMessageBox(TkvApplication::MessageOf(error), QApplication::applicationName(), kvmb::IconError);
+        return false;
+    }
+    if (!loaded)
+        return false;
+    FFileName = QFileInfo(aFileName).absoluteFilePath();
+    FLastFolder = QFileInfo(aFileName).absolutePath();
+    AddRecentFile(FFileName);
+    MarkUnmodified();
+    return true;
+}
+
+bool TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement)
 {
     bool loaded = false;
     try {
@@ -439,7 +551,7 @@ void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithP
         ShowModelChoices();
     }
     if (!aWithPlacement)
-        return;
+        return loaded;
     const QString folder = aDoc.GetChildValue(aNode, QStringLiteral("LastFolder"), QString());
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         FLastFolder = folder;
@@ -457,6 +569,7 @@ void TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithP
     }
     if (maximized)
         showMaximized();
+    return loaded;
 }
 
 void TMainForm::SaveDocumentFile(const QString& aFileName, bool aWithBackup)
@@ -489,29 +602,208 @@ void TMainForm::StoreWindowPlacement(IToolsDocument& aDoc, TToolsNode aNode)
 
 void TMainForm::closeEvent(QCloseEvent* aEvent)
 {
+    if (!MayDiscardChanges()) {
+        aEvent->ignore();
+        return;
+    }
     SaveSettingsFile();
     TCustomMainForm::closeEvent(aEvent);
 }
 
 void TMainForm::SaveSettingsFile()
 {
-    if (!FUnloadedSettings || FFrame->kVORModules()) {
-        SaveDocumentFile(SettingsFileName(), true);
-        return;
+    const bool storesDrawing = !FUnloadedSettings || FFrame->kVORModules();
+    const IToolsDocumentPtr document = storesDrawing ? NewProfileDocument() : FUnloadedSettings;
+    const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+    if (storesDrawing) {
+        StoreProfile(*document, profile);
+        document->SetChildValue(profile, QStringLiteral("DocumentFile"), FFileName);
+        document->SetChildValue(profile, QStringLiteral("Modified"), IsModified());
+    } else {
+        StoreWindowPlacement(*document, profile);
     }
-    const TToolsNode profile = FUnloadedSettings->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
-    StoreWindowPlacement(*FUnloadedSettings, profile);
-    FUnloadedSettings->SaveToFile(SettingsFileName(), false);
+    if (storesDrawing || !FRecentFiles.isEmpty())
+        RecentFiles::Write(*document, profile, FRecentFiles);
+    document->SaveToFile(SettingsFileName(), storesDrawing);
 }
 
 void TMainForm::actOpenExecute()
 {
+    if (!MayDiscardChanges())
+        return;
     const QString file = QFileDialog::getOpenFileName(this, QString(), FLastFolder,
                                                       Texts::tr("Dokument XML (*.xml);;Wszystkie pliki (*.*)"));
-    if (file.isEmpty())
+    if (!file.isEmpty())
+        OpenDocumentFile(file);
+}
+
+bool TMainForm::actSaveExecute()
+{
+    if (FFileName.isEmpty())
+        return actSaveAsExecute();
+    return SaveDocumentAs(FFileName);
+}
+
+bool TMainForm::actSaveAsExecute()
+{
+    if (!FFrame->kVORModules())
+        return false;
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(Texts::tr("Dokument XML (*.xml)"));
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (!FLastFolder.isEmpty())
+        dialog.setDirectory(FLastFolder);
+    dialog.selectFile(FFileName.isEmpty() ? FFrame->kVORModules()->Version() : QFileInfo(FFileName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    return SaveDocumentAs(dialog.selectedFiles().first());
+}
+
+bool TMainForm::SaveDocumentAs(const QString& aFileName)
+{
+    if (!FFrame->kVORModules())
+        return false;
+    try {
+        SaveDocumentFile(aFileName, false);
+    } catch (const std::exception& error) {
+        kvMessageBox(TkvApplication::MessageOf(error), QApplication::applicationName(), kvmb::IconError);
+        return false;
+    }
+    FFileName = QFileInfo(aFileName).absoluteFilePath();
+    FLastFolder = QFileInfo(aFileName).absolutePath();
+    AddRecentFile(FFileName);
+    MarkUnmodified();
+    ShowNotice(FormatMsg(Texts::tr("Zapisano %s"), {QDir::toNativeSeparators(FFileName)}));
+    return true;
+}
+
+bool TMainForm::MayDiscardChanges()
+{
+    if (!IsModified())
+        return true;
+    const QString name = FFileName.isEmpty() ? Texts::tr("Bez nazwy") : QFileInfo(FFileName).fileName();
+    switch (kvMessageBox(FormatMsg(Texts::tr("Rysunek %s ma niezapisane zmiany.\r\nCzy zapisać je teraz?"), {name}),
+                         QApplication::applicationName(), kvmb::YesNoCancel | kvmb::IconQuestion,
+                         Texts::tr("Zapisz|Odrzuć|Anuluj"))) {
+    case kvid::Yes: return actSaveExecute();
+    case kvid::No: return true;
+    default: return false;
+    }
+}
+
+bool TMainForm::IsModified() const
+{
+    return FModifiedOutsideHistory || !FFrame->UndoStack()->isClean() || FTitle->document()->isModified()
+           || FComment->document()->isModified() || FPDFA1->isChecked() != FSavedPdfA1;
+}
+
+void TMainForm::MarkUnmodified()
+{
+    FFrame->UndoStack()->setClean();
+    FTitle->document()->setModified(false);
+    FComment->document()->setModified(false);
+    FSavedPdfA1 = FPDFA1->isChecked();
+    FModifiedOutsideHistory = false;
+    UpdateTitle();
+}
+
+void TMainForm::UpdateTitle()
+{
+    const QString name = FFileName.isEmpty() ? Texts::tr("Bez nazwy") : QFileInfo(FFileName).fileName();
+    setWindowTitle(name + QStringLiteral("[*] - ") + QApplication::applicationName());
+    setWindowModified(IsModified());
+}
+
+void TMainForm::AddRecentFile(const QString& aFileName)
+{
+    FRecentFiles = RecentFiles::Added(FRecentFiles, aFileName);
+}
+
+void TMainForm::FillRecentMenu()
+{
+    const QStringList missing = RecentFiles::Missing(FRecentFiles);
+    if (!missing.isEmpty()) {
+        for (const QString& file : missing)
+            FRecentFiles.removeAll(file);
+        QStringList names;
+        for (const QString& file : missing)
+            names.append(QDir::toNativeSeparators(file));
+        ShowNotice(FormatMsg(Texts::tr("Usunięto z ostatnich plików dokumenty, których już nie ma: %s"),
+                             {names.join(QStringLiteral(", "))}));
+    }
+    FRecentMenu->clear();
+    for (int i = 0; i < FRecentFiles.size(); ++i) {
+        const QString file = FRecentFiles.at(i);
+        // The number is the item's key; an "&" of the name is shown as it is.
+        const QString name = QFileInfo(file).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = FRecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setToolTip(QDir::toNativeSeparators(file));
+        action->setData(file);
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (!QFileInfo(file).isFile()) {
+                FRecentFiles.removeAll(file);
+                kvMessageBox(FormatMsg(Texts::tr("Dokument %s już nie istnieje; usunięto go z ostatnich plików."),
+                                       {QDir::toNativeSeparators(file)}),
+                             QApplication::applicationName(), kvmb::IconWarning);
+                return;
+            }
+            OpenDocument(file);
+        });
+    }
+    if (FRecentFiles.isEmpty())
+        FRecentMenu->addAction(Texts::tr("(brak)"))->setEnabled(false);
+}
+
+void TMainForm::ShowNotice(const QString& aText)
+{
+    constexpr int NoticeTime = 10000; // ms
+    statusBar()->showMessage(aText, NoticeTime);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* aEvent)
+{
+    for (const QUrl& url : aEvent->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            aEvent->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* aEvent)
+{
+    for (const QUrl& url : aEvent->mimeData()->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        aEvent->acceptProposedAction();
+        // Opened after the drop has ended, so that the question about unsaved changes does not
+        // hold the program the file came from.
+        const QString file = url.toLocalFile();
+        QTimer::singleShot(0, this, [this, file] { OpenDocument(file); });
         return;
-    FLastFolder = QFileInfo(file).absolutePath();
-    LoadDocumentFile(file, false);
+    }
+}
+
+void TMainForm::actPrintExecute()
+{
+    if (!FFrame->kVORModules() || !FFrame->ValidateVersion())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    // The pages are A4 at their true size; the user may choose other paper in the dialog.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setFullPage(true);
+    printer.setDocName(FFrame->kVORModules()->Version());
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &TMainForm::PrintTo);
+    preview.exec();
+}
+
+void TMainForm::PrintTo(QPrinter* aPrinter)
+{
+    if (TkVORModules* model = FFrame->kVORModules())
+        PdfExport::PrintPages(*model, FFrame->PlateDocument(), FTitle->Text(), FComment->Text(), *aPrinter);
+    FFrame->SVG2Control()->update();
 }
 
 QString TMainForm::AskExportFile(const QString& aFilter, const QString& aSuffix)
@@ -562,9 +854,10 @@ void TMainForm::actExportToPdfExecute()
                      QApplication::applicationName(), kvmb::IconError);
         return;
     }
+    AddRecentFile(ImageExport::WithExtension(file, QStringLiteral(".xml")));
+    // The files are written: a missing viewer is worth a notice, not an error.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        kvMessageBox(Texts::tr("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"),
-                     QApplication::applicationName(), kvmb::IconError);
+        ShowNotice(Texts::tr("Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)"));
 }
 
 void TMainForm::actExportToImgExecute()
@@ -642,6 +935,7 @@ void TMainForm::QueueDefaultFamily()
     QTimer::singleShot(0, this, [this] {
         FFamily->setCurrentIndex(FFamily->findText(QStringLiteral("kVOR400")));
         cbVORFamilyChange();
+        MarkUnmodified();
     });
 }
 
@@ -654,6 +948,12 @@ int TMainForm::SelectedStyleVersion() const
 
 void TMainForm::cbVORFamilyChange()
 {
+    // Another family replaces the drawing: unsaved changes are offered for saving first.
+    const TkVORModules* model = FFrame->kVORModules();
+    if (model && FFamily->currentText() != model->kVORFamily() && !MayDiscardChanges()) {
+        ShowModelChoices();
+        return;
+    }
     FFrame->InitForFamily(FFamily->currentText(), SelectedStyleVersion());
     ShowModelChoices();
 }
@@ -693,13 +993,11 @@ void TMainForm::cbStyleIOChange()
 
 void TMainForm::actNewExecute()
 {
-    if (FFrame->kVORModules()
-        && kvMessageBox(Texts::tr("Aktualne ustawienia zostaną usunięte! Kontynować?"), windowTitle(),
-                        kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
-               != kvid::Yes)
+    if (!MayDiscardChanges())
         return;
     FFrame->Clear();
     ShowNoModel();
+    FFileName.clear();
     QueueDefaultFamily();
 }
 
@@ -720,7 +1018,7 @@ void TMainForm::ShowNoModel()
 
 void TMainForm::ShowFrameMessage(const QString& S)
 {
-    kvMessageBox(S, windowTitle(), kvmb::OK | kvmb::IconWarning);
+    kvMessageBox(S, QApplication::applicationName(), kvmb::OK | kvmb::IconWarning);
 }
 
 void TMainForm::ShowMemoHint()

@@ -13,6 +13,8 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
+class QPrinter;
 class QToolBar;
 class TgxBalloonHint;
 class TSVGModulesFrame;
@@ -41,6 +43,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* aEvent) override;
+    // A dropped file is left to the window, which opens it.
+    bool canInsertFromMimeData(const QMimeData* aSource) const override;
     void insertFromMimeData(const QMimeData* aSource) override;
     void enterEvent(QEnterEvent* aEvent) override;
     void leaveEvent(QEvent* aEvent) override;
@@ -71,14 +75,31 @@ public:
     QPlainTextEdit* mComment() const { return FComment; }
     QCheckBox* cbPDFA1() const { return FPDFA1; }
     QAction* actNew() const { return FActNew; }
+    QAction* actOpen() const { return FActOpen; }
+    QAction* actSave() const { return FActSave; }
+    QAction* actSaveAs() const { return FActSaveAs; }
+    QAction* actExportToPdf() const { return FActExportToPdf; }
+    QAction* actPrint() const { return FActPrint; }
     QAction* actUndo() const { return FActUndo; }
     QAction* actRedo() const { return FActRedo; }
+    QMenu* RecentFilesMenu() const { return FRecentMenu; }
+
+    // The drawing document the window shows: its file (empty before it was first saved) and
+    // whether it has changes that are not in that file.
+    QString DocumentFileName() const { return FFileName; }
+    bool IsModified() const;
+    // The recently used documents, newest first.
+    const QStringList& RecentFiles() const { return FRecentFiles; }
 
     void cbVORFamilyChange();
     void cbStyleVersionChange();
     void cbStyleIOChange();
     void actNewExecute();
     void actOpenExecute();
+    // Saves the document to its file, asking for a name the first time; false when it was not saved.
+    bool actSaveExecute();
+    bool actSaveAsExecute();
+    void actPrintExecute();
     void actExportToPdfExecute();
     void actExportToImgExecute();
     void actTerminalListExecute();
@@ -89,7 +110,15 @@ public:
     // beside the program; a folder that cannot be written gives way to the user's data folder.
     static QString SettingsFileName();
     // Opens a drawing document; with placement the window takes the stored size and place too.
-    void LoadDocumentFile(const QString& aFileName, bool aWithPlacement);
+    // False when the document holds no drawing that could be shown.
+    bool LoadDocumentFile(const QString& aFileName, bool aWithPlacement);
+    // Makes a drawing document the window's document, after asking about unsaved changes; an
+    // error is shown, and false returned, when it cannot be opened.
+    bool OpenDocument(const QString& aFileName);
+    // The document given on the command line: opened once the window shows its session.
+    void SetStartFile(const QString& aFileName) { FStartFile = aFileName; }
+    // Draws on aPrinter the pages of the PDF export; the print preview's pages come from here.
+    void PrintTo(QPrinter* aPrinter);
     void SaveDocumentFile(const QString& aFileName, bool aWithBackup);
     // The settings file at start-up, with the window placement; a drawing that fails to load
     // (an error is raised or shown) is remembered for SaveSettingsFile.
@@ -102,12 +131,14 @@ protected:
     void showEvent(QShowEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
     void closeEvent(QCloseEvent* aEvent) override;
+    void dragEnterEvent(QDragEnterEvent* aEvent) override;
+    void dropEvent(QDropEvent* aEvent) override;
     void UpdateFont() override;
     void FormAfterMonitorDpiChanged(int OldDPI, int NewDPI) override;
 
 private:
     int SelectedStyleVersion() const;
-    void ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement);
+    bool ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithPlacement);
     void StoreProfile(IToolsDocument& aDoc, TToolsNode aNode);
     void StoreWindowPlacement(IToolsDocument& aDoc, TToolsNode aNode);
     // Shows the model's family, styles and numbering in the three combo boxes.
@@ -126,6 +157,22 @@ private:
     void ShowMemoHint();
     // Selects the default family once the present event has been handled.
     void QueueDefaultFamily();
+    void BuildMenus();
+    // Asks whether the unsaved changes are saved first (Zapisz / Odrzuć / Anuluj); true when
+    // the caller may go on.
+    bool MayDiscardChanges();
+    // OpenDocument without the question.
+    bool OpenDocumentFile(const QString& aFileName);
+    // Writes the document to aFileName and makes it the window's file; an error is shown.
+    bool SaveDocumentAs(const QString& aFileName);
+    // The document as in its file: no change is unsaved.
+    void MarkUnmodified();
+    // File name and modified mark in the title.
+    void UpdateTitle();
+    void AddRecentFile(const QString& aFileName);
+    void FillRecentMenu();
+    // A message that needs no answer, for a while in the status bar.
+    void ShowNotice(const QString& aText);
 
     TgxBalloonHint* FBalloonHint = nullptr;
     QToolBar* FDocumentBar = nullptr;
@@ -138,6 +185,16 @@ private:
     TFormatMemo* FComment = nullptr;
     QCheckBox* FPDFA1 = nullptr;
     QAction* FActNew = nullptr;
+    QAction* FActOpen = nullptr;
+    QAction* FActSave = nullptr;
+    QAction* FActSaveAs = nullptr;
+    QAction* FActExportToPdf = nullptr;
+    QAction* FActExportToImg = nullptr;
+    QAction* FActTerminalList = nullptr;
+    QAction* FActImportNames = nullptr;
+    QAction* FActPrint = nullptr;
+    QAction* FActDocWWW = nullptr;
+    QMenu* FRecentMenu = nullptr;
     QAction* FActUndo = nullptr;
     QAction* FActRedo = nullptr;
     bool FShown = false;
@@ -145,4 +202,11 @@ private:
     IToolsDocumentPtr FUnloadedSettings;
     // The folder of the last file opened or exported: where the next file dialog starts.
     QString FLastFolder;
+    QString FFileName;
+    QString FStartFile;
+    QStringList FRecentFiles;
+    // Changes the history does not hold: a session that was left with unsaved changes.
+    bool FModifiedOutsideHistory = false;
+    bool FSavedPdfA1 = true;
+    QString FVersionText;
 };

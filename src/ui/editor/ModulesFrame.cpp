@@ -99,6 +99,12 @@ TSVGModulesFrame::TSVGModulesFrame(QWidget* aParent) : QWidget(aParent)
         RefreshViews();
         Q_EMIT drawingRestored();
     });
+    FHistory.SetOnRebuild([this](const DrawingProfile::TStoredDrawing& aState) {
+        BuildDrawing(aState.version, aState.modules ? &*aState.modules : nullptr,
+                     aState.textChanges ? &*aState.textChanges : nullptr, aState.styleVersion, aState.styleIO,
+                     aState.startIndexI, aState.startIndexO);
+        FHistory.Bind(FkVORModules.get(), &PlateDocument());
+    });
 }
 
 TSVGModulesFrame::~TSVGModulesFrame()
@@ -136,7 +142,8 @@ bool TSVGModulesFrame::LoadFamilyModel(const QString& akVORFamily, int aStyleVer
         return false;
     if (!FModules)
         FModules = std::make_unique<QStringList>();
-    FHistory.Reset(nullptr, nullptr);
+    // The steps stay: a change of model may itself be one of them.
+    FHistory.Bind(nullptr, nullptr);
     FkVORModules.reset();
     FkVORModules = TkVORFamilies::CreateInstance(akVORFamily, aStyleVersion);
     Drawing::LoadTemplates(*FkVORModules, PlateDocument(), VersionDocument(), FModules.get());
@@ -146,7 +153,15 @@ bool TSVGModulesFrame::LoadFamilyModel(const QString& akVORFamily, int aStyleVer
 
 void TSVGModulesFrame::InitForFamily(const QString& akVORFamily, int aStyleVersion)
 {
-    if (LoadFamilyModel(akVORFamily, aStyleVersion)) {
+    if (FkVORModules && !FkVORModules->SameInstance(akVORFamily, aStyleVersion)) {
+        // Another family or subrack count replaces the drawing as one step that undo takes back.
+        FHistory.RunReplacing(Texts::tr("Zmiana typu"), [&] {
+            LoadFamilyModel(akVORFamily, aStyleVersion);
+            FkVORModules->SVGInsertCurrentModules(PlateDocument());
+            FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion);
+            FHistory.Bind(FkVORModules.get(), &PlateDocument());
+        });
+    } else if (LoadFamilyModel(akVORFamily, aStyleVersion)) {
         FkVORModules->SVGInsertCurrentModules(PlateDocument());
         FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion);
         FHistory.Reset(FkVORModules.get(), &PlateDocument());
@@ -622,9 +637,20 @@ bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aCon
                                    int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI,
                                    const QList<int>& aStartIndexO)
 {
+    if (!BuildDrawing(aVersion, aConfigModules, aTextChanges, aStyleVersion, aStyleIO, aStartIndexI, aStartIndexO))
+        return ValidateVersion(aVersion);
+    FHistory.Reset(FkVORModules.get(), &PlateDocument());
+    RefreshViews();
+    return true;
+}
+
+bool TSVGModulesFrame::BuildDrawing(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
+                                    int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI,
+                                    const QList<int>& aStartIndexO)
+{
     const auto checked = TkVORFamilies::CheckStoredCode(aVersion, aStyleVersion);
     if (!checked)
-        return ValidateVersion(aVersion);
+        return false;
     LoadFamilyModel(checked->family, checked->styleVersion);
     FkVORModules->SetVersion(checked->code);
     // The model takes some stored changes over (a rack's module names) and removes them from the list.
@@ -634,8 +660,6 @@ bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aCon
     TStrings* changes = textChanges ? &*textChanges : nullptr;
     FkVORModules->SetModules(aConfigModules, changes);
     Drawing::Place(*FkVORModules, PlateDocument(), Drawing::TNumbering{aStyleIO, aStartIndexI, aStartIndexO}, changes);
-    FHistory.Reset(FkVORModules.get(), &PlateDocument());
-    RefreshViews();
     return true;
 }
 

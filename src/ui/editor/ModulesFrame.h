@@ -102,6 +102,10 @@ protected:
 private:
     bool LoadFamilyModel(const QString& akVORFamily, int aStyleVersion);
     void ShowValidation(bool aValid, const TStrings& aMessages);
+    // The model and plate of stored values, without touching the history or the views; false
+    // when the code cannot be read.
+    bool BuildDrawing(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
+                      int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO);
     void RefreshViews();
     void RepaintPlate();
 
