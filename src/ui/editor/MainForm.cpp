@@ -591,7 +591,7 @@ void TMainForm::actTerminalListExecute()
 
 void TMainForm::actDocWWWExecute()
 {
-    const bool polish = kvRegistry::ReadIntegerSetting(QStringLiteral("Locale"), kvLocale::LangPolish) == kvLocale::LangPolish;
+    const bool polish = kvLocale::CurrentLanguage() == kvLocale::LangPolish;
     // Each installation may point these at its own documentation pages.
     const QString pattern = polish ? kvRegistry::ReadTextSetting(QStringLiteral("DocumentationPagePL"),
                                                                  QStringLiteral("https://kolvex.example/pl/dokumentacja/%s"))
