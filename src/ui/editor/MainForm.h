@@ -24,8 +24,8 @@ public:
     explicit TCustomMainForm(QWidget* aParent = nullptr);
 };
 
-// A title or comment box: typed tabs are dropped, Ctrl with a formatting key inserts a tag,
-// Enter lets the box grow with its text.
+// A title or comment box: Tab moves the focus on and Ctrl+Tab types a tab, a formatting key
+// (FormatTags::FormatKeys) inserts a tag, Enter lets the box grow with its text.
 class TFormatMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -46,8 +46,6 @@ protected:
     void leaveEvent(QEvent* aEvent) override;
 
 private:
-    // The tag a Ctrl key chooses, or empty.
-    static QString TagOfKey(const QKeyEvent& aEvent);
     void InsertFormatTag(const QString& aName);
     void GrowForLines(int aLines);
 
@@ -120,8 +118,13 @@ private:
     void InitData();
     void ShowFrameMessage(const QString& S);
     void ShowMemoHint();
-    // Selects the default family once the present event has been handled.
-    void QueueDefaultFamily();
+    // Selects the default family once the present event has been handled; at the first start
+    // the window is then fitted to its plate.
+    void QueueDefaultFamily(bool aFitWindow = false);
+    // Sizes the window so that the plate, fitted, shows its terminal names at least
+    // WindowBounds::TerminalNameMinPixels high, centred on its screen; maximised where the
+    // screen has no room for that.
+    void FitFirstWindow();
 
     TgxBalloonHint* FBalloonHint = nullptr;
     QToolBar* FDocumentBar = nullptr;
@@ -136,6 +139,10 @@ private:
     QAction* FActNew = nullptr;
     QAction* FActUndo = nullptr;
     QAction* FActRedo = nullptr;
+    // The tool-bar entries of the style and numbering boxes with their labels: hidden for a
+    // family that has no such choice.
+    QList<QAction*> FStyleVersionShown;
+    QList<QAction*> FStyleIOShown;
     bool FShown = false;
     // The settings document while its drawing is not shown (it failed to load).
     IToolsDocumentPtr FUnloadedSettings;
