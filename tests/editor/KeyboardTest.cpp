@@ -300,6 +300,21 @@ private slots:
         QVERIFY(frame->SVG2Control()->accessibleDescription().startsWith(caption));
     }
 
+    // "O programie" shows the version of the build.
+    void aboutBoxShowsTheBuildsVersion()
+    {
+        QString text;
+        {
+            ModalAnswerer answer([&](QWidget* aBox) {
+                text = aBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+                QTest::keyClick(aBox, Qt::Key_Escape);
+            });
+            form->actAbout()->trigger();
+            QCOMPARE(answer.Count(), 1);
+        }
+        QVERIFY2(text.contains(QStringLiteral("Wersja " KVOR_PROJECT_VERSION " ")), qPrintable(text));
+    }
+
 private:
     TSVGModulesFrame* Frame() const { return form->SVGModulesFrame(); }
 

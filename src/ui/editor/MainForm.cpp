@@ -11,6 +11,7 @@
 #include "ui/EditAddressFrm.h"
 #include "ui/EditTextFrm.h"
 #include "ui/StartIndexFrm.h"
+#include "ui/editor/AboutBox.h"
 #include "ui/editor/FormatTags.h"
 #include "ui/editor/ModulesFrame.h"
 #include "ui/editor/WindowBounds.h"
@@ -254,6 +255,9 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FStyleIOShown.append(toolBar->addWidget(FStyleIO));
     toolBar->addSeparator();
     addAction(toolBar, Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
+    FActAbout = toolBar->addAction(Texts::tr("O programie..."));
+    FActAbout->setToolTip(Texts::tr("Wersja programu"));
+    connect(FActAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);

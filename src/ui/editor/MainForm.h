@@ -71,6 +71,7 @@ public:
     QAction* actNew() const { return FActNew; }
     QAction* actUndo() const { return FActUndo; }
     QAction* actRedo() const { return FActRedo; }
+    QAction* actAbout() const { return FActAbout; }
 
     void cbVORFamilyChange();
     void cbStyleVersionChange();
@@ -139,6 +140,7 @@ private:
     QAction* FActNew = nullptr;
     QAction* FActUndo = nullptr;
     QAction* FActRedo = nullptr;
+    QAction* FActAbout = nullptr;
     // The tool-bar entries of the style and numbering boxes with their labels: hidden for a
     // family that has no such choice.
     QList<QAction*> FStyleVersionShown;
