@@ -567,6 +567,18 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <source>Powiększenie: %1&#xa0;%</source>
         <translation>Zoom: %1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Rzeczywisty rozmiar</source>
+        <translation>Real size</translation>
+    </message>
 </context>
 <context>
     <name>TerminalList</name>
