@@ -509,7 +509,7 @@ TEST(CliOptions, StandBeforeOrAfterTheCommand)
         const Result second = RunCli(c.second);
         EXPECT_EQ(first.exit, 0) << first.err.toStdString();
         EXPECT_EQ(first.exit, second.exit);
-        EXPECT_EQ(first.out.replace(before, after), second.out);
+        EXPECT_EQ(QString(first.out).replace(before, after), second.out);
         EXPECT_EQ(first.err, second.err);
     }
     QFile savedBefore(before);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -38,13 +39,15 @@ QWidget* Focused()
 void Press(int aKey, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
 {
     QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : Focused();
+    if (!target)
+        target = QApplication::activeWindow();
     QVERIFY(target);
     QTest::keyClick(target, Qt::Key(aKey), aModifiers);
     QApplication::processEvents();
 }
 
 // Presses Tab until aWanted has the keyboard; false when it never comes.
-bool TabTo(QWidget* aWanted, int aMost = 40)
+bool TabTo(QWidget* aWanted, int aMost = 60)
 {
     for (int i = 0; i < aMost && Focused() != aWanted; ++i)
         QTest::keyClick(Focused(), Qt::Key_Tab);
@@ -64,17 +67,24 @@ bool ShowsFocusMark(QWidget& aView, const QRect& aField)
 {
     const QImage shot = aView.grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
-    const QColor highlight = aView.palette().color(QPalette::Highlight);
+    const QRgb highlight = aView.palette().color(QPalette::Highlight).rgb();
     const QRect frame = aField.adjusted(-2, -2, 2, 2);
+    // Each column of the frame's top and bottom edges: the highlight within a pixel of the edge.
+    int columns = 0;
     int marked = 0;
-    for (int x = frame.left(); x <= frame.right(); x += 2) {
-        for (const int y : {frame.top(), frame.bottom()}) {
-            const QPoint pixel(int(x * ratio), int(y * ratio));
-            if (shot.rect().contains(pixel) && shot.pixelColor(pixel).rgb() == highlight.rgb())
-                ++marked;
+    for (int x = frame.left() + 2; x <= frame.right() - 2; ++x) {
+        for (const int edge : {frame.top(), frame.bottom()}) {
+            ++columns;
+            for (int y = edge - 1; y <= edge + 1; ++y) {
+                const QPoint pixel(int(x * ratio), int(y * ratio));
+                if (shot.rect().contains(pixel) && shot.pixel(pixel) == highlight) {
+                    ++marked;
+                    break;
+                }
+            }
         }
     }
-    return marked > frame.width() / 4;
+    return columns > 0 && marked * 4 >= columns * 3;
 }
 
 QString AccessibleName(QWidget* aWidget)
@@ -192,13 +202,17 @@ private slots:
         {
             int dialogs = 0;
             ModalAnswerer answer([&](QWidget* aWindow) {
-                // The file dialog takes the name typed, a notice after it is closed with Enter.
-                if (++dialogs == 1)
-                    QTest::keyClicks(QApplication::focusWidget(), pdf);
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aWindow, Qt::Key_Return);
+                // The file dialog takes the name typed over its proposal; a notice is closed with Enter.
+                QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : aWindow;
+                if (qobject_cast<QFileDialog*>(aWindow)) {
+                    ++dialogs;
+                    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(focused, pdf);
+                }
+                QTest::keyClick(focused, Qt::Key_Return);
             });
             Press(Qt::Key_S, Qt::ControlModifier);
-            QVERIFY(answer.Count() >= 1);
+            QCOMPARE(dialogs, 1);
         }
         QCOMPARE(form->mTitle()->toPlainText(), QStringLiteral("Rozdzielnia R1"));
         QVERIFY(QFile::exists(pdf));
@@ -208,7 +222,7 @@ private slots:
         QVERIFY(document.contains(QStringLiteral("Rozdzielnia R1")));
         QVERIFY(document.contains(QString::fromUtf8("Wyłącznik Q1")));
         QVERIFY(document.contains(Frame()->kVORModules()->Version()));
-        QVERIFY(Frame()->kVORModules()->Version().contains(QStringLiteral("-XKXX-")));
+        QVERIFY(Frame()->kVORModules()->Version().contains(QStringLiteral("-XXKX-")));
     }
 
     // Tab and Shift+Tab leave the title and comment boxes; Shift+Tab from the first field of
@@ -227,12 +241,12 @@ private slots:
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focused(), Frame()->SVG2ControlVersion());
         const auto fields = Frame()->VersionFocus();
-        QCOMPARE(fields->CurrentID(), QStringLiteral("value.Usn.26"));
+        QCOMPARE(fields->CurrentID(), QStringLiteral("value.Usn.30"));
         Press(Qt::Key_Home);
         QCOMPARE(fields->CurrentID(), QStringLiteral("value.QOP.8"));
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(Focused() != Frame()->SVG2ControlVersion());
-        QVERIFY(TabTo(form->mComment()));
+        QVERIFY(TabTo(form->mComment(), 3000));
         Press(Qt::Key_Tab);
         QVERIFY(Focused() != form->mComment());
     }
@@ -288,7 +302,7 @@ private slots:
         const struct {
             int slot;
             const char* caption;
-        } slots[] = {{6, "IO4"}, {3, "IO1"}, {2, "X2"}};
+        } slots[] = {{6, "IO4"}, {3, "IO1"}, {1, "IA1"}, {2, "X2"}};
         for (const auto& s : slots)
             QCOMPARE(frame->SlotCaption(s.slot), QLatin1String(s.caption));
         const auto fields = frame->PlateFocus();

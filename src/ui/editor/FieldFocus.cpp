@@ -29,14 +29,8 @@ protected:
         if (field.isEmpty())
             return;
         QPainter painter(this);
-        QPen pen(palette().color(QPalette::Highlight), 2.0);
-        painter.setPen(pen);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(field.adjusted(-2, -2, 2, 2));
-        pen.setColor(palette().color(QPalette::HighlightedText));
-        pen.setWidthF(1.0);
-        pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
         painter.drawRect(field.adjusted(-2, -2, 2, 2));
     }
 

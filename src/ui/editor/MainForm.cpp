@@ -129,6 +129,13 @@ void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
         aEvent->accept();
         return;
     }
+    // Ctrl with a key of no formatting tag types nothing (Ctrl+, is no comma); the editing keys
+    // (Ctrl+C, Ctrl+Z, ...) carry control characters and go on to the box.
+    const bool control = (aEvent->modifiers() & Qt::ControlModifier) && !(aEvent->modifiers() & Qt::AltModifier);
+    if (control && !aEvent->text().isEmpty() && aEvent->text().at(0).isPrint()) {
+        aEvent->accept();
+        return;
+    }
     if (aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter)
         GrowForLines(blockCount());
     QPlainTextEdit::keyPressEvent(aEvent);

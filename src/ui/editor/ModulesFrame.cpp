@@ -581,7 +581,7 @@ QAction* TSVGModulesFrame::pmValuesPopup()
     if (values.IsEmpty())
         return nullptr;
     // An entry begins with the value it writes into the code ("1 - Upn=110 VDC").
-    const QString present = FkVORModules->GetValueOf(FSelectValueID);
+    const QString present = FkVORModules->ValueOf(FSelectValueID);
     QAction* current = nullptr;
     FValuesMenu.addAction(Caption(prompt))->setEnabled(false);
     FValuesMenu.addSeparator();
