@@ -352,11 +352,16 @@ void TMainForm::resizeEvent(QResizeEvent* aEvent)
     ArrangeToolBars();
 }
 
-void TMainForm::ArrangeToolBars()
+int TMainForm::OneRowWidth() const
 {
     // A little room for the layout's margins between the bars.
     constexpr int Slack = 8;
-    const bool oneRow = width() >= FDocumentBar->sizeHint().width() + FChoiceBar->sizeHint().width() + Slack;
+    return FDocumentBar->sizeHint().width() + FChoiceBar->sizeHint().width() + Slack;
+}
+
+void TMainForm::ArrangeToolBars()
+{
+    const bool oneRow = width() >= OneRowWidth();
     if (toolBarBreak(FChoiceBar) != oneRow)
         return;
     if (oneRow)
@@ -632,8 +637,9 @@ void TMainForm::FitFirstWindow()
     const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
     const double scale = WindowBounds::TerminalNameMinPixels / WindowBounds::TerminalNameSize;
     const QRect available = shown->availableGeometry();
+    // Wide enough for the tool bars in one row: a second row would take height from the plate.
     const auto fitted = WindowBounds::FirstWindowSize(plate->zoom().drawing().size(), scale, chrome,
-                                                      minimumSizeHint().expandedTo(FChoiceBar->sizeHint()),
+                                                      minimumSizeHint().expandedTo(QSize(OneRowWidth(), 0)),
                                                       available.size() - decoration);
     if (!fitted) {
         showMaximized();

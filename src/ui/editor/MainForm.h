@@ -114,6 +114,8 @@ private:
     void ShowNoModel();
     // The document commands and the choices share a row when the window is wide enough for both.
     void ArrangeToolBars();
+    // The window's width that holds both tool bars in one row.
+    int OneRowWidth() const;
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
     QString AskExportFile(const QString& aFilter, const QString& aSuffix);
     void InitData();
