@@ -60,7 +60,7 @@ TEST(FormatKeysTest, HintNamesEveryKeyWithTheTagItInserts)
     for (const FormatTags::TFormatKey& key : FormatTags::FormatKeys()) {
         const QString tag = QLatin1String(key.tag);
         EXPECT_EQ(FormatTags::TagOfKeys(key.keys), tag);
-        if (key.alternative.key() != Qt::Key(0))
+        if (key.alternative.key() != Qt::Key_unknown)
             EXPECT_EQ(FormatTags::TagOfKeys(key.alternative), tag);
         const QString keys = QKeySequence(key.keys).toString(QKeySequence::NativeText);
         EXPECT_TRUE(lines[line].startsWith(keys + QLatin1Char(':'))) << lines[line].toStdString();
@@ -79,6 +79,7 @@ TEST(FormatKeysTest, TheUsualShortcutsInsertNothing)
     EXPECT_TRUE(FormatTags::TagOfKeys(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S)).isEmpty());
     EXPECT_TRUE(FormatTags::TagOfKeys(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)).isEmpty());
     EXPECT_EQ(FormatTags::TagOfKeys(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_1)), QStringLiteral("h1"));
+    EXPECT_TRUE(FormatTags::TagOfKeys(QKeyCombination(Qt::Key_unknown)).isEmpty());
 }
 
 } // namespace

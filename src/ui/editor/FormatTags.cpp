@@ -92,8 +92,10 @@ QString TagOfKeys(QKeyCombination aKeys)
 {
     // Keypad keys count as the main ones.
     const QKeyCombination keys(aKeys.keyboardModifiers() & ~Qt::KeypadModifier, aKeys.key());
+    if (keys.key() == Qt::Key_unknown)
+        return {};
     for (const TFormatKey& key : kFormatKeys) {
-        if (keys == key.keys || (key.alternative.key() != Qt::Key(0) && keys == key.alternative))
+        if (keys == key.keys || keys == key.alternative)
             return QLatin1String(key.tag);
     }
     return {};

@@ -22,7 +22,8 @@ void InsertFormatTag(TEditState& aState, const QString& aName);
 // saves, Ctrl+N, Ctrl+O, Ctrl+P, Ctrl+Q, Ctrl+Z, Ctrl+Y keep their meaning).
 struct TFormatKey {
     QKeyCombination keys;
-    // The same key as a keyboard layout may deliver it (Ctrl+Shift+= arrives as Ctrl+Shift++).
+    // The same key as a keyboard layout may deliver it (Ctrl+Shift+= arrives as Ctrl+Shift++);
+    // Qt::Key_unknown for none.
     QKeyCombination alternative;
     const char* tag;
     const char* description; // under translation in the context "FormatTags"

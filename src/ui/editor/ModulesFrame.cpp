@@ -507,7 +507,7 @@ QString TSVGModulesFrame::SlotCaption(int aSlot)
 
 QString TSVGModulesFrame::TextCaption(const QString& aID)
 {
-    if (!FkVORModules)
+    if (!FkVORModules || !IsEditableTextID(aID) || Ids::SlotNumberOf(aID) == 0)
         return aID;
     const QString module = SlotCaption(FkVORModules->SlotOf(aID));
     const std::optional<QString> name = FkVORModules->SVGDefaultTextOf(PlateDocument(), aID);
