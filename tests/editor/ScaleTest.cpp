@@ -61,7 +61,7 @@ private slots:
         QVERIFY2(std::abs(shown.width() * millimetresPerPixel - drawing.width()) < 0.5,
                  qPrintable(QStringLiteral("%1 mm shown for %2 mm").arg(shown.width() * millimetresPerPixel).arg(drawing.width())));
         QVERIFY2(std::abs(shown.height() * millimetresPerPixel - drawing.height()) < 0.5, "height");
-        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblZoom"))->text(), QStringLiteral("Powiększenie: 100 %"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblZoom"))->text(), QStringLiteral("Powiększenie: 100\u00a0%"));
     }
 
     // Fitted, the zoom reads the ratio of the scale to the real size.
@@ -73,7 +73,7 @@ private slots:
         const double realPixelsPerMillimetre = screen->geometry().width() / screen->physicalSize().width();
         const double percent = plate->zoom().scale() / realPixelsPerMillimetre * 100.0;
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblZoom"))->text(),
-                 QStringLiteral("Powiększenie: %1 % (dopasowane)").arg(std::lround(percent)));
+                 QStringLiteral("Powiększenie: %1\u00a0% (dopasowane)").arg(std::lround(percent)));
     }
 
     // The first window shows the terminal names at least 9 pixels high, or is maximised.

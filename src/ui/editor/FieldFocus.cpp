@@ -142,15 +142,14 @@ bool TFieldFocus::eventFilter(QObject* aWatched, QEvent* aEvent)
         FMark->setGeometry(FView->rect());
         break;
     case QEvent::FocusIn: {
+        // Tab brings the keyboard to the first field, Shift+Tab to the last; a click leaves the
+        // drawing where it is (the next key starts at the first field).
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(aEvent)->reason();
-        if (reason == Qt::TabFocusReason || FCurrent.isEmpty()) {
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
             FCurrent.clear();
-            Step(1);
-        } else if (reason == Qt::BacktabFocusReason) {
-            FCurrent.clear();
-            Step(-1);
+            Step(reason == Qt::TabFocusReason ? 1 : -1);
         }
-        Show();
+        FMark->update();
         break;
     }
     case QEvent::FocusOut:

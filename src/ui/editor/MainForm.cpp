@@ -129,10 +129,8 @@ void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
         aEvent->accept();
         return;
     }
-    // Ctrl with a key of no formatting tag types nothing (Ctrl+, is no comma); the editing keys
-    // (Ctrl+C, Ctrl+Z, ...) carry control characters and go on to the box.
-    const bool control = (aEvent->modifiers() & Qt::ControlModifier) && !(aEvent->modifiers() & Qt::AltModifier);
-    if (control && !aEvent->text().isEmpty() && aEvent->text().at(0).isPrint()) {
+    // Ctrl+, and Ctrl+. without Shift type nothing: with Shift they are formatting keys.
+    if ((aEvent->modifiers() & Qt::ControlModifier) && (aEvent->key() == Qt::Key_Comma || aEvent->key() == Qt::Key_Period)) {
         aEvent->accept();
         return;
     }
