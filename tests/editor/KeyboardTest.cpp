@@ -50,7 +50,7 @@ void Press(int aKey, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
 bool TabTo(QWidget* aWanted, int aMost = 60)
 {
     for (int i = 0; i < aMost && Focused() != aWanted; ++i)
-        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QTest::keyClick(Focused() ? Focused() : aWanted->window(), Qt::Key_Tab);
     return Focused() == aWanted;
 }
 
@@ -318,22 +318,23 @@ private slots:
         } plateSlots[] = {{6, "IO4"}, {3, "IO1"}, {1, "IA1"}, {2, "X2"}};
         for (const auto& s : plateSlots)
             QCOMPARE(frame->SlotCaption(s.slot), QLatin1String(s.caption));
-        // A module with texts in slot 6, chosen from the version symbol.
+        // A module with texts in slot 4, chosen from the version symbol.
         QVERIFY(TabTo(frame->SVG2ControlVersion()));
-        QVERIFY(ArrowTo(*frame->VersionFocus(), QStringLiteral("X6.module.IO.10")));
+        QVERIFY(ArrowTo(*frame->VersionFocus(), QStringLiteral("X4.module.IO.12")));
         Press(Qt::Key_Return);
         QMenu* modules = frame->pmModules();
         QVERIFY(QTest::qWaitFor([modules] { return modules->isVisible(); }, 2000));
         const QString wanted = frame->kVORModules()->GetModulePromptOf(QStringLiteral("module.IO.K"));
         for (int i = 0; i < 20 && modules->activeAction()->text() != wanted; ++i)
             Press(Qt::Key_Down);
+        QCOMPARE(modules->activeAction()->text(), wanted);
         Press(Qt::Key_Return);
-        QCOMPARE(frame->SlotCaption(6), QStringLiteral("IO4"));
+        QCOMPARE(frame->SlotCaption(4), QStringLiteral("IO2"));
         const auto fields = frame->PlateFocus();
         QVERIFY(TabTo(frame->SVG2Control()));
         QVERIFY2(!fields->CurrentID().isEmpty(), "the plate's first text has the keyboard");
         const QString caption = frame->TextCaption(fields->CurrentID());
-        QVERIFY2(caption.startsWith(QString::fromUtf8("Moduł IO4, opis domyślny: ")),
+        QVERIFY2(caption.startsWith(QString::fromUtf8("Moduł IO2, opis domyślny: ")),
                  qPrintable(caption));
         QVERIFY(frame->SVG2Control()->accessibleDescription().startsWith(caption));
     }
