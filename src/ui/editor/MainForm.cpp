@@ -47,6 +47,7 @@
 #include <QTimer>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -260,9 +261,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     FStyleIOShown.append(toolBar->addWidget(FStyleIO));
     toolBar->addSeparator();
     addAction(toolBar, Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, &TMainForm::actDocWWWExecute);
-    FActAbout = toolBar->addAction(Texts::tr("O programie..."));
-    FActAbout->setToolTip(Texts::tr("Wersja programu"));
-    connect(FActAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
@@ -303,6 +302,16 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     QString title, major, minor, build;
     gxVerInfo::AppVersionStrings(title, major, minor, build);
     statusBar()->showMessage(FormatMsg(Texts::tr("Vemra ver. %s.%s.%s"), {major, minor, build}));
+    // "O programie" beside the version in the status bar: the tool bars have no room left on a
+    // small screen.
+    FActAbout = new QAction(Texts::tr("O programie..."), this);
+    FActAbout->setToolTip(Texts::tr("Wersja programu"));
+    connect(FActAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+    auto* about = new QToolButton(statusBar());
+    about->setObjectName(QStringLiteral("btnAbout"));
+    about->setDefaultAction(FActAbout);
+    about->setAutoRaise(true);
+    statusBar()->addPermanentWidget(about);
     statusBar()->addPermanentWidget(new TZoomStatus(FFrame->SVG2Control(), statusBar()));
 
     FFrame->SetEditable(true);
