@@ -5,7 +5,7 @@ ASAN_DIR  ?= build-asan
 JOBS      ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench test-asan translations clean
+.PHONY: all deps configure build run test bench test-asan translations install clean
 
 all: build
 
@@ -38,6 +38,13 @@ test-asan: deps
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j$(JOBS)
+
+# Installs both programs, the language module, the desktop entry, icons, document type and
+# manual pages under PREFIX (e.g. make install PREFIX=~/.local).
+PREFIX ?= /usr/local
+install: deps configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target vemra vemra-cli
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # Refreshes the English Linguist source from the texts under translation in src/ (new texts come
 # in unfinished, unused ones go); translate the new entries, then `make test` checks it is complete.

@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-roboto-unhinted fonts-liberation fonts-liberation2 fonts-crosextra-carlito
   librsvg2-bin libxml2-utils poppler-utils qpdf xvfb
+  desktop-file-utils man-db shared-mime-info
   libdxflib-dev libxlsxwriter-dev libzip-dev python3-ezdxf python3-openpyxl python3-matplotlib
   imagemagick librecad libreoffice-calc-nogui qelectrotech
   clang

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pl_PL">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Wersja %1 (kompilacja %2)</source>
+        <translation>Version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Rysunek płyty przyłączeniowej przekaźników kVOR według kodu wersji.</source>
+        <translation>Drawings of the rear connector plate of kVOR protection relays from their order code.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingProfile</name>
     <message>
         <source>Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0.</source>
@@ -62,16 +77,24 @@
 <context>
     <name>EditAddressFrm</name>
     <message>
-        <source>Edycja opisu elementu</source>
-        <translation>Edit element text</translation>
+        <source>&amp;Nazwa modułu:</source>
+        <translation>&amp;Module name:</translation>
     </message>
     <message>
-        <source>Nazwa modułu</source>
-        <translation>Module name</translation>
+        <source>&amp;Adres modułu:</source>
+        <translation>Module &amp;address:</translation>
     </message>
     <message>
-        <source>Adres modułu</source>
-        <translation>Module address</translation>
+        <source>Moduł %s: nazwa i adres</source>
+        <translation>Module %s: name and address</translation>
+    </message>
+    <message>
+        <source>Moduł %s</source>
+        <translation>Module %s</translation>
+    </message>
+    <message>
+        <source>binarnie: %s</source>
+        <translation>binary: %s</translation>
     </message>
 </context>
 <context>
@@ -83,6 +106,78 @@
     <message>
         <source>Domyślnie</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>EditorOptions</name>
+    <message>
+        <source>Użycie: vemra [PLIK.xml]
+Edytor rysunku płyty przyłączeniowej przekaźników kVOR.
+
+  -h, --help     pokazuje ten opis i kończy
+  --version      pokazuje wersję programu i kończy
+
+Zobacz też: vemra-cli --help, man vemra
+</source>
+        <translation>Usage: vemra [FILE.xml]
+Editor of the rear connector plate drawing of kVOR protection relays.
+
+  -h, --help     shows this help and exits
+  --version      shows the version of the program and exits
+
+See also: vemra-cli --help, man vemra
+</translation>
+    </message>
+</context>
+<context>
+    <name>FormatTags</name>
+    <message>
+        <source>pogrubienie</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>kursywa</source>
+        <translation>italic</translation>
+    </message>
+    <message>
+        <source>podkreślenie</source>
+        <translation>underline</translation>
+    </message>
+    <message>
+        <source>przekreślenie</source>
+        <translation>strikethrough</translation>
+    </message>
+    <message>
+        <source>indeks dolny</source>
+        <translation>subscript</translation>
+    </message>
+    <message>
+        <source>indeks górny</source>
+        <translation>superscript</translation>
+    </message>
+    <message>
+        <source>mniejsze litery</source>
+        <translation>smaller letters</translation>
+    </message>
+    <message>
+        <source>większe litery</source>
+        <translation>larger letters</translation>
+    </message>
+    <message>
+        <source>kolor czerwony</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>kolor zielony</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>kolor pomarańczowy</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>%1: znak tabulacji</source>
+        <translation>%1: tab character</translation>
     </message>
 </context>
 <context>
@@ -303,16 +398,16 @@
         <translation>First I/O numbers in the slot</translation>
     </message>
     <message>
-        <source>Numer slotu:</source>
-        <translation>Slot number:</translation>
-    </message>
-    <message>
         <source>Numer początkowy wejść (I):</source>
         <translation>First input number (I):</translation>
     </message>
     <message>
         <source>Numer początkowy wyjść (O):</source>
         <translation>First output number (O):</translation>
+    </message>
+    <message>
+        <source>Moduł:</source>
+        <translation>Module:</translation>
     </message>
 </context>
 <context>
@@ -350,20 +445,12 @@
         <translation>Generate an image of the I/O plate</translation>
     </message>
     <message>
-        <source>Typ:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
         <source>Wybierz typ kVOR</source>
         <translation>Choose the kVOR type</translation>
     </message>
     <message>
         <source>Wybierz wariant symbolu wersji</source>
         <translation>Choose the order code style</translation>
-    </message>
-    <message>
-        <source>Styl numeracji:</source>
-        <translation>Numbering:</translation>
     </message>
     <message>
         <source>Wybierz styl numeracji wejść/wyjść</source>
@@ -376,14 +463,6 @@
     <message>
         <source>PDF/A-1</source>
         <translation>PDF/A-1</translation>
-    </message>
-    <message>
-        <source>Dotyczy:</source>
-        <translation>Subject:</translation>
-    </message>
-    <message>
-        <source>Uwagi:</source>
-        <translation>Notes:</translation>
     </message>
     <message>
         <source>Vemra ver. %s.%s.%s</source>
@@ -410,30 +489,6 @@ Close the file in the PDF viewer and try again!</translation>
     <message>
         <source>Niemożliwe otwarcie pliku PDF, (nie znaleziono systemowej przeglądarki PDF)</source>
         <translation>Cannot open the PDF file (no PDF viewer found on the system)</translation>
-    </message>
-    <message>
-        <source>(Ctrl + B), &lt;b&gt;...&lt;/b&gt; - pogrubienie</source>
-        <translation>(Ctrl + B), &lt;b&gt;...&lt;/b&gt; - bold</translation>
-    </message>
-    <message>
-        <source>(Ctrl + I), &lt;i&gt;...&lt;/i&gt; - kursywa</source>
-        <translation>(Ctrl + I), &lt;i&gt;...&lt;/i&gt; - italic</translation>
-    </message>
-    <message>
-        <source>(Ctrl + U), &lt;ins&gt;...&lt;/ins&gt; - podkreślenie</source>
-        <translation>(Ctrl + U), &lt;ins&gt;...&lt;/ins&gt; - underline</translation>
-    </message>
-    <message>
-        <source>(Ctrl + S), &lt;del&gt;...&lt;/del&gt; - przekreślenie</source>
-        <translation>(Ctrl + S), &lt;del&gt;...&lt;/del&gt; - strikethrough</translation>
-    </message>
-    <message>
-        <source>(Ctrl + Shift + =), &lt;sub&gt;...&lt;/sub&gt; - indeks dolny</source>
-        <translation>(Ctrl + Shift + =), &lt;sub&gt;...&lt;/sub&gt; - subscript</translation>
-    </message>
-    <message>
-        <source>(Ctrl + Shift + +), &lt;sup&gt;...&lt;/sup&gt; - indeks górny</source>
-        <translation>(Ctrl + Shift + +), &lt;sup&gt;...&lt;/sup&gt; - superscript</translation>
     </message>
     <message>
         <source>Tekst formatowany</source>
@@ -617,6 +672,58 @@ Save them now?</translation>
         <source>(brak)</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>&amp;Typ:</source>
+        <translation>&amp;Type:</translation>
+    </message>
+    <message>
+        <source>Typ kVOR</source>
+        <translation>kVOR type</translation>
+    </message>
+    <message>
+        <source>Wa&amp;riant:</source>
+        <translation>Va&amp;riant:</translation>
+    </message>
+    <message>
+        <source>Wariant symbolu wersji</source>
+        <translation>Variant of the version symbol</translation>
+    </message>
+    <message>
+        <source>&amp;Styl numeracji:</source>
+        <translation>&amp;Numbering:</translation>
+    </message>
+    <message>
+        <source>Styl numeracji wejść/wyjść</source>
+        <translation>Numbering of inputs and outputs</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Zapisuj PDF w archiwalnej odmianie PDF/A-1</source>
+        <translation>Write the PDF in the archival form PDF/A-1</translation>
+    </message>
+    <message>
+        <source>&amp;Dotyczy:</source>
+        <translation>&amp;Concerns:</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Uwagi:</source>
+        <translation>N&amp;otes:</translation>
+    </message>
+    <message>
+        <source>O programie...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Wersja programu</source>
+        <translation>Version of the program</translation>
+    </message>
 </context>
 <context>
     <name>TSVGModulesFrame</name>
@@ -676,6 +783,26 @@ Save them now?</translation>
         <source>Zmiana typu</source>
         <translation>Change of type</translation>
     </message>
+    <message>
+        <source>Symbol wersji</source>
+        <translation>Version symbol</translation>
+    </message>
+    <message>
+        <source>Płyta przyłączeniowa</source>
+        <translation>Connector plate</translation>
+    </message>
+    <message>
+        <source>%s: %s</source>
+        <translation>%s: %s</translation>
+    </message>
+    <message>
+        <source>Moduł %s</source>
+        <translation>Module %s</translation>
+    </message>
+    <message>
+        <source>Moduł %s, opis domyślny: %s</source>
+        <translation>Module %s, default name: %s</translation>
+    </message>
 </context>
 <context>
     <name>TZoomStatus</name>
@@ -718,6 +845,18 @@ Save them now?</translation>
     <message>
         <source>Powiększenie: %1&#xa0;%</source>
         <translation>Zoom: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Rzeczywisty rozmiar</source>
+        <translation>Real size</translation>
     </message>
 </context>
 <context>

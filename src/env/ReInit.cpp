@@ -27,15 +27,17 @@ void SetResourceModule(std::unique_ptr<QTranslator> aModule)
         QCoreApplication::installTranslator(gModule.get());
 }
 
-// The module files beside the program that exist: the three-letter name first, then the
-// two-letter one.
+// The module files that exist, beside the program first and then in the installed data folder:
+// the three-letter name first, then the two-letter one.
 QStringList ModuleFiles(const QString& aProgramFile, const QString& aAbbreviation)
 {
     QStringList files;
-    for (const QString& name : {aAbbreviation, aAbbreviation.left(2)}) {
-        const QString file = LanguageModuleFileName(aProgramFile, name);
-        if (QFileInfo::exists(file))
-            files.append(file);
+    for (const QString& program : {aProgramFile, InstalledModuleProgramFile(aProgramFile)}) {
+        for (const QString& name : {aAbbreviation, aAbbreviation.left(2)}) {
+            const QString file = LanguageModuleFileName(program, name);
+            if (QFileInfo::exists(file))
+                files.append(file);
+        }
     }
     return files;
 }
@@ -92,6 +94,12 @@ void LoadQtTranslations(int aLanguage)
 
 } // namespace
 
+QString InstalledModuleProgramFile(const QString& aProgramFile)
+{
+    const QFileInfo program(aProgramFile);
+    return QDir::cleanPath(program.dir().filePath(QStringLiteral("../share/vemra/") + program.fileName()));
+}
+
 QString LanguageModuleFileName(const QString& aProgramFile, const QString& aAbbreviation)
 {
     const QFileInfo program(aProgramFile);
@@ -116,15 +124,28 @@ bool LoadLanguageModule(int aLanguage, const TLanguageModuleHost& aHost)
     return loaded;
 }
 
-int ChooseUserInterfaceLanguage(int aSystemLanguage, const TLanguageModuleHost& aHost)
+int UserInterfaceLanguage(int aSetting, int aSystemLanguage)
 {
     const int systemLanguage = aSystemLanguage == kvLocale::LangPolish ? kvLocale::LangPolish : kvLocale::LangEnglishUS;
-    const int language = kvRegistry::ReadIntegerSetting(QStringLiteral("Locale"), systemLanguage);
+    if (aSetting == kvLocale::LangPolish)
+        return kvLocale::LangPolish;
+    // English is the one language besides the built-in Polish: every other known language reads it.
+    if (!kvLocale::LanguageAbbreviation(aSetting).isEmpty())
+        return kvLocale::LangEnglishUS;
+    return systemLanguage;
+}
+
+int ChooseUserInterfaceLanguage(int aSystemLanguage, const TLanguageModuleHost& aHost)
+{
+    const int setting = kvRegistry::ReadIntegerSetting(QStringLiteral("Locale"), aSystemLanguage);
+    const int language = UserInterfaceLanguage(setting, aSystemLanguage);
     kvLocale::SetCurrentLanguage(language);
-    if (language != kvLocale::LangPolish)
+    if (language != kvLocale::LangPolish) {
         LoadLanguageModule(language, aHost);
-    else
+    } else {
+        SetResourceModule(nullptr);
         LoadQtTranslations(language);
+    }
     return language;
 }
 

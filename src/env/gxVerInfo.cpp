@@ -69,4 +69,15 @@ QString AppBuildText()
     return build;
 }
 
+QString AppReleaseText()
+{
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    int build = 0;
+    QString title;
+    AppVersionNumbers(major, minor, revision, build, title);
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
 } // namespace gxVerInfo

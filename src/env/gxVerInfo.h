@@ -19,5 +19,7 @@ QString AppTitleText();
 QString AppVersionText();
 // The build number, or the build date when the program carries one.
 QString AppBuildText();
+// Major, minor and revision joined by "." ("1.0.0"): the version "--version" and "O programie" show.
+QString AppReleaseText();
 
 } // namespace gxVerInfo

@@ -11,6 +11,8 @@ class TToolsNode;
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 #include <QStringList>
 
 using kvor::svg::SvgDocument;
@@ -151,6 +153,8 @@ public:
     static void SVGGetText(const SvgDocument& aSVGRoot, const QString& aID, QString& aValue);
     static void SVGSetText(SvgDocument& aSVGRoot, const QString& aID, const QString& aValue);
     void SVGSetDefaultText(SvgDocument& aSVGRoot, const QString& aID);
+    // The text SVGSetDefaultText would give the element; none for an element without a default.
+    std::optional<QString> SVGDefaultTextOf(SvgDocument& aSVGRoot, const QString& aID);
     // Appends "placed id=text" for every text the user changed; the list is not cleared.
     void SVGGetTextChanges(const SvgDocument& aSVGRoot, TStrings* aValues);
     void SVGSetTextChanges(SvgDocument& aSVGRoot, const TStrings* aValues);

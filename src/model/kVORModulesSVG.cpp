@@ -241,20 +241,26 @@ void TkVORModules::SVGSetText(SvgDocument& aSVGRoot, const QString& aID, const Q
     text->setChanged(!blank);
 }
 
-void TkVORModules::SVGSetDefaultText(SvgDocument& aSVGRoot, const QString& aID)
+std::optional<QString> TkVORModules::SVGDefaultTextOf(SvgDocument& aSVGRoot, const QString& aID)
 {
     // A nominal value has no default of its own: its canonical id names the channel's text.
     if (aID.contains(QLatin1StringView("nom.text.")))
-        return;
+        return std::nullopt;
     const QString templateID = NormalizeTextID(aID);
     const auto source = aSVGRoot.findText(templateID);
     if (!source)
+        return std::nullopt;
+    const QString name = DefaultTextOf(templateID, GetSlotOf(aID), source->text());
+    return name.isEmpty() ? source->text() : name;
+}
+
+void TkVORModules::SVGSetDefaultText(SvgDocument& aSVGRoot, const QString& aID)
+{
+    const std::optional<QString> name = SVGDefaultTextOf(aSVGRoot, aID);
+    if (!name)
         return;
-    QString name = DefaultTextOf(templateID, GetSlotOf(aID), source->text());
-    if (name.isEmpty())
-        name = source->text();
     if (const auto text = aSVGRoot.findText(aID)) {
-        text->setText(name);
+        text->setText(*name);
         text->setChanged(false);
     }
 }

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
+#include <QSpinBox>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,51 +25,43 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(EditAddressFrm)
 };
 
-QToolButton* ArrowButton(Qt::ArrowType aArrow, const char* aName, QWidget* aParent)
-{
-    auto* button = new QToolButton(aParent);
-    button->setObjectName(QLatin1String(aName));
-    button->setArrowType(aArrow);
-    button->setFixedSize(18, 11);
-    button->setAutoRepeat(true);
-    return button;
-}
-
 } // namespace
 
 TEditAddressForm::TEditAddressForm(QWidget* aOwner)
     : TkvForm(aOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(Texts::tr("Edycja opisu elementu"));
     lblID = new QLabel(this);
     lblID->setObjectName(QStringLiteral("lblID"));
     lblID->setTextFormat(Qt::PlainText);
-    auto* lblText = new QLabel(Texts::tr("Nazwa modułu"), this);
+    QFont heading = lblID->font();
+    heading.setBold(true);
+    lblID->setFont(heading);
+    auto* lblText = new QLabel(Texts::tr("&Nazwa modułu:"), this);
     edText = new QLineEdit(this);
     edText->setObjectName(QStringLiteral("edText"));
-    auto* lblAddress = new QLabel(Texts::tr("Adres modułu"), this);
-    edAddress = new QLineEdit(this);
-    edAddress->setObjectName(QStringLiteral("edAddress"));
-    edAddress->setReadOnly(true);
-    SpinButtonUp = ArrowButton(Qt::UpArrow, "SpinButtonUp", this);
-    SpinButtonDown = ArrowButton(Qt::DownArrow, "SpinButtonDown", this);
+    lblText->setBuddy(edText);
+    auto* lblAddress = new QLabel(Texts::tr("&Adres modułu:"), this);
+    spAddress = new QSpinBox(this);
+    spAddress->setObjectName(QStringLiteral("spAddress"));
+    // Up from the highest address comes back to 0, down from 0 goes to the highest.
+    spAddress->setWrapping(true);
+    lblAddress->setBuddy(spAddress);
+    lblBinary = new QLabel(this);
+    lblBinary->setObjectName(QStringLiteral("lblBinary"));
     lblHint = new QLabel(this);
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setTextFormat(Qt::PlainText);
     const TOkCancelButtons okCancel = MakeOkCancelButtons(this);
     btnOK = okCancel.btnOK;
     btnCancel = okCancel.btnCancel;
-    connect(SpinButtonUp, &QToolButton::clicked, this, &TEditAddressForm::SpinButtonUpClick);
-    connect(SpinButtonDown, &QToolButton::clicked, this, &TEditAddressForm::SpinButtonDownClick);
+    connect(spAddress, &QSpinBox::valueChanged, this, [this](int aValue) {
+        FAddress = std::uint32_t(aValue);
+        ShowAddress();
+    });
 
-    auto* spin = new QVBoxLayout;
-    spin->setSpacing(0);
-    spin->addWidget(SpinButtonUp);
-    spin->addWidget(SpinButtonDown);
     auto* address = new QHBoxLayout;
-    address->setSpacing(2);
-    address->addWidget(edAddress, 1);
-    address->addLayout(spin);
+    address->addWidget(spAddress);
+    address->addWidget(lblBinary, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
@@ -89,14 +83,18 @@ QString TEditAddressForm::AddressText(std::uint32_t aAddress)
     return QString::number(aAddress, 2).rightJustified(4, QLatin1Char('0'));
 }
 
-bool TEditAddressForm::Execute(const QString& aID, const QString& aPrompt, QString& aText, int& aNo)
+bool TEditAddressForm::Execute(const QString& aModule, const QString& aPrompt, QString& aText, int& aNo)
 {
     TEditAddressForm form(QApplication::activeWindow());
-    form.lblID->setText(FormatMsg(QStringLiteral("[%s]"), {aID}));
+    form.setWindowTitle(FormatMsg(Texts::tr("Moduł %s: nazwa i adres"), {aModule}));
+    form.lblID->setText(FormatMsg(Texts::tr("Moduł %s"), {aModule}));
     form.edText->setText(aText);
     form.edText->selectAll();
-    form.FAddress = std::uint32_t(aNo);
+    form.FAddress = std::uint32_t(std::max(aNo, 0));
     form.FPrompt = aPrompt;
+    // Four bits of address; a larger stored one stays reachable.
+    form.spAddress->setRange(0, std::max(15, aNo));
+    form.spAddress->setValue(int(form.FAddress));
     form.ShowAddress();
     // A long prompt widens the dialog rather than being cut.
     const int hintWidth = form.lblHint->fontMetrics().horizontalAdvance(form.lblHint->text()) + 2 * kMargin;
@@ -111,19 +109,8 @@ bool TEditAddressForm::Execute(const QString& aID, const QString& aPrompt, QStri
 
 void TEditAddressForm::ShowAddress()
 {
-    edAddress->setText(AddressText(FAddress));
+    lblBinary->setText(FormatMsg(Texts::tr("binarnie: %s"), {AddressText(FAddress)}));
+    spAddress->setAccessibleDescription(lblBinary->text());
     // The prompt counts modules from 1, the address from 0.
     lblHint->setText(FPrompt.contains(QLatin1String("%d")) ? FormatMsg(FPrompt, {qint64(FAddress) + 1}) : FPrompt);
-}
-
-void TEditAddressForm::SpinButtonUpClick()
-{
-    FAddress = (FAddress + 1) % 16;
-    ShowAddress();
-}
-
-void TEditAddressForm::SpinButtonDownClick()
-{
-    FAddress = FAddress == 0 ? 15 : FAddress - 1;
-    ShowAddress();
 }

@@ -7,17 +7,18 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
+class QSpinBox;
 
-// Edits the name and the four-bit address of a rack module. The address is stepped with the
-// spin buttons only (15 is followed by 0) and shown in binary; the prompt below it may name
-// the address counted from 1 through "%d".
+// Edits the name and the four-bit address of a rack module, titled for the module. The address
+// is a number box (typed, or stepped: 15 is followed by 0) with its binary form beside it; the
+// prompt below it may name the address counted from 1 through "%d".
 class TEditAddressForm : public TkvForm {
     Q_OBJECT
 
 public:
     // True when the user confirmed; aText then holds the module name and aNo the address.
-    static bool Execute(const QString& aID, const QString& aPrompt, QString& aText, int& aNo);
+    // aModule names the module as the plate does (its type).
+    static bool Execute(const QString& aModule, const QString& aPrompt, QString& aText, int& aNo);
 
     explicit TEditAddressForm(QWidget* aOwner = nullptr);
 
@@ -26,14 +27,11 @@ public:
 
 private:
     void ShowAddress();
-    void SpinButtonUpClick();
-    void SpinButtonDownClick();
 
     QLabel* lblID;
     QLineEdit* edText;
-    QLineEdit* edAddress;
-    QToolButton* SpinButtonUp;
-    QToolButton* SpinButtonDown;
+    QSpinBox* spAddress;
+    QLabel* lblBinary;
     QLabel* lblHint;
     QPushButton* btnOK;
     QPushButton* btnCancel;

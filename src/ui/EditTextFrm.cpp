@@ -45,6 +45,7 @@ TEditTextForm::TEditTextForm(QWidget* aOwner)
     edText = new QLineEdit(this);
     edText->setObjectName(QStringLiteral("edText"));
     edText->setValidator(new TXmlTextValidator(edText));
+    lblText->setBuddy(edText);
     btnDefault = new QPushButton(Texts::tr("Domyślnie"), this);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
     btnDefault->setAutoDefault(false);
@@ -67,10 +68,10 @@ TEditTextForm::TEditTextForm(QWidget* aOwner)
     resize(layout->sizeHint().expandedTo(QSize(289, 114)));
 }
 
-bool TEditTextForm::Execute(const QString& aID, QString& aText, const std::function<void()>& aDefault)
+bool TEditTextForm::Execute(const QString& aCaption, QString& aText, const std::function<void()>& aDefault)
 {
     TEditTextForm form(QApplication::activeWindow());
-    form.lblText->setText(aID);
+    form.lblText->setText(aCaption);
     form.edText->setText(aText);
     form.edText->selectAll();
     form.FDefault = aDefault;

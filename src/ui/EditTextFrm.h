@@ -14,8 +14,9 @@ class TEditTextForm : public TkvForm {
     Q_OBJECT
 
 public:
-    // True when the user confirmed; aText then holds the edited text.
-    static bool Execute(const QString& aID, QString& aText, const std::function<void()>& aDefault);
+    // True when the user confirmed; aText then holds the edited text. aCaption names the text
+    // as the plate does (its module and default name).
+    static bool Execute(const QString& aCaption, QString& aText, const std::function<void()>& aDefault);
 
     explicit TEditTextForm(QWidget* aOwner = nullptr);
 

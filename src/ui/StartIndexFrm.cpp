@@ -38,7 +38,8 @@ TStartIndexForm::TStartIndexForm(QWidget* aOwner)
     : TkvForm(aOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(Texts::tr("Numery początkowe I/O w slocie"));
-    edSlot = DigitsEdit("edSlot", this);
+    edSlot = new QLineEdit(this);
+    edSlot->setObjectName(QStringLiteral("edSlot"));
     edSlot->setReadOnly(true);
     edStartI = DigitsEdit("edStartI", this);
     edStartO = DigitsEdit("edStartO", this);
@@ -47,7 +48,7 @@ TStartIndexForm::TStartIndexForm(QWidget* aOwner)
     btnCancel = okCancel.btnCancel;
 
     auto* fields = new QFormLayout;
-    fields->addRow(Texts::tr("Numer slotu:"), edSlot);
+    fields->addRow(Texts::tr("Moduł:"), edSlot);
     fields->addRow(Texts::tr("Numer początkowy wejść (I):"), edStartI);
     fields->addRow(Texts::tr("Numer początkowy wyjść (O):"), edStartO);
     auto* buttons = new QHBoxLayout;
@@ -62,10 +63,10 @@ TStartIndexForm::TStartIndexForm(QWidget* aOwner)
     resize(layout->sizeHint().expandedTo(QSize(398, 178)));
 }
 
-bool TStartIndexForm::Execute(int aSlot, int& aStartIndexI, int& aStartIndexO)
+bool TStartIndexForm::Execute(const QString& aModule, int& aStartIndexI, int& aStartIndexO)
 {
     TStartIndexForm form(QApplication::activeWindow());
-    form.edSlot->setText(QString::number(aSlot));
+    form.edSlot->setText(aModule);
     form.edStartI->setText(QString::number(aStartIndexI));
     form.edStartO->setText(QString::number(aStartIndexO));
     if (form.exec() != QDialog::Accepted)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QJsonDocument>
@@ -486,6 +487,54 @@ TEST(CliRack, SavedRackIsDescribedAndExportedWithItsModules)
 
     r = RunCli({QStringLiteral("describe"), QStringLiteral("--doc"), xml, RackCode});
     EXPECT_EQ(r.exit, 2) << "a code and a document together";
+}
+
+// The tool's own options and a command's options may stand before the command as well as after it.
+TEST(CliOptions, StandBeforeOrAfterTheCommand)
+{
+    QTemporaryDir folder;
+    const QString before = folder.filePath(QStringLiteral("before.xml"));
+    const QString after = folder.filePath(QStringLiteral("after.xml"));
+    const struct {
+        QStringList first;
+        QStringList second;
+    } cases[] = {
+        {{QStringLiteral("--json"), QStringLiteral("hint"), DefaultCode, QStringLiteral("X4.module.IO.12")},
+         {QStringLiteral("hint"), DefaultCode, QStringLiteral("X4.module.IO.12"), QStringLiteral("--json")}},
+        {{QStringLiteral("--lang"), QStringLiteral("pl"), QStringLiteral("--json"), QStringLiteral("validate"), DefaultCode},
+         {QStringLiteral("validate"), DefaultCode, QStringLiteral("--json"), QStringLiteral("--lang"), QStringLiteral("pl")}},
+        {{QStringLiteral("--style-io"), QStringLiteral("1"), QStringLiteral("-o"), before, QStringLiteral("save"), DefaultCode},
+         {QStringLiteral("save"), DefaultCode, QStringLiteral("-o"), after, QStringLiteral("--style-io"), QStringLiteral("1")}},
+    };
+    for (const auto& c : cases) {
+        const Result first = RunCli(c.first);
+        const Result second = RunCli(c.second);
+        EXPECT_EQ(first.exit, 0) << first.err.toStdString();
+        EXPECT_EQ(first.exit, second.exit);
+        EXPECT_EQ(QString(first.out).replace(before, after), second.out);
+        EXPECT_EQ(first.err, second.err);
+    }
+    QFile savedBefore(before);
+    QFile savedAfter(after);
+    ASSERT_TRUE(savedBefore.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(savedAfter.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(savedBefore.readAll().contains("styleIO=\"1\"")) << "the numbering option before the command was applied";
+    EXPECT_TRUE(savedAfter.readAll().contains("styleIO=\"1\""));
+    EXPECT_EQ(RunCli({QStringLiteral("--json")}).exit, 2);
+    const Result unknown = RunCli({QStringLiteral("--lang"), QStringLiteral("pl"), QStringLiteral("bogus")});
+    EXPECT_EQ(unknown.err, QStringLiteral("vemra-cli: unknown command 'bogus'; see vemra-cli --help\n"));
+}
+
+TEST(CliHelp, ListsEveryOutputTypeAndTheVersion)
+{
+    const Result r = RunCli({QStringLiteral("export"), QStringLiteral("--help")});
+    EXPECT_EQ(r.exit, 0);
+    for (const char* type : {"png", "jpg", "svg", "pdf", "dxf", "csv", "xlsx", "xml"})
+        EXPECT_TRUE(r.out.contains(QLatin1StringView(type))) << type;
+    EXPECT_TRUE(r.out.contains(QLatin1StringView("--version")));
+    const Result version = RunCli({QStringLiteral("--version")});
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\S+ \\d+\\.\\d+\\.\\d+\n$")).match(version.out).hasMatch()) << version.out.toStdString();
 }
 
 TEST(CliHelp, ListsEveryCommand)

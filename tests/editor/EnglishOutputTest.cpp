@@ -204,7 +204,7 @@ private slots:
         int address = 0;
         TEditAddressForm::Execute(QStringLiteral("X1.text.MN.1"), QStringLiteral("%d"), name, address);
         int startI = 1, startO = 1;
-        TStartIndexForm::Execute(3, startI, startO);
+        TStartIndexForm::Execute(QStringLiteral("IO1"), startI, startO);
         for (int buttons = 0; buttons <= 15; ++buttons)
             kvMessageBox(QStringLiteral("Message"), QStringLiteral("Caption"), buttons | kvmb::IconWarning);
         QCOMPARE(answerer.Count(), 19);

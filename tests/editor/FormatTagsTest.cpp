@@ -1,5 +1,8 @@
 #include "ui/editor/FormatTags.h"
 
+#include <QKeySequence>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,41 @@ TEST(FormatTags, InsertFormatTag)
         EXPECT_EQ(state.selStart, c.expectedStart) << c.text << " + " << c.tag;
         EXPECT_EQ(state.selEnd, c.expectedEnd) << c.text << " + " << c.tag;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every formatting key inserts its tag, and the hint names that key with that tag.
+TEST(FormatKeysTest, HintNamesEveryKeyWithTheTagItInserts)
+{
+    const QStringList lines = FormatTags::FormatKeysHint().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(qsizetype(FormatTags::FormatKeys().size()) + 1, lines.size());
+    qsizetype line = 0;
+    for (const FormatTags::TFormatKey& key : FormatTags::FormatKeys()) {
+        const QString tag = QLatin1String(key.tag);
+        EXPECT_EQ(FormatTags::TagOfKeys(key.keys), tag);
+        if (key.alternative.key() != Qt::Key_unknown)
+            EXPECT_EQ(FormatTags::TagOfKeys(key.alternative), tag);
+        const QString keys = QKeySequence(key.keys).toString(QKeySequence::NativeText);
+        EXPECT_TRUE(lines[line].startsWith(keys + QLatin1Char(':'))) << lines[line].toStdString();
+        EXPECT_TRUE(lines[line].contains(QStringLiteral("<%1>…</%1>").arg(tag))) << lines[line].toStdString();
+        ++line;
+    }
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Ctrl+Tab:")));
+}
+
+// The keys of the window's commands are no formatting keys.
+TEST(FormatKeysTest, TheUsualShortcutsInsertNothing)
+{
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_N, Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_Z, Qt::Key_Y, Qt::Key_A,
+                              Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_F})
+        EXPECT_TRUE(FormatTags::TagOfKeys(QKeyCombination(Qt::ControlModifier, key)).isEmpty()) << int(key);
+    EXPECT_TRUE(FormatTags::TagOfKeys(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_S)).isEmpty());
+    EXPECT_TRUE(FormatTags::TagOfKeys(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)).isEmpty());
+    EXPECT_EQ(FormatTags::TagOfKeys(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_1)), QStringLiteral("h1"));
+    EXPECT_TRUE(FormatTags::TagOfKeys(QKeyCombination(Qt::Key_unknown)).isEmpty());
 }
 
 } // namespace

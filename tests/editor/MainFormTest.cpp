@@ -269,7 +269,8 @@ private slots:
         QTest::newRow("Ctrl+B, trailing blanks stay out") << false << "I1 fazy  " << 0 << 9 << int(Qt::Key_B) << ctrl
                                                           << "<b>I1 fazy</b>  ";
         QTest::newRow("Ctrl+I") << false << "x" << 0 << 1 << int(Qt::Key_I) << ctrl << "<i>x</i>";
-        QTest::newRow("Ctrl+S") << false << "x" << 0 << 1 << int(Qt::Key_S) << ctrl << "<s>x</s>";
+        QTest::newRow("Ctrl+Shift+X") << false << "x" << 0 << 1 << int(Qt::Key_X) << ctrlShift << "<s>x</s>";
+        QTest::newRow("Ctrl+S stays the window's") << false << "x" << 0 << 1 << int(Qt::Key_S) << ctrl << "x";
         QTest::newRow("Ctrl+U unwraps") << false << "<u>x</u>" << 0 << 8 << int(Qt::Key_U) << ctrl << "x";
         QTest::newRow("Ctrl+1") << false << "T" << 0 << 1 << int(Qt::Key_1) << ctrl << "<h1>T</h1>";
         QTest::newRow("Ctrl+2") << false << "T" << 0 << 1 << int(Qt::Key_2) << ctrl << "<h2>T</h2>";
@@ -286,6 +287,7 @@ private slots:
         QTest::newRow("tab is dropped") << false << "x" << 1 << 1 << int(Qt::Key_Tab) << 0 << "x";
         QTest::newRow("comment: Ctrl+B") << true << "Uwagi" << 0 << 5 << int(Qt::Key_B) << ctrl << "<b>Uwagi</b>";
         QTest::newRow("comment: tab is dropped") << true << "x" << 1 << 1 << int(Qt::Key_Tab) << 0 << "x";
+        QTest::newRow("Ctrl+Tab types a tab") << false << "x" << 1 << 1 << int(Qt::Key_Tab) << ctrl << "x\t";
     }
     void formattingKeysInsertTags()
     {

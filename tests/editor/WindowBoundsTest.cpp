@@ -47,3 +47,33 @@ TEST(WindowBoundsTest, StoringAndRestoringAtOneScaleGivesTheWindowBack)
 }
 
 } // namespace
+
+// The first window: the kVOR400 plate (220 x 245 mm) with its terminal names 9 pixels high,
+// where the work area has room for it.
+TEST(WindowBoundsTest, FirstWindowFitsThePlateWithReadableNamesOrIsMaximised)
+{
+    const QSizeF plate(220.0, 245.0);
+    const double scale = WindowBounds::TerminalNameMinPixels / WindowBounds::TerminalNameSize;
+    const QSize chrome(20, 230);
+    const struct {
+        QSize available;
+        QSize minimum;
+        std::optional<QSize> expected;
+    } cases[] = {
+        {QSize(1920, 1040), QSize(900, 300), QSize(900, 1018)},
+        {QSize(2560, 1400), QSize(600, 300), QSize(728, 1018)},
+        {QSize(1366, 728), QSize(900, 300), std::nullopt},
+        {QSize(1920, 1017), QSize(900, 300), std::nullopt},
+        {QSize(800, 1200), QSize(900, 300), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto size = WindowBounds::FirstWindowSize(plate, scale, chrome, c.minimum, c.available);
+        EXPECT_EQ(size, c.expected) << c.available.width() << 'x' << c.available.height();
+        if (size) {
+            // The plate view that is left shows the names at least 9 pixels high.
+            const QSize view = *size - chrome;
+            const double fit = std::min(view.width() / plate.width(), view.height() / plate.height());
+            EXPECT_GE(fit * WindowBounds::TerminalNameSize, WindowBounds::TerminalNameMinPixels);
+        }
+    }
+}

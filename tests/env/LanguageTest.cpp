@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -195,7 +196,7 @@ TEST_F(StartupLanguageTest, SystemLanguageAndLocaleSettingChooseTheModule)
         const char* warning; // the module asked for, which the folder does not hold
     } cases[] = {
         {1031, QVariant(), 1033, "ENU"},
-        {1031, 1031, 1031, "DEU"},
+        {1031, 1031, 1033, "ENU"},
         {1031, 1045, 1045, nullptr},
         {1045, QVariant(), 1045, nullptr},
         {1033, QVariant(), 1033, "ENU"},
@@ -231,6 +232,42 @@ TEST_F(StartupLanguageTest, QtTextsFollowTheLanguageInUse)
     QFile::remove(FFolder.filePath(QStringLiteral("vemra.ENU.qm")));
     ChooseUserInterfaceLanguage(kvLocale::LangEnglishUS, FHost);
     EXPECT_EQ(lookIn(), QStringLiteral("Szukaj w:"));
+}
+
+// Every language but Polish reads English; an identifier no system knows is no choice at all.
+TEST_F(StartupLanguageTest, EveryLocaleButPolishReadsEnglishWithoutAWarning)
+{
+    PlaceModule(QStringLiteral("vemra.ENU.qm"));
+    const struct {
+        int system;
+        int locale;
+        int chosen;
+    } cases[] = {
+        {1045, 2057, 1033}, {1045, 1031, 1033}, {1045, 1049, 1033}, {1045, 1033, 1033}, {1033, 1045, 1045},
+        {1045, 4242, 1045}, {1031, 4242, 1033}, {1033, 0, 1033}, {1045, -1, 1045},
+    };
+    for (const auto& c : cases) {
+        SetLocale(c.locale);
+        EXPECT_EQ(ChooseUserInterfaceLanguage(c.system, FHost), c.chosen) << c.locale;
+        EXPECT_EQ(kvLocale::CurrentLanguage(), c.chosen) << c.locale;
+        EXPECT_EQ(Translated(), c.chosen == 1045 ? QStringLiteral("Dotyczy:") : QStringLiteral("Concerns:")) << c.locale;
+    }
+    EXPECT_TRUE(FWarned.isEmpty()) << FWarned.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(FAsked.isEmpty());
+}
+
+// An installed program finds its modules in the data folder beside its "bin" folder.
+TEST_F(LanguageModuleTest, InstalledModuleIsFoundInTheSharedDataFolder)
+{
+    EXPECT_EQ(InstalledModuleProgramFile(QStringLiteral("/usr/local/bin/vemra")), QStringLiteral("/usr/local/share/vemra/vemra"));
+    ASSERT_TRUE(QDir(FFolder.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(FFolder.path()).mkpath(QStringLiteral("share/vemra")));
+    FHost.ProgramFile = FFolder.filePath(QStringLiteral("bin/vemra"));
+    Touch(FHost.ProgramFile, QDateTime::currentDateTime().addDays(-1));
+    PlaceModule(QStringLiteral("share/vemra/vemra.ENU.qm"));
+    EXPECT_TRUE(LoadLanguageModule(kvLocale::LangEnglishUS, FHost));
+    EXPECT_EQ(Translated(), QStringLiteral("Concerns:"));
+    EXPECT_TRUE(FWarned.isEmpty());
 }
 
 TEST_F(StartupLanguageTest, EnglishSystemLoadsTheEnglishModule)

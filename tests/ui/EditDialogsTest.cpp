@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -136,57 +136,84 @@ private slots:
     void addressSpinsRoundSixteenAndPromptCountsFromOne_data()
     {
         QTest::addColumn<int>("start");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("expected");
-        QTest::newRow("up from 15") << 15 << "SpinButtonUp" << 1 << 0;
-        QTest::newRow("down from 0") << 0 << "SpinButtonDown" << 1 << 15;
-        QTest::newRow("up twice") << 3 << "SpinButtonUp" << 2 << 5;
-        QTest::newRow("down from 20") << 20 << "SpinButtonDown" << 1 << 19;
+        QTest::newRow("up from 15") << 15 << int(Qt::Key_Up) << 1 << 0;
+        QTest::newRow("down from 0") << 0 << int(Qt::Key_Down) << 1 << 15;
+        QTest::newRow("up twice") << 3 << int(Qt::Key_Up) << 2 << 5;
+        QTest::newRow("down from 20") << 20 << int(Qt::Key_Down) << 1 << 19;
     }
     void addressSpinsRoundSixteenAndPromptCountsFromOne()
     {
         QFETCH(int, start);
-        QFETCH(QString, button);
+        QFETCH(int, key);
         QFETCH(int, steps);
         QFETCH(int, expected);
         QString shown;
+        QString binary;
         QString hint;
         WhenModal([&](QWidget* aDialog) {
+            auto* number = Child<QSpinBox>(aDialog, "spAddress");
             for (int i = 0; i < steps; ++i)
-                Click(aDialog, button.toLatin1().constData());
-            shown = Child<QLineEdit>(aDialog, "edAddress")->text();
+                QTest::keyClick(number, Qt::Key(key));
+            shown = number->text();
+            binary = Child<QLabel>(aDialog, "lblBinary")->text();
             hint = Child<QLabel>(aDialog, "lblHint")->text();
             Click(aDialog, "btnOK");
         });
         QString name = QStringLiteral("Moduł");
         int address = start;
-        QVERIFY(TEditAddressForm::Execute(QStringLiteral("text.MN.1"), QStringLiteral("Moduł nr %d w kasecie"), name,
+        QVERIFY(TEditAddressForm::Execute(QStringLiteral("QIC-40"), QStringLiteral("Moduł nr %d w kasecie"), name,
                                           address));
         QCOMPARE(address, expected);
-        QCOMPARE(shown, TEditAddressForm::AddressText(uint(expected)));
+        QCOMPARE(shown, QString::number(expected));
+        QCOMPARE(binary, QStringLiteral("binarnie: ") + TEditAddressForm::AddressText(uint(expected)));
         QCOMPARE(hint, QStringLiteral("Moduł nr %1 w kasecie").arg(expected + 1));
         QCOMPARE(name, QStringLiteral("Moduł"));
     }
 
+    // The address is typed in decimal into a labelled number box, its binary form beside it.
+    void addressIsTypedInALabelledNumberBox()
+    {
+        QString label;
+        QString binary;
+        WhenModal([&](QWidget* aDialog) {
+            auto* number = Child<QSpinBox>(aDialog, "spAddress");
+            for (QLabel* candidate : aDialog->findChildren<QLabel*>())
+                if (candidate->buddy() == number)
+                    label = candidate->text();
+            number->selectAll();
+            QTest::keyClicks(number, QStringLiteral("12"));
+            binary = Child<QLabel>(aDialog, "lblBinary")->text();
+            Click(aDialog, "btnOK");
+        });
+        QString name = QStringLiteral("AJ1");
+        int address = 3;
+        QVERIFY(TEditAddressForm::Execute(QStringLiteral("QIC-40"), QStringLiteral("Adres"), name, address));
+        QCOMPARE(label, QString::fromUtf8("&Adres modułu:"));
+        QCOMPARE(address, 12);
+        QCOMPARE(binary, QStringLiteral("binarnie: 1100"));
+    }
+
     void addressDialogReturnsNameAndShowsItsParts()
     {
+        QString title;
         QString id;
         QString hint;
-        bool addressReadOnly = false;
         WhenModal([&](QWidget* aDialog) {
+            title = aDialog->windowTitle();
             id = Child<QLabel>(aDialog, "lblID")->text();
             hint = Child<QLabel>(aDialog, "lblHint")->text();
-            addressReadOnly = Child<QLineEdit>(aDialog, "edAddress")->isReadOnly();
             Retype(aDialog, "edText", QStringLiteral("CPU-2"));
             Click(aDialog, "btnOK");
         });
         QString name = QStringLiteral("CPU");
         int address = 5;
-        QVERIFY(TEditAddressForm::Execute(QStringLiteral("X3.MN.1"), QStringLiteral("Adres 100%"), name, address));
-        QCOMPARE(id, QStringLiteral("[X3.MN.1]"));
+        QVERIFY(TEditAddressForm::Execute(QStringLiteral("QIC-40"), QStringLiteral("Adres 100%"), name, address));
+        QCOMPARE(title, QString::fromUtf8("Moduł QIC-40: nazwa i adres"));
+        QCOMPARE(id, QString::fromUtf8("Moduł QIC-40"));
         QCOMPARE(hint, QStringLiteral("Adres 100%"));
-        QVERIFY(addressReadOnly);
         QCOMPARE(name, QStringLiteral("CPU-2"));
         QCOMPARE(address, 5);
     }
@@ -195,7 +222,7 @@ private slots:
     {
         WhenModal([](QWidget* aDialog) {
             Retype(aDialog, "edText", QStringLiteral("inna"));
-            Click(aDialog, "SpinButtonUp");
+            QTest::keyClick(Child<QSpinBox>(aDialog, "spAddress"), Qt::Key_Up);
             Click(aDialog, "btnCancel");
         });
         QString name = QStringLiteral("CPU");
@@ -238,8 +265,8 @@ private slots:
         });
         int startI = 1;
         int startO = 7;
-        QVERIFY(TStartIndexForm::Execute(4, startI, startO));
-        QCOMPARE(shown, (QStringList{"4", "1", "7"}));
+        QVERIFY(TStartIndexForm::Execute(QStringLiteral("IO2"), startI, startO));
+        QCOMPARE(shown, (QStringList{"IO2", "1", "7"}));
         QVERIFY(slotReadOnly);
         QCOMPARE(startI, 21);
         QCOMPARE(startO, 33);
@@ -254,7 +281,7 @@ private slots:
         });
         int startI = 9;
         int startO = 12;
-        QVERIFY(TStartIndexForm::Execute(2, startI, startO));
+        QVERIFY(TStartIndexForm::Execute(QStringLiteral("IO1"), startI, startO));
         QCOMPARE(startI, 1);
         QCOMPARE(startO, 1);
     }
@@ -267,7 +294,7 @@ private slots:
         });
         int startI = 9;
         int startO = 12;
-        QVERIFY(!TStartIndexForm::Execute(2, startI, startO));
+        QVERIFY(!TStartIndexForm::Execute(QStringLiteral("IO1"), startI, startO));
         QCOMPARE(startI, 9);
         QCOMPARE(startO, 12);
     }

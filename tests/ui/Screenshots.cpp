@@ -104,14 +104,14 @@ int main(int argc, char* argv[])
 
     GrabModal(QStringLiteral("edit-text"));
     QString text = QStringLiteral("We1");
-    TEditTextForm::Execute(QStringLiteral("text.IO.2.I.1"), text, {});
+    TEditTextForm::Execute(QString::fromUtf8("Moduł IO2, opis domyślny: I201"), text, {});
     GrabModal(QStringLiteral("edit-address"));
     int address = 5;
-    TEditAddressForm::Execute(QStringLiteral("X3.MN.1"), QString::fromUtf8("Moduł nr %d w kasecie"), text, address);
+    TEditAddressForm::Execute(QStringLiteral("QIC-40"), QString::fromUtf8("Moduł nr %d w kasecie"), text, address);
     GrabModal(QStringLiteral("start-index"));
     int startI = 1;
     int startO = 1;
-    TStartIndexForm::Execute(4, startI, startO);
+    TStartIndexForm::Execute(QStringLiteral("IO2"), startI, startO);
     Balloon();
     return 0;
 }

@@ -2,10 +2,12 @@
 
 #include "app/cli/CliLanguage.h"
 #include "document/SafeFileSave.h"
+#include "env/gxVerInfo.h"
 #include "model/Errors.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <optional>
@@ -29,8 +31,8 @@ constexpr std::array<Command, 11> Commands{{
     {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
     {"edit", "edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]",
      "run the editor's steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, undo, redo) and show the result", &Edit},
-    {"export", "export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg|.pdf [options]",
-     "the plate as an image, SVG or PDF (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)", &Export},
+    {"export", "export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [options]",
+     "the plate as an image, SVG, PDF, DXF drawing or electrical CAD element, or its terminal list as CSV or XLSX (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)", &Export},
     {"save", "save CODE -o FILE.xml [--style N] [--style-io N] [--start-i/--start-o N,...]",
      "the drawing document of a code, as the editor saves it", &Save},
     {"render", "render IN.svg -o OUT.png [--size N]", "render any SVG file into a PNG (longer side N, 4800)", &Render},
@@ -42,7 +44,8 @@ constexpr std::array<Command, 11> Commands{{
 void PrintHelp(QTextStream& aOut)
 {
     aOut << "vemra-cli - headless companion of the kVOR drawing tool\n\n"
-         << "Usage: vemra-cli COMMAND [ARGUMENTS] [--json]\n\nCommands:\n";
+         << "Usage: vemra-cli [--json] [--lang pl|en] COMMAND [ARGUMENTS]\n"
+         << "       vemra-cli --help | --version\n\nCommands:\n";
     for (const Command& command : Commands)
         aOut << "  " << QString::fromLatin1(command.usage).leftJustified(46) << ' ' << command.summary << '\n';
     aOut << "\n--style N chooses the style version where the code does not decide it: the rack version\n"
@@ -52,15 +55,37 @@ void PrintHelp(QTextStream& aOut)
          << "\n--in-place writes a file that has other hard links into the file itself, so that every\n"
          << "name sees the new content (not safe against a full disk or a crash); without it such a\n"
          << "file is not replaced.\n"
-         << "\n--json prints one JSON object. Exit codes: 0 success, 1 negative answer,\n"
-         << "2 usage or input error (message on stderr).\n";
+         << "\n--json prints one JSON object. --json, --lang and the options of a command may stand\n"
+         << "before or after the command.\n"
+         << "\nOutput types: png, jpg, svg, pdf (images and documents), dxf (CAD drawing, millimetres),\n"
+         << "csv, xlsx (terminal list), elmt (electrical CAD element), xml (drawing document: save, batch).\n"
+         << "\nExit codes: 0 success, 1 negative answer, 2 usage or input error (message on stderr).\n";
+}
+
+bool IsCommandName(const QString& aName)
+{
+    return std::any_of(Commands.begin(), Commands.end(),
+                       [&](const Command& aCommand) { return aName == QLatin1StringView(aCommand.name); });
+}
+
+// Options may come before the command: the first word that names a command is the command.
+void CommandFirst(QStringList& aArgs)
+{
+    if (aArgs.isEmpty() || !aArgs.first().startsWith(QLatin1Char('-')))
+        return;
+    const auto command = std::find_if(aArgs.begin(), aArgs.end(), IsCommandName);
+    if (command != aArgs.end())
+        aArgs.move(command - aArgs.begin(), 0);
 }
 
 int RunCommand(QStringList aArgs, Output& aOutput)
 {
-    const QString name = aArgs.takeFirst();
     try {
         const TRunLanguage language(aArgs);
+        CommandFirst(aArgs);
+        if (aArgs.isEmpty())
+            throw UsageError(QStringLiteral("no command; see vemra-cli --help"));
+        const QString name = aArgs.takeFirst();
         for (const Command& command : Commands)
             if (name == QLatin1StringView(command.name))
                 return command.run(aArgs, aOutput);
@@ -137,10 +162,14 @@ int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)
     std::optional<TInPlaceWriting> inPlace;
     if (args.removeAll(QStringLiteral("--in-place")) > 0)
         inPlace.emplace();
-    if (args.isEmpty() || args.first() == QLatin1StringView("--help") || args.first() == QLatin1StringView("-h")
+    if (args.isEmpty() || args.contains(QStringLiteral("--help")) || args.first() == QLatin1StringView("-h")
         || args.first() == QLatin1StringView("help")) {
         PrintHelp(aOut);
         return args.isEmpty() ? ExitUsage : ExitOk;
+    }
+    if (args.contains(QStringLiteral("--version"))) {
+        aOut << QCoreApplication::applicationName() << ' ' << gxVerInfo::AppReleaseText() << '\n';
+        return ExitOk;
     }
     Output output(aOut, aErr, json);
     const int exit = RunCommand(args, output);

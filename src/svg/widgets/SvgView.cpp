@@ -54,7 +54,9 @@ void SvgView::syncZoom() const {
     zoom_.setViewSize(QSizeF(size()));
     zoom_.setDrawing(SvgRenderer::documentRect(*document_));
     if (const QScreen* shown = screen())
-        zoom_.setRealSizeScale(shown->physicalDotsPerInch() / shown->devicePixelRatio() / kMillimetresPerInch);
+        // The screen's dots per inch count view (device-independent) pixels already: the device
+        // pixel ratio must not divide them again.
+        zoom_.setRealSizeScale(shown->physicalDotsPerInch() / kMillimetresPerInch);
 }
 
 const SvgZoom& SvgView::zoom() const {

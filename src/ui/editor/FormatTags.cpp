@@ -1,8 +1,36 @@
 #include "ui/editor/FormatTags.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QStringList>
+
 namespace FormatTags {
 
 namespace {
+
+constexpr QKeyCombination Ctrl(Qt::Key aKey)
+{
+    return QKeyCombination(Qt::ControlModifier, aKey);
+}
+
+constexpr QKeyCombination CtrlShift(Qt::Key aKey)
+{
+    return QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, aKey);
+}
+
+constexpr TFormatKey kFormatKeys[] = {
+    {Ctrl(Qt::Key_B), {}, "b", QT_TRANSLATE_NOOP("FormatTags", "pogrubienie")},
+    {Ctrl(Qt::Key_I), {}, "i", QT_TRANSLATE_NOOP("FormatTags", "kursywa")},
+    {Ctrl(Qt::Key_U), {}, "u", QT_TRANSLATE_NOOP("FormatTags", "podkreślenie")},
+    {CtrlShift(Qt::Key_X), {}, "s", QT_TRANSLATE_NOOP("FormatTags", "przekreślenie")},
+    {Ctrl(Qt::Key_Equal), {}, "sub", QT_TRANSLATE_NOOP("FormatTags", "indeks dolny")},
+    {CtrlShift(Qt::Key_Equal), CtrlShift(Qt::Key_Plus), "sup", QT_TRANSLATE_NOOP("FormatTags", "indeks górny")},
+    {CtrlShift(Qt::Key_Comma), CtrlShift(Qt::Key_Less), "small", QT_TRANSLATE_NOOP("FormatTags", "mniejsze litery")},
+    {CtrlShift(Qt::Key_Period), CtrlShift(Qt::Key_Greater), "large", QT_TRANSLATE_NOOP("FormatTags", "większe litery")},
+    {Ctrl(Qt::Key_1), {}, "h1", QT_TRANSLATE_NOOP("FormatTags", "kolor czerwony")},
+    {Ctrl(Qt::Key_2), {}, "h2", QT_TRANSLATE_NOOP("FormatTags", "kolor zielony")},
+    {Ctrl(Qt::Key_3), {}, "h3", QT_TRANSLATE_NOOP("FormatTags", "kolor pomarańczowy")},
+};
 
 void Replace(TEditState& aState, const QString& aWith)
 {
@@ -53,6 +81,37 @@ void InsertFormatTag(TEditState& aState, const QString& aName)
             selected = open + selected + close;
     }
     Replace(aState, selected);
+}
+
+std::span<const TFormatKey> FormatKeys()
+{
+    return kFormatKeys;
+}
+
+QString TagOfKeys(QKeyCombination aKeys)
+{
+    // Keypad keys count as the main ones.
+    const QKeyCombination keys(aKeys.keyboardModifiers() & ~Qt::KeypadModifier, aKeys.key());
+    if (keys.key() == Qt::Key_unknown)
+        return {};
+    for (const TFormatKey& key : kFormatKeys) {
+        if (keys == key.keys || keys == key.alternative)
+            return QLatin1String(key.tag);
+    }
+    return {};
+}
+
+QString FormatKeysHint()
+{
+    QStringList lines;
+    for (const TFormatKey& key : kFormatKeys) {
+        const QString tag = QLatin1String(key.tag);
+        lines << QStringLiteral("%1: <%2>…</%2> – %3")
+                     .arg(QKeySequence(key.keys).toString(QKeySequence::NativeText), tag,
+                          QCoreApplication::translate("FormatTags", key.description));
+    }
+    lines << QCoreApplication::translate("FormatTags", "%1: znak tabulacji").arg(QKeySequence(Ctrl(Qt::Key_Tab)).toString(QKeySequence::NativeText));
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace FormatTags

@@ -12,6 +12,7 @@
 #include "ui/EditAddressFrm.h"
 #include "ui/EditTextFrm.h"
 #include "ui/StartIndexFrm.h"
+#include "ui/editor/AboutBox.h"
 #include "ui/editor/FormatTags.h"
 #include "ui/editor/ModulesFrame.h"
 #include "ui/editor/RecentFiles.h"
@@ -49,6 +50,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -86,9 +88,10 @@ QString WithoutFinalLineBreak(const QString& aText)
     return text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
 }
 
-QLabel* MemoLabel(const QString& aText, QWidget* aParent)
+QLabel* MemoLabel(const QString& aText, QWidget* aBuddy, QWidget* aParent)
 {
     auto* label = new QLabel(aText, aParent);
+    label->setBuddy(aBuddy);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->setContentsMargins(0, 8, 0, 0);
     return label;
@@ -107,8 +110,8 @@ TFormatMemo::TFormatMemo(int aMaxHeight, QWidget* aParent) : QPlainTextEdit(aPar
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTabChangesFocus(false);
-    setFocusPolicy(Qt::ClickFocus);
+    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
     GrowForLines(1);
     // Deleting lines shrinks the box again; Enter has grown it already by the same measure.
     connect(this, &QPlainTextEdit::textChanged, this, [this] { GrowForLines(std::max(blockCount() - 1, 1)); });
@@ -122,45 +125,27 @@ QString TFormatMemo::Text() const
     return text;
 }
 
-QString TFormatMemo::TagOfKey(const QKeyEvent& aEvent)
-{
-    const bool shift = aEvent.modifiers() & Qt::ShiftModifier;
-    switch (aEvent.key()) {
-    case Qt::Key_1: return QStringLiteral("h1");
-    case Qt::Key_2: return QStringLiteral("h2");
-    case Qt::Key_3: return QStringLiteral("h3");
-    case Qt::Key_B: return QStringLiteral("b");
-    case Qt::Key_I: return QStringLiteral("i");
-    case Qt::Key_S: return QStringLiteral("s");
-    case Qt::Key_U: return QStringLiteral("u");
-    case Qt::Key_Equal: return shift ? QStringLiteral("sup") : QStringLiteral("sub");
-    case Qt::Key_Plus: return QStringLiteral("sup");
-    case Qt::Key_Less: return QStringLiteral("small");
-    case Qt::Key_Greater: return QStringLiteral("large");
-    case Qt::Key_Comma: return shift ? QStringLiteral("small") : QString();
-    case Qt::Key_Period: return shift ? QStringLiteral("large") : QString();
-    default: return {};
-    }
-}
-
 void TFormatMemo::keyPressEvent(QKeyEvent* aEvent)
 {
-    if (aEvent->key() == Qt::Key_Tab || aEvent->key() == Qt::Key_Backtab) {
+    // Tab and Shift+Tab move the focus on (the box passes them to the window); Ctrl+Tab types a tab.
+    if (aEvent->key() == Qt::Key_Tab && aEvent->modifiers() == Qt::ControlModifier) {
+        insertPlainText(QStringLiteral("\t"));
         aEvent->accept();
         return;
     }
-    if (aEvent->modifiers() & Qt::ControlModifier) {
-        const QString tag = TagOfKey(*aEvent);
-        const bool formattingKey = !tag.isEmpty() || aEvent->key() == Qt::Key_Comma || aEvent->key() == Qt::Key_Period;
-        if (formattingKey) {
-            if (!tag.isEmpty())
-                InsertFormatTag(tag);
-            aEvent->accept();
-            return;
-        }
-    } else if (aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter) {
-        GrowForLines(blockCount());
+    const QString tag = FormatTags::TagOfKeys(aEvent->keyCombination());
+    if (!tag.isEmpty()) {
+        InsertFormatTag(tag);
+        aEvent->accept();
+        return;
     }
+    // Ctrl+, and Ctrl+. without Shift type nothing: with Shift they are formatting keys.
+    if ((aEvent->modifiers() & Qt::ControlModifier) && (aEvent->key() == Qt::Key_Comma || aEvent->key() == Qt::Key_Period)) {
+        aEvent->accept();
+        return;
+    }
+    if (aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter)
+        GrowForLines(blockCount());
     QPlainTextEdit::keyPressEvent(aEvent);
 }
 
@@ -274,28 +259,39 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         if (auto* button = qobject_cast<QToolButton*>(FDocumentBar->widgetForAction(action)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     QToolBar* toolBar = FChoiceBar;
-    toolBar->addWidget(new QLabel(Texts::tr("Typ:") + QLatin1Char(' '), toolBar));
+    auto* familyLabel = new QLabel(Texts::tr("&Typ:") + QLatin1Char(' '), toolBar);
+    toolBar->addWidget(familyLabel);
     FFamily = new QComboBox(toolBar);
     FFamily->setToolTip(Texts::tr("Wybierz typ kVOR"));
+    FFamily->setAccessibleName(Texts::tr("Typ kVOR"));
     FFamily->setMinimumWidth(FamilyWidth);
+    familyLabel->setBuddy(FFamily);
     toolBar->addWidget(FFamily);
+    auto* styleLabel = new QLabel(QLatin1Char(' ') + Texts::tr("Wa&riant:") + QLatin1Char(' '), toolBar);
+    FStyleVersionShown.append(toolBar->addWidget(styleLabel));
     FStyleVersion = new QComboBox(toolBar);
     FStyleVersion->setToolTip(Texts::tr("Wybierz wariant symbolu wersji"));
+    FStyleVersion->setAccessibleName(Texts::tr("Wariant symbolu wersji"));
     FStyleVersion->setMinimumWidth(StyleVersionWidth);
-    toolBar->addWidget(FStyleVersion);
-    toolBar->addSeparator();
-    toolBar->addWidget(new QLabel(Texts::tr("Styl numeracji:") + QLatin1Char(' '), toolBar));
+    styleLabel->setBuddy(FStyleVersion);
+    FStyleVersionShown.append(toolBar->addWidget(FStyleVersion));
+    FStyleIOShown.append(toolBar->addSeparator());
+    auto* styleIOLabel = new QLabel(Texts::tr("&Styl numeracji:") + QLatin1Char(' '), toolBar);
+    FStyleIOShown.append(toolBar->addWidget(styleIOLabel));
     FStyleIO = new QComboBox(toolBar);
     FStyleIO->setToolTip(Texts::tr("Wybierz styl numeracji wejść/wyjść"));
+    FStyleIO->setAccessibleName(Texts::tr("Styl numeracji wejść/wyjść"));
     FStyleIO->setMinimumWidth(StyleIOWidth);
+    styleIOLabel->setBuddy(FStyleIO);
     // Room for the longest entries: a family name, a style pattern, a numbering style.
     for (auto [combo, characters] : {std::pair{FFamily, 8}, std::pair{FStyleVersion, 15}, std::pair{FStyleIO, 20}}) {
         combo->setMinimumContentsLength(characters);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
-    toolBar->addWidget(FStyleIO);
+    FStyleIOShown.append(toolBar->addWidget(FStyleIO));
     toolBar->addSeparator();
     toolBar->addAction(FActDocWWW);
+
 
     auto* main = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(main);
@@ -306,9 +302,11 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(4, 4, 4, 4);
     FTitle = new TFormatMemo(QWIDGETSIZE_MAX, top);
+    FTitle->setAccessibleName(Texts::tr("Dotyczy"));
     FPDFA1 = new QCheckBox(Texts::tr("PDF/A-1"), top);
     FPDFA1->setChecked(true);
-    topLayout->addWidget(MemoLabel(Texts::tr("Dotyczy:"), top), 0, Qt::AlignTop);
+    FPDFA1->setToolTip(Texts::tr("Zapisuj PDF w archiwalnej odmianie PDF/A-1"));
+    topLayout->addWidget(MemoLabel(Texts::tr("&Dotyczy:"), FTitle, top), 0, Qt::AlignTop);
     topLayout->addWidget(FTitle, 1, Qt::AlignTop);
     topLayout->addWidget(FPDFA1, 0, Qt::AlignTop | Qt::AlignRight);
     mainLayout->addWidget(top);
@@ -320,12 +318,13 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(4, 4, 4, 4);
     FComment = new TFormatMemo(CommentMaxHeight, bottom);
-    bottomLayout->addWidget(MemoLabel(Texts::tr("Uwagi:"), bottom), 0, Qt::AlignTop);
+    FComment->setAccessibleName(Texts::tr("Uwagi"));
+    bottomLayout->addWidget(MemoLabel(Texts::tr("&Uwagi:"), FComment, bottom), 0, Qt::AlignTop);
     bottomLayout->addWidget(FComment, 1, Qt::AlignTop);
     mainLayout->addWidget(bottom);
     setCentralWidget(main);
-    // At first start the window takes most of the screen, so that the plate is readable; wide
-    // enough in any case that the whole tool bar shows, family and numbering choices included.
+    // A size to lay the window out with; the first start fits it to the plate (FitFirstWindow),
+    // wide enough in any case that the whole tool bar shows, family and numbering choices included.
     const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     const QSize area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry().size();
     resize(std::max(area.width() * 4 / 5, toolBar->sizeHint().width() + 8), area.height() * 4 / 5);
@@ -339,18 +338,29 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
         if (aText.isEmpty())
             statusBar()->showMessage(FVersionText);
     });
+    // "O programie" beside the version in the status bar: the tool bars have no room left on a
+    // small screen.
+    FActAbout = new QAction(Texts::tr("O programie..."), this);
+    FActAbout->setToolTip(Texts::tr("Wersja programu"));
+    connect(FActAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+    auto* about = new QToolButton(statusBar());
+    about->setObjectName(QStringLiteral("btnAbout"));
+    about->setDefaultAction(FActAbout);
+    about->setAutoRaise(true);
+    statusBar()->addPermanentWidget(about);
     statusBar()->addPermanentWidget(new TZoomStatus(FFrame->SVG2Control(), statusBar()));
 
     FFrame->SetEditable(true);
     FFrame->SetBalloonHint(FBalloonHint);
-    FFrame->SetOnEditText([](TSVGModulesFrame*, const QString& aID, QString& aText, const std::function<void()>& aDefault) {
-        return TEditTextForm::Execute(aID, aText, aDefault);
+    // The dialogs name what they edit as the plate does.
+    FFrame->SetOnEditText([](TSVGModulesFrame* aFrame, const QString& aID, QString& aText, const std::function<void()>& aDefault) {
+        return TEditTextForm::Execute(aFrame->TextCaption(aID), aText, aDefault);
     });
-    FFrame->SetOnEditAddress([](TSVGModulesFrame*, const QString& aID, QString& aPrompt, QString& aName, int& aNo) {
-        return TEditAddressForm::Execute(aID, aPrompt, aName, aNo);
+    FFrame->SetOnEditAddress([](TSVGModulesFrame* aFrame, const QString& aID, QString& aPrompt, QString& aName, int& aNo) {
+        return TEditAddressForm::Execute(aFrame->ModuleCaption(aID), aPrompt, aName, aNo);
     });
-    FFrame->SetOnEditStart([](TSVGModulesFrame*, int aSlot, int& aStartIndexI, int& aStartIndexO) {
-        return TStartIndexForm::Execute(aSlot, aStartIndexI, aStartIndexO);
+    FFrame->SetOnEditStart([](TSVGModulesFrame* aFrame, int aSlot, int& aStartIndexI, int& aStartIndexO) {
+        return TStartIndexForm::Execute(aFrame->SlotCaption(aSlot), aStartIndexI, aStartIndexO);
     });
     FFrame->SetOnShowMessage([this](const QString& S) { ShowFrameMessage(S); });
     QUndoStack* history = FFrame->UndoStack();
@@ -408,7 +418,7 @@ void TMainForm::BuildMenus()
     view->addAction(Texts::tr("Rzeczywisty rozmiar (1:1)"), plate, &kvor::svg::SvgView::realSize);
 
     QMenu* help = menuBar()->addMenu(Texts::tr("Pomo&c"));
-    help->addAction(FActDocWWW);
+    help->addActions({FActDocWWW, FActAbout});
 }
 
 TMainForm::~TMainForm()
@@ -426,11 +436,16 @@ void TMainForm::resizeEvent(QResizeEvent* aEvent)
     ArrangeToolBars();
 }
 
-void TMainForm::ArrangeToolBars()
+int TMainForm::OneRowWidth() const
 {
     // A little room for the layout's margins between the bars.
     constexpr int Slack = 8;
-    const bool oneRow = width() >= FDocumentBar->sizeHint().width() + FChoiceBar->sizeHint().width() + Slack;
+    return FDocumentBar->sizeHint().width() + FChoiceBar->sizeHint().width() + Slack;
+}
+
+void TMainForm::ArrangeToolBars()
+{
+    const bool oneRow = width() >= OneRowWidth();
     if (toolBarBreak(FChoiceBar) != oneRow)
         return;
     if (oneRow)
@@ -454,7 +469,7 @@ void TMainForm::InitData()
     if (QFileInfo::exists(settings) || QFileInfo::exists(BackupFileName(settings)))
         LoadSettingsFile();
     else
-        QueueDefaultFamily();
+        QueueDefaultFamily(true);
     // The document named on the command line follows the session, so that a failure to open it
     // leaves the session's drawing, or the default one, on screen.
     if (!FStartFile.isEmpty())
@@ -917,7 +932,7 @@ void TMainForm::actImportNamesExecute()
 
 void TMainForm::actDocWWWExecute()
 {
-    const bool polish = kvRegistry::ReadIntegerSetting(QStringLiteral("Locale"), kvLocale::LangPolish) == kvLocale::LangPolish;
+    const bool polish = kvLocale::CurrentLanguage() == kvLocale::LangPolish;
     // Each installation may point these at its own documentation pages.
     const QString pattern = polish ? kvRegistry::ReadTextSetting(QStringLiteral("DocumentationPagePL"),
                                                                  QStringLiteral("https://kolvex.example/pl/dokumentacja/%s"))
@@ -930,13 +945,40 @@ void TMainForm::actDocWWWExecute()
                      QApplication::applicationName(), kvmb::IconWarning);
 }
 
-void TMainForm::QueueDefaultFamily()
+void TMainForm::QueueDefaultFamily(bool aFitWindow)
 {
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, aFitWindow] {
         FFamily->setCurrentIndex(FFamily->findText(QStringLiteral("kVOR400")));
         cbVORFamilyChange();
         MarkUnmodified();
+        if (aFitWindow)
+            FitFirstWindow();
     });
+}
+
+void TMainForm::FitFirstWindow()
+{
+    const QScreen* shown = screen();
+    if (!shown || !FFrame->kVORModules())
+        return;
+    if (QLayout* windowLayout = layout())
+        windowLayout->activate();
+    const kvor::svg::SvgView* plate = FFrame->SVG2Control();
+    const QSize chrome = size() - plate->size();
+    // The frame's decoration is known once the window system has placed the window.
+    const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+    const double scale = WindowBounds::TerminalNameMinPixels / WindowBounds::TerminalNameSize;
+    const QRect available = shown->availableGeometry();
+    // Wide enough for the tool bars in one row: a second row would take height from the plate.
+    const auto fitted = WindowBounds::FirstWindowSize(plate->zoom().drawing().size(), scale, chrome,
+                                                      minimumSizeHint().expandedTo(QSize(OneRowWidth(), 0)),
+                                                      available.size() - decoration);
+    if (!fitted) {
+        showMaximized();
+        return;
+    }
+    resize(*fitted);
+    move(available.center() - QPoint((fitted->width() + decoration.width()) / 2, (fitted->height() + decoration.height()) / 2));
 }
 
 int TMainForm::SelectedStyleVersion() const
@@ -969,6 +1011,8 @@ void TMainForm::ShowModelChoices()
         FStyleVersion->addItem(item.text, item.object);
     FStyleVersion->setEnabled(choice);
     FStyleVersion->setCurrentIndex(FStyleVersion->findData(model->StyleVersion()));
+    for (QAction* shown : std::as_const(FStyleVersionShown))
+        shown->setVisible(choice);
 
     TStrings numbering;
     model->StyleInputOutputs(&numbering);
@@ -976,6 +1020,8 @@ void TMainForm::ShowModelChoices()
     FStyleIO->addItems(numbering.Texts());
     FStyleIO->setCurrentIndex(FStyleIO->findText(model->StyleIODesc(model->StyleIO())));
     FStyleIO->setEnabled(FStyleIO->count() > 0);
+    for (QAction* shown : std::as_const(FStyleIOShown))
+        shown->setVisible(FStyleIO->count() > 0);
 }
 
 void TMainForm::cbStyleVersionChange()
@@ -1012,6 +1058,8 @@ void TMainForm::ShowNoModel()
     FStyleVersion->setEnabled(false);
     FStyleIO->clear();
     FStyleIO->setEnabled(false);
+    for (QAction* shown : FStyleVersionShown + FStyleIOShown)
+        shown->setVisible(false);
     FTitle->clear();
     FComment->clear();
 }
@@ -1025,13 +1073,7 @@ void TMainForm::ShowMemoHint()
 {
     FBalloonHint->SetStyle(TBalloonHintStyle::bhsBalloon);
     FBalloonHint->SetCenteredInOwner(false);
-    const QString crlf = QStringLiteral("\r\n");
-    const QString text = Texts::tr("(Ctrl + B), <b>...</b> - pogrubienie") + crlf + Texts::tr("(Ctrl + I), <i>...</i> - kursywa") + crlf
-                         + Texts::tr("(Ctrl + U), <ins>...</ins> - podkreślenie") + crlf
-                         + Texts::tr("(Ctrl + S), <del>...</del> - przekreślenie") + crlf
-                         + Texts::tr("(Ctrl + Shift + =), <sub>...</sub> - indeks dolny") + crlf
-                         + Texts::tr("(Ctrl + Shift + +), <sup>...</sup> - indeks górny") + crlf;
-    FFrame->ShowInfoHint(Texts::tr("Tekst formatowany"), text, 1500, 3000, QCursor::pos());
+    FFrame->ShowInfoHint(Texts::tr("Tekst formatowany"), FormatTags::FormatKeysHint(), 1500, 3000, QCursor::pos());
 }
 
 void TMainForm::UpdateFont()

@@ -26,8 +26,8 @@ public:
     explicit TCustomMainForm(QWidget* aParent = nullptr);
 };
 
-// A title or comment box: typed tabs are dropped, Ctrl with a formatting key inserts a tag,
-// Enter lets the box grow with its text.
+// A title or comment box: Tab moves the focus on and Ctrl+Tab types a tab, a formatting key
+// (FormatTags::FormatKeys) inserts a tag, Enter lets the box grow with its text.
 class TFormatMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -50,8 +50,6 @@ protected:
     void leaveEvent(QEvent* aEvent) override;
 
 private:
-    // The tag a Ctrl key chooses, or empty.
-    static QString TagOfKey(const QKeyEvent& aEvent);
     void InsertFormatTag(const QString& aName);
     void GrowForLines(int aLines);
 
@@ -90,6 +88,7 @@ public:
     bool IsModified() const;
     // The recently used documents, newest first.
     const QStringList& RecentFiles() const { return FRecentFiles; }
+    QAction* actAbout() const { return FActAbout; }
 
     void cbVORFamilyChange();
     void cbStyleVersionChange();
@@ -147,6 +146,8 @@ private:
     void ShowNoModel();
     // The document commands and the choices share a row when the window is wide enough for both.
     void ArrangeToolBars();
+    // The window's width that holds both tool bars in one row.
+    int OneRowWidth() const;
     // Validates the drawing before an export and proposes a file name; empty when cancelled.
     QString AskExportFile(const QString& aFilter, const QString& aSuffix);
     // Before an export: an invalid code shows its messages and stops it; a code with warnings
@@ -155,8 +156,6 @@ private:
     void InitData();
     void ShowFrameMessage(const QString& S);
     void ShowMemoHint();
-    // Selects the default family once the present event has been handled.
-    void QueueDefaultFamily();
     void BuildMenus();
     // Asks whether the unsaved changes are saved first (Zapisz / Odrzuć / Anuluj); true when
     // the caller may go on.
@@ -173,6 +172,13 @@ private:
     void FillRecentMenu();
     // A message that needs no answer, for a while in the status bar.
     void ShowNotice(const QString& aText);
+    // Selects the default family once the present event has been handled; at the first start
+    // the window is then fitted to its plate.
+    void QueueDefaultFamily(bool aFitWindow = false);
+    // Sizes the window so that the plate, fitted, shows its terminal names at least
+    // WindowBounds::TerminalNameMinPixels high, centred on its screen; maximised where the
+    // screen has no room for that.
+    void FitFirstWindow();
 
     TgxBalloonHint* FBalloonHint = nullptr;
     QToolBar* FDocumentBar = nullptr;
@@ -197,6 +203,11 @@ private:
     QMenu* FRecentMenu = nullptr;
     QAction* FActUndo = nullptr;
     QAction* FActRedo = nullptr;
+    QAction* FActAbout = nullptr;
+    // The tool-bar entries of the style and numbering boxes with their labels: hidden for a
+    // family that has no such choice.
+    QList<QAction*> FStyleVersionShown;
+    QList<QAction*> FStyleIOShown;
     bool FShown = false;
     // The settings document while its drawing is not shown (it failed to load).
     IToolsDocumentPtr FUnloadedSettings;

@@ -13,12 +13,14 @@
 #include "ui/gxBalloonHint.h"
 #include "ui/kvMessageFrm.h"
 
+#include "SvgScene.h"
 #include "widgets/SvgScrollView.h"
 #include "widgets/SvgView.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QLoggingCategory>
+#include <QHash>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -51,6 +53,35 @@ SvgUsePtr AsUse(const kvor::svg::SvgElementPtr& aElement)
 QString IdOf(const kvor::svg::SvgElementPtr& aElement)
 {
     return aElement ? aElement->id() : QString();
+}
+
+// The fields of a drawing in drawing order, where they are drawn: aFieldOf names the field an
+// element belongs to (empty: none); the nearest such element above a drawn shape decides.
+std::vector<TFieldFocus::TField> FieldsOf(const SvgDocument& aDocument,
+                                          const std::function<QString(const kvor::svg::SvgElement&)>& aFieldOf)
+{
+    std::vector<TFieldFocus::TField> fields;
+    QHash<QString, size_t> index;
+    const auto scene = kvor::svg::SvgScene::of(aDocument);
+    for (const kvor::svg::SvgSceneItem& item : scene->items()) {
+        if (item.kind != kvor::svg::SvgSceneItem::Kind::Shape || !item.visible)
+            continue;
+        for (int node = item.node; node >= 0; node = scene->nodes()[size_t(node)].parent) {
+            const kvor::svg::SvgElement* element = scene->nodes()[size_t(node)].element;
+            const QString id = element ? aFieldOf(*element) : QString();
+            if (id.isEmpty())
+                continue;
+            const auto found = index.constFind(id);
+            if (found == index.constEnd()) {
+                index.insert(id, fields.size());
+                fields.push_back({id, item.bounds});
+            } else {
+                fields[*found].bounds |= item.bounds;
+            }
+            break;
+        }
+    }
+    return fields;
 }
 
 // Menu captions are shown as they are: "&" would otherwise become a shortcut marker.
@@ -86,6 +117,21 @@ TSVGModulesFrame::TSVGModulesFrame(QWidget* aParent) : QWidget(aParent)
     connect(FVersionView, &SvgView::svgEvent, this, &TSVGModulesFrame::SVG2ControlVersionSVGEvent);
     FPlateView->installEventFilter(this);
     FVersionView->installEventFilter(this);
+    FVersionView->setFocusPolicy(Qt::StrongFocus);
+    FVersionView->setAccessibleName(Texts::tr("Symbol wersji"));
+    FPlateView->setAccessibleName(Texts::tr("Płyta przyłączeniowa"));
+    FVersionFocus = new TFieldFocus(
+        FVersionView, [this] { return VersionFields(); },
+        [this](const QString& aID, const QPoint& aAt) { OpenFieldMenu(aID, aAt); },
+        [this](const QString& aID) { return VersionFieldDescription(aID); }, true);
+    FPlateFocus = new TFieldFocus(
+        FPlateView, [this] { return PlateFields(); }, [this](const QString& aID, const QPoint&) { EditPlateText(aID); },
+        [this](const QString& aID) {
+            QString text;
+            TkVORModules::SVGGetText(PlateDocument(), aID, text);
+            return FormatMsg(Texts::tr("%s: %s"), {TextCaption(aID), text});
+        },
+        false);
     connect(&FModulesMenu, &QMenu::triggered, this, [this](QAction* aAction) {
         if (aAction->data().isValid())
             DoSelectModule(aAction->data().toInt());
@@ -176,6 +222,8 @@ void TSVGModulesFrame::RefreshViews()
 {
     // Marking the drawings changed lets each view paint again where they look different.
     Drawing::Refresh(*FkVORModules, PlateDocument(), VersionDocument());
+    FVersionFocus->Refresh();
+    FPlateFocus->Refresh();
 }
 
 void TSVGModulesFrame::RepaintPlate()
@@ -357,12 +405,7 @@ void TSVGModulesFrame::SVG2ControlSVGEvent(SvgDocument* aDocument, const QString
         return;
     if (FEditable && targetID.contains(QLatin1StringView("text."))) {
         qCDebug(lcFrame) << "Text edit: ID=" << targetID;
-        if (targetID.endsWith(QLatin1StringView(".const")))
-            return;
-        if (targetID.contains(QLatin1StringView(".MN.")))
-            DoEditAddress(targetID);
-        else
-            DoEditText(targetID);
+        EditPlateText(targetID);
     } else if (FEditable) {
         qCDebug(lcFrame) << "Module edit: ID=" << targetID;
         FSelectSlotNumber = FkVORModules->SlotOf(currentID);
@@ -418,15 +461,98 @@ void TSVGModulesFrame::SVG2ControlVersionSVGEvent(SvgDocument* /*aDocument*/, co
         OpenModuleMenu(targetID);
 }
 
-void TSVGModulesFrame::OpenValueMenu(const QString& aFieldID)
+void TSVGModulesFrame::OpenValueMenu(const QString& aFieldID, const QPoint& aAt)
 {
     qCDebug(lcFrame) << "Value edit: ID=" << aFieldID;
     FSelectValueID = aFieldID;
-    pmValuesPopup();
-    FValuesMenu.popup(QCursor::pos());
+    QAction* current = pmValuesPopup();
+    FValuesMenu.popup(aAt);
+    if (current)
+        FValuesMenu.setActiveAction(current);
 }
 
-void TSVGModulesFrame::OpenModuleMenu(const QString& aFieldID)
+void TSVGModulesFrame::OpenFieldMenu(const QString& aFieldID, const QPoint& aAt)
+{
+    if (!FkVORModules || !FModules)
+        return;
+    if (aFieldID.contains(QLatin1StringView("value.")))
+        OpenValueMenu(aFieldID, aAt);
+    else if (aFieldID.contains(QLatin1StringView("module.")))
+        OpenModuleMenu(aFieldID, aAt);
+}
+
+void TSVGModulesFrame::EditPlateText(const QString& aID)
+{
+    if (!FEditable || !FkVORModules || !IsEditableTextID(aID))
+        return;
+    if (aID.contains(QLatin1StringView(".MN.")))
+        DoEditAddress(aID);
+    else
+        DoEditText(aID);
+}
+
+std::vector<TFieldFocus::TField> TSVGModulesFrame::VersionFields() const
+{
+    if (!FkVORModules)
+        return {};
+    const QString listener = kvor::svg::listenerAttributeOf(SvgEventType::Click);
+    return FieldsOf(FVersionView->document(), [&](const kvor::svg::SvgElement& aElement) {
+        const QString value = aElement.attribute(listener);
+        return value.contains(QLatin1StringView("value.")) || value.contains(QLatin1StringView("module.")) ? value : QString();
+    });
+}
+
+std::vector<TFieldFocus::TField> TSVGModulesFrame::PlateFields() const
+{
+    if (!FkVORModules || !FEditable)
+        return {};
+    return FieldsOf(FPlateView->document(), [](const kvor::svg::SvgElement& aElement) {
+        return aElement.kind() == kvor::svg::SvgElementKind::Text && IsEditableTextID(aElement.id()) ? aElement.id() : QString();
+    });
+}
+
+QString TSVGModulesFrame::VersionFieldDescription(const QString& aFieldID)
+{
+    if (!FkVORModules)
+        return {};
+    QString prompt;
+    FkVORModules->GetValuesHintOf(aFieldID, prompt);
+    const auto shown = VersionDocument().findText(aFieldID);
+    return FormatMsg(Texts::tr("%s: %s"), {prompt.isEmpty() ? aFieldID : prompt, shown ? shown->text() : QString()});
+}
+
+QString TSVGModulesFrame::SlotCaption(int aSlot)
+{
+    if (const auto figure = PlateDocument().findUse(FormatMsg(QStringLiteral("X%d.figure"), {aSlot}))) {
+        QString group, code;
+        TkVORModules::DecomposeModuleID(figure->reference(), group, code);
+        for (const char* name : {"MN.1", "MN.0.const"}) {
+            const auto text = PlateDocument().findText(
+                FormatMsg(QStringLiteral("X%d.text.%s.%s.%s"), {aSlot, group, code, QString::fromLatin1(name)}));
+            if (text && !text->text().trimmed().isEmpty())
+                return text->text().trimmed();
+        }
+    }
+    return FormatMsg(QStringLiteral("X%d"), {aSlot});
+}
+
+QString TSVGModulesFrame::TextCaption(const QString& aID)
+{
+    if (!FkVORModules || !IsEditableTextID(aID) || Ids::SlotNumberOf(aID) == 0)
+        return aID;
+    const QString module = SlotCaption(FkVORModules->SlotOf(aID));
+    const std::optional<QString> name = FkVORModules->SVGDefaultTextOf(PlateDocument(), aID);
+    if (!name || name->isEmpty())
+        return FormatMsg(Texts::tr("Moduł %s"), {module});
+    return FormatMsg(Texts::tr("Moduł %s, opis domyślny: %s"), {module, *name});
+}
+
+QString TSVGModulesFrame::ModuleCaption(const QString& aID)
+{
+    return Ids::DecomposeTextID(aID).code;
+}
+
+void TSVGModulesFrame::OpenModuleMenu(const QString& aFieldID, const QPoint& aAt)
 {
     qCDebug(lcFrame) << "Module edit: ID=" << aFieldID;
     FSelectSlotNumber = FkVORModules->SlotOf(aFieldID);
@@ -434,14 +560,23 @@ void TSVGModulesFrame::OpenModuleMenu(const QString& aFieldID)
     QString group, code;
     TkVORModules::DecomposeModuleID(aFieldID, group, code);
     FSelectModuleFilter = QStringLiteral("module.") + group;
-    pmModulesPopup();
-    FModulesMenu.popup(QCursor::pos());
+    QAction* current = pmModulesPopup();
+    FModulesMenu.popup(aAt);
+    if (current)
+        FModulesMenu.setActiveAction(current);
 }
 
-void TSVGModulesFrame::pmModulesPopup()
+QAction* TSVGModulesFrame::pmModulesPopup()
 {
     FSelectModuleType.clear();
     FModulesMenu.clear();
+    QString present;
+    if (FSelectSlotSVGUse) {
+        QString group, code;
+        TkVORModules::DecomposeModuleID(FSelectSlotSVGUse->reference(), group, code);
+        present = QStringLiteral("module.%1.%2").arg(group, code);
+    }
+    QAction* current = nullptr;
     FModulesMenu.addAction(Texts::tr("Dostępne moduły"))->setEnabled(false);
     FModulesMenu.addSeparator();
     for (qsizetype i = 0; i < FModules->size(); ++i) {
@@ -451,6 +586,11 @@ void TSVGModulesFrame::pmModulesPopup()
         QAction* item = FModulesMenu.addAction(Caption(FkVORModules->GetModulePromptOf(FModules->at(i))));
         item->setData(int(i));
         item->setEnabled(enabled);
+        item->setCheckable(true);
+        if (FModules->at(i) == present) {
+            item->setChecked(true);
+            current = item;
+        }
     }
     if (dynamic_cast<TkVOR400Modules*>(FkVORModules.get()) && FSelectModuleFilter.contains(QLatin1StringView("IO"))
         && FOnEditStart) {
@@ -458,18 +598,22 @@ void TSVGModulesFrame::pmModulesPopup()
         connect(FModulesMenu.addAction(Texts::tr("Numer początkowy I/O")), &QAction::triggered, this,
                 &TSVGModulesFrame::DoEditStartIndex);
     }
+    return current;
 }
 
-void TSVGModulesFrame::pmValuesPopup()
+QAction* TSVGModulesFrame::pmValuesPopup()
 {
     FValuesMenu.clear();
     if (FSelectValueID.isEmpty())
-        return;
+        return nullptr;
     TStrings values;
     QString prompt;
     FkVORModules->GetValuesOf(FSelectValueID, values, prompt);
     if (values.IsEmpty())
-        return;
+        return nullptr;
+    // An entry begins with the value it writes into the code ("1 - Upn=110 VDC").
+    const QString present = FkVORModules->ValueOf(FSelectValueID);
+    QAction* current = nullptr;
     FValuesMenu.addAction(Caption(prompt))->setEnabled(false);
     FValuesMenu.addSeparator();
     for (const QString& entry : values.Texts()) {
@@ -479,7 +623,13 @@ void TSVGModulesFrame::pmValuesPopup()
         QAction* item = FValuesMenu.addAction(Caption(entry));
         item->setData(entry);
         item->setEnabled(enabled);
+        item->setCheckable(true);
+        if (!present.isEmpty() && (entry == present || entry.startsWith(present + QLatin1Char(' ')))) {
+            item->setChecked(true);
+            current = item;
+        }
     }
+    return current;
 }
 
 void TSVGModulesFrame::DoSelectModule(int aTag)

@@ -2,10 +2,12 @@
 
 #include "document/DrawingHistory.h"
 #include "model/kVORModules.h"
+#include "ui/editor/FieldFocus.h"
 #include "ui/gxBalloonHint.h"
 
 #include "SvgEvents.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -91,6 +93,17 @@ public:
     kvor::svg::SvgView* SVG2ControlVersion() const { return FVersionView; }
     QMenu* pmModules() { return &FModulesMenu; }
     QMenu* pmValues() { return &FValuesMenu; }
+    // Keyboard access to the fields of the version symbol and to the texts of the plate.
+    TFieldFocus* VersionFocus() const { return FVersionFocus; }
+    TFieldFocus* PlateFocus() const { return FPlateFocus; }
+
+    // A slot as the plate names it: the module's name in its header ("IO4"), else the slot's
+    // connector ("X6").
+    QString SlotCaption(int aSlot);
+    // A text of the plate as its dialog names it: the module and the text's default name.
+    QString TextCaption(const QString& aID);
+    // A rack module as its address dialog names it: its type and the module's place.
+    QString ModuleCaption(const QString& aID);
 
 Q_SIGNALS:
     // Undo or redo rebuilt the drawing: the host shows the model's choices again.
@@ -115,13 +128,23 @@ private:
     void PlateMouseLeave();
     void PlateMouseUp();
     void ShowHintOf(const QString& aTitle, const QString& aComment, int aDelay, int aHideAfter);
-    void OpenModuleMenu(const QString& aFieldID);
-    void OpenValueMenu(const QString& aFieldID);
+    void OpenModuleMenu(const QString& aFieldID, const QPoint& aAt = QCursor::pos());
+    void OpenValueMenu(const QString& aFieldID, const QPoint& aAt = QCursor::pos());
+    // The field's menu (a value or a module field of the version symbol) at aAt.
+    void OpenFieldMenu(const QString& aFieldID, const QPoint& aAt);
+    // The dialog of a text of the plate: the address dialog for a module name, else the text dialog.
+    void EditPlateText(const QString& aID);
+    // The fields of the version symbol (its listeners) and the editable texts of the plate,
+    // in drawing order, where they are drawn.
+    std::vector<TFieldFocus::TField> VersionFields() const;
+    std::vector<TFieldFocus::TField> PlateFields() const;
+    QString VersionFieldDescription(const QString& aFieldID);
     // Asks whether the module in the occupied destination slot may be replaced.
     bool ConfirmReplace(int aDstSlot, const QString& aCode);
 
-    void pmModulesPopup();
-    void pmValuesPopup();
+    // Fill the menus; each returns the entry of the present choice (marked), if any.
+    QAction* pmModulesPopup();
+    QAction* pmValuesPopup();
     void DoSelectModule(int aTag);
     void DoSelectValue(const QString& aValue);
     // Takes the slots by value: the question about an occupied slot runs an event loop in which
@@ -156,4 +179,6 @@ private:
     kvor::svg::SvgView* FPlateView = nullptr;
     QMenu FModulesMenu;
     QMenu FValuesMenu;
+    TFieldFocus* FVersionFocus = nullptr;
+    TFieldFocus* FPlateFocus = nullptr;
 };

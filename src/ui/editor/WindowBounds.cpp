@@ -40,4 +40,14 @@ std::optional<QRect> Restored(const QString& aText, const QRect& aCurrent, qreal
     return QRect(bounds[0], bounds[1], std::min(bounds[2], aWorkArea.width()), std::min(bounds[3], aWorkArea.height()));
 }
 
+std::optional<QSize> FirstWindowSize(const QSizeF& aPlate, double aScale, const QSize& aChrome, const QSize& aMinimum,
+                                     const QSize& aAvailable)
+{
+    const QSize plate(int(std::ceil(aPlate.width() * aScale)), int(std::ceil(aPlate.height() * aScale)));
+    const QSize needed = (plate + aChrome).expandedTo(aMinimum);
+    if (needed.width() > aAvailable.width() || needed.height() > aAvailable.height())
+        return std::nullopt;
+    return needed;
+}
+
 } // namespace WindowBounds

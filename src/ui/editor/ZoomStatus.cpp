@@ -27,22 +27,24 @@ TZoomStatus::TZoomStatus(kvor::svg::SvgView* aView, QWidget* aParent) : QWidget(
     FZoom->setObjectName(QStringLiteral("lblZoom"));
     layout->addWidget(FZoom);
     const auto addButton = [this, layout](const QString& aName, const QString& aCaption, const QString& aHint,
-                                          void (kvor::svg::SvgView::*aSlot)()) {
+                                          void (kvor::svg::SvgView::*aSlot)(), const QString& aSpoken) {
         auto* button = new QToolButton(this);
         button->setObjectName(aName);
         button->setText(aCaption);
         button->setToolTip(aHint);
+        button->setAccessibleName(aSpoken);
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, FView, aSlot);
         layout->addWidget(button);
     };
     addButton(QStringLiteral("btnZoomOut"), Texts::tr("−"), Texts::tr("Pomniejsz (Ctrl + -, Ctrl + kółko myszy)"),
-              &kvor::svg::SvgView::zoomOut);
+              &kvor::svg::SvgView::zoomOut, Texts::tr("Pomniejsz"));
     addButton(QStringLiteral("btnZoomIn"), Texts::tr("+"), Texts::tr("Powiększ (Ctrl + =, Ctrl + kółko myszy)"),
-              &kvor::svg::SvgView::zoomIn);
+              &kvor::svg::SvgView::zoomIn, Texts::tr("Powiększ"));
     addButton(QStringLiteral("btnZoomFit"), Texts::tr("Dopasuj"), Texts::tr("Cała płyta w oknie (Ctrl + 0)"),
-              &kvor::svg::SvgView::fitToView);
-    addButton(QStringLiteral("btnZoomReal"), Texts::tr("1:1"), Texts::tr("Płyta w rzeczywistym rozmiarze"), &kvor::svg::SvgView::realSize);
+              &kvor::svg::SvgView::fitToView, Texts::tr("Dopasuj"));
+    addButton(QStringLiteral("btnZoomReal"), Texts::tr("1:1"), Texts::tr("Płyta w rzeczywistym rozmiarze"), &kvor::svg::SvgView::realSize,
+              Texts::tr("Rzeczywisty rozmiar"));
     connect(FView, &kvor::svg::SvgView::zoomChanged, this, &TZoomStatus::ShowZoom);
     ShowZoom();
 }
