@@ -200,11 +200,12 @@ private slots:
         TkVORModules::SVGGetText(Frame()->PlateDocument(), textID, typed);
         QCOMPARE(typed, QStringLiteral("Wylacznik Q1"));
 
-        // The title, then saving with Ctrl+S, which the box leaves to the window.
+        // The title, then saving the drawing document with Ctrl+S, which the box leaves to the
+        // window: the first save asks for the file's name.
         Press(Qt::Key_D, Qt::AltModifier);
         QCOMPARE(Focused(), form->mTitle());
         QTest::keyClicks(Focused(), QStringLiteral("Rozdzielnia R1"));
-        const QString pdf = folder.filePath(QStringLiteral("rysunek.pdf"));
+        const QString file = folder.filePath(QStringLiteral("rysunek.xml"));
         {
             int dialogs = 0;
             ModalAnswerer answer([&](QWidget* aWindow) {
@@ -214,7 +215,7 @@ private slots:
                 if (qobject_cast<QFileDialog*>(aWindow)) {
                     ++dialogs;
                     QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(focused, pdf);
+                    QTest::keyClicks(focused, file);
                 }
                 // A completion list the typing opened takes the first Escape, the dialog the Enter.
                 for (int i = 0; i < 3 && aWindow->isVisible(); ++i) {
@@ -228,8 +229,9 @@ private slots:
             QCOMPARE(dialogs, 1);
         }
         QCOMPARE(form->mTitle()->toPlainText(), QStringLiteral("Rozdzielnia R1"));
-        QVERIFY(QFile::exists(pdf));
-        QFile saved(folder.filePath(QStringLiteral("rysunek.xml")));
+        QCOMPARE(form->DocumentFileName(), file);
+        QVERIFY(!form->IsModified());
+        QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QString document = QString::fromUtf8(saved.readAll());
         QVERIFY(document.contains(QStringLiteral("Rozdzielnia R1")));
