@@ -2,14 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pl_PL">
 <context>
-    <name>DrawingProfile</name>
+    <name>Drawing</name>
     <message>
-        <source>Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0.</source>
-        <translation>Module address %s outside the range 0–%s replaced by address 0.</translation>
+        <source>Slotu X%d nie ma na płycie.</source>
+        <translation>Slot X%d is not on the plate.</translation>
     </message>
+    <message>
+        <source>Slot X%d jest zakryty przez moduł sąsiedniego slotu.</source>
+        <translation>Slot X%d is covered by the module of the neighbouring slot.</translation>
+    </message>
+    <message>
+        <source>Modułu %s nie można wybrać dla slotu X%d w tym kodzie.</source>
+        <translation>Module %s cannot be chosen for slot X%d in this code.</translation>
+    </message>
+    <message>
+        <source>Moduł %s nie jest oferowany dla slotu X%d.</source>
+        <translation>Module %s is not offered for slot X%d.</translation>
+    </message>
+    <message>
+        <source>Wartości „%s” pola %s nie można wybrać w tym kodzie.</source>
+        <translation>Value “%s” of field %s cannot be chosen in this code.</translation>
+    </message>
+    <message>
+        <source>„%s” nie jest wartością pola %s.</source>
+        <translation>“%s” is not a value of field %s.</translation>
+    </message>
+    <message>
+        <source>Modułu nie można przenieść ze slotu X%d do slotu X%d.</source>
+        <translation>The module cannot be moved from slot X%d to slot X%d.</translation>
+    </message>
+    <message>
+        <source>Slot X%d jest pusty.</source>
+        <translation>Slot X%d is empty.</translation>
+    </message>
+    <message>
+        <source>„%s” nie jest opisem płyty, który można edytować.</source>
+        <translation>“%s” is not an editable text of the plate.</translation>
+    </message>
+    <message>
+        <source>Moduł w slocie X%d nie ma adresu.</source>
+        <translation>The module in slot X%d has no address.</translation>
+    </message>
+    <message>
+        <source>Adres %d jest spoza zakresu 0–%d.</source>
+        <translation>Address %d is outside the range 0–%d.</translation>
+    </message>
+    <message>
+        <source>Adres %d ma już moduł %s.</source>
+        <translation>Address %d is already used by module %s.</translation>
+    </message>
+    <message>
+        <source>Slot X%d nie ma numerów początkowych.</source>
+        <translation>Slot X%d has no start numbers.</translation>
+    </message>
+    <message>
+        <source>Numer początkowy %d jest spoza zakresu 0–%d.</source>
+        <translation>Start number %d is outside the range 0–%d.</translation>
+    </message>
+    <message>
+        <source>Wariant %d nie istnieje.</source>
+        <translation>Variant %d does not exist.</translation>
+    </message>
+    <message>
+        <source>Styl numeracji %d nie istnieje.</source>
+        <translation>Numbering style %d does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingProfile</name>
     <message>
         <source>Numery początkowe &quot;%s&quot; spoza zakresu 0–%s zastąpiono domyślnymi.</source>
         <translation>Start numbers &quot;%s&quot; outside the range 0–%s replaced by the defaults.</translation>
+    </message>
+    <message>
+        <source>Adres modułu %s spoza zakresu 0–%s zastąpiono wolnym adresem.</source>
+        <translation>Module address %s outside the range 0–%s replaced by a free address.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +463,14 @@ The file name must end in png, jpg, svg or dxf.</translation>
     <message>
         <source>Zmiana adresu</source>
         <translation>Address change</translation>
+    </message>
+    <message>
+        <source>Moduły w slotach %s nie będą widoczne i zostaną usunięte.</source>
+        <translation>The modules in slots %s will not be shown and will be removed.</translation>
+    </message>
+    <message>
+        <source>Czy usunąć je?</source>
+        <translation>Remove them?</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2733,34 @@ The file name must end in png, jpg, svg or dxf.</translation>
     <message>
         <source>%d kolejny w grupie wyjść przekaźnikowych</source>
         <translation>no. %d in the relay output group</translation>
+    </message>
+    <message>
+        <source>Pozycję %d zakrywa moduł z pozycji %d.</source>
+        <translation>Position %d is covered by the module in position %d.</translation>
+    </message>
+    <message>
+        <source>Moduł %s nie mieści się w pozycji %d.</source>
+        <translation>Module %s does not fit in position %d.</translation>
+    </message>
+    <message>
+        <source>Moduł %s w pozycji %d zakryłby moduł z pozycji %d.</source>
+        <translation>Module %s in position %d would cover the module in position %d.</translation>
+    </message>
+    <message>
+        <source>%s w pozycji %d</source>
+        <translation>%s in position %d</translation>
+    </message>
+    <message>
+        <source>Moduł %s z pozycji %d, którą zakrywa moduł z pozycji %d, pominięto.</source>
+        <translation>Module %s in position %d, covered by the module in position %d, was left out.</translation>
+    </message>
+    <message>
+        <source>Moduł %s z pozycji %d trzeciej kasety, której rysunek nie pokazuje, pominięto.</source>
+        <translation>Module %s in position %d of the third subrack, which the drawing does not show, was left out.</translation>
+    </message>
+    <message>
+        <source>Moduł %s w pozycji %s, której nie ma w kasetach, pominięto.</source>
+        <translation>Module %s in position %s, which is not in the subracks, was left out.</translation>
     </message>
 </context>
 <context>

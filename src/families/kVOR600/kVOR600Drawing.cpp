@@ -150,9 +150,21 @@ void TkVOR600Modules::SVGSwitchToViewProject(SvgDocument& aSVGRoot, bool aVisibl
     });
 }
 
-QString TkVOR600Modules::RatingOf(int aSlot, const QString& aNameText) const
+void TkVOR600Modules::SVGValidateCurrentModule(SvgDocument& aSVGRoot, int /*aSlot*/, const QString& /*aModuleType*/)
 {
-    const int k = ModuleNumberOf(aNameText);
+    // Channel labels number the modules of a kind in rack order, so a change anywhere can
+    // renumber the others.
+    int slot = 0;
+    while (GetNextSlot(slot)) {
+        const QString code = GetModuleType(slot);
+        if (code.startsWith(QLatin1StringView("QIC")) || code.startsWith(QLatin1StringView("QUV")))
+            SVGUpdateModuleText(aSVGRoot, slot);
+    }
+}
+
+QString TkVOR600Modules::RatingOf(int aSlot) const
+{
+    const int k = ModuleNumber(aSlot);
     if (k <= 0)
         return {};
     const QString code = Ids::DecomposeModuleID(ConfigModule(aSlot).ID).code;
@@ -177,10 +189,10 @@ void TkVOR600Modules::DeriveVersion(const std::function<QString(const QString&)>
         const QString name = aReadText(TextIdOf(slot, module, "MN.1"));
         if (name.isEmpty())
             continue;
-        const QString rating = RatingOf(slot, name);
+        const QString rating = RatingOf(slot);
         if (!rating.isEmpty())
             aWriteRating(TextIdOf(slot, module, "MD.3"), rating);
-        const int k = ModuleNumberOf(name);
+        const int k = ModuleNumber(slot);
         if (current && k >= 1 && k <= 255)
             currentModules.insert(k);
     }
@@ -279,7 +291,13 @@ void TkVOR600Modules::SVGSetAddress(SvgDocument& aSVGRoot, const QString& aID, c
     SetModuleAddr(slot, aModuleAddr);
     if (const auto text = aSVGRoot.findText(addressID))
         text->setText(DefaultTextOf(addressID, slot, text->text()));
-    SetModuleName(slot, aName);
+    // A blank name is the module's default name, as a blank typed text is a text's default.
+    SetModuleName(slot, QString());
+    const QString defaultName = DefaultModuleNameOf(ModuleID(slot));
+    if (!IsBlank(aName))
+        SetModuleName(slot, aName);
+    else if (!defaultName.isEmpty())
+        SetModuleName(slot, UniqueNameFor(defaultName));
     if (const auto text = aSVGRoot.findText(nameID))
         text->setText(DefaultTextOf(nameID, slot, text->text()));
     RenewPlacedTexts(aSVGRoot, slot);

@@ -6,7 +6,14 @@
 namespace Msg600 {
 
 QString VersionTooShort();
-QString StyleVersionCaption(); // %d subracks
+QString StyleVersionCaption();
+QString PositionCovered();
+QString ModuleDoesNotFit();
+QString ModuleWouldCover();
+QString AddressOwner();
+QString CoveredModuleDropped();
+QString HiddenModuleDropped();
+QString ModulePositionInvalid(); // %d subracks
 
 QString PromptPanel();
 QString PromptUsn();

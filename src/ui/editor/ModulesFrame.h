@@ -57,7 +57,8 @@ public:
     bool GetDataFromProfile(IToolsDocument* aDoc, TToolsNode aNode);
     // Builds the drawing from stored values; a code that cannot be repaired is reported and gives false.
     bool DoRenderSVG(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
-                     int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO);
+                     int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO,
+                     QStringList* aMessages = nullptr);
     // Writes the plate as a standalone SVG file.
     void DoExportToXML(const QString& aFilename);
 
@@ -109,7 +110,12 @@ private:
 
     void pmModulesPopup();
     void pmValuesPopup();
-    void DoSelectModule(int aTag);
+    void DoSelectModule(const QString& aModuleID);
+    // Runs one drawing action as an undoable step; a refused step is shown and gives false.
+    bool RunStep(const QString& aText, const std::function<void()>& aStep);
+    void ShowMessage(const QString& aText);
+    // Asks whether the modules of slots a new rack variant no longer shows may be removed.
+    bool ConfirmHiddenModules(const QList<int>& aSlots);
     void DoSelectValue(const QString& aValue);
     // Takes the slots by value: the question about an occupied slot runs an event loop in which
     // the pointer leaves the plate and the drag fields are cleared.
