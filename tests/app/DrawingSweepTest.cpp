@@ -251,7 +251,7 @@ private:
         bool refused = false;
         try {
             FHistory.Run(QStringLiteral("step"), action);
-        } catch (const Drawing::ERefusedStep& error) {
+        } catch (const ERefusedStep& error) {
             refused = true;
             EXPECT_FALSE(refusal.isEmpty()) << "refused without a refusal: " << error.Message().toStdString();
         }
@@ -295,10 +295,12 @@ private:
         for (const int slot : Drawing::ShownSlots(model)) {
             const QString module = model.ModuleID(slot);
             const auto container = plate.findById(QStringLiteral("def.X%1.text").arg(slot));
-            if (container && container->childCount() > 0)
+            if (container && container->childCount() > 0) {
                 EXPECT_EQ(container->firstChild()->id(), QStringLiteral("X%1.%2.text").arg(slot).arg(module));
-            if (model.SlotCovered(slot))
+            }
+            if (model.SlotCovered(slot)) {
                 EXPECT_TRUE(module.endsWith(QLatin1StringView(".X"))) << "X" << slot << " covered but holds " << module.toStdString();
+            }
             QString prompt, name;
             int address = -1;
             const QString addressID = AddressTextOf(slot);

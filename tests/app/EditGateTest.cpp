@@ -114,7 +114,7 @@ TEST_F(EditGateTest, BlankTextIsTheDefaultNameLiveAndSaved)
 {
     const QString input = QStringLiteral("X3.text.IO.A.IN.1.1");
     const Result plain = Edit({Code400, QStringLiteral("3=module.IO.A")});
-    for (const QString& blank : {QString(), QStringLiteral("   "), QStringLiteral("\u00A0")}) {
+    for (const QString& blank : {QString(), QStringLiteral("   "), QStringLiteral(" \t ")}) {
         const Result r = Edit({Code400, QStringLiteral("3=module.IO.A"), input + QStringLiteral("=Q1"), input + QLatin1Char('=') + blank,
                                QStringLiteral("--save"), File("blank.xml")});
         ASSERT_EQ(r.exit, 0) << r.err.toStdString();

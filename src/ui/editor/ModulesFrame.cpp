@@ -459,7 +459,7 @@ bool TSVGModulesFrame::RunStep(const QString& aText, const std::function<void()>
     try {
         FHistory.Run(aText, aStep);
         return true;
-    } catch (const Drawing::ERefusedStep& refused) {
+    } catch (const ERefusedStep& refused) {
         RefreshViews();
         ShowMessage(refused.Message());
         return false;
