@@ -1,7 +1,7 @@
 // Random steps of every kind, taken through the drawing actions as the editor and `vemra-cli edit`
 // take them, over every family and style: each step is taken exactly when its refusal is empty,
 // a refused step changes nothing, and after every step the drawing stays whole. The seed is
-// printed; KVOR_SWEEP_SEED runs a sweep again, KVOR_SWEEP_STEPS sets its length.
+// printed; KVOR_SWEEP_SEED runs a sweep again, KVOR_SWEEP_STEPS sets the steps of a family.
 #include "app/cli/CliDrawing.h"
 #include "document/DrawingHistory.h"
 #include "families/kVORFamilies.h"
@@ -78,7 +78,11 @@ private:
         Cli::SaveDrawing(*FDrawing, file);
         QFile saved(file);
         EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
-        return saved.readAll();
+        // The drawing, byte for byte; the header beside it holds the time of saving.
+        const QByteArray document = saved.readAll();
+        const qsizetype from = document.indexOf("<Profile>");
+        EXPECT_GE(from, 0);
+        return document.mid(from);
     }
 
     // A slot the plate shows, or now and then one it does not (a hidden subrack, past the end).
@@ -356,8 +360,10 @@ void Sweep(const char* aFamily)
     const QString family = QString::fromLatin1(aFamily);
     TStrings styles;
     TkVORFamilies::CreateInstance(family, 0)->StyleVersions(styles);
-    const int steps = EnvironmentNumber("KVOR_SWEEP_STEPS", 1500);
-    for (int style = 0; style < std::max(1, int(styles.Count())); ++style) {
+    // A few thousand steps for each family, shared by its styles.
+    const int styleCount = std::max(1, int(styles.Count()));
+    const int steps = EnvironmentNumber("KVOR_SWEEP_STEPS", 2400) / styleCount;
+    for (int style = 0; style < styleCount; ++style) {
         const auto seed = std::uint32_t(EnvironmentNumber("KVOR_SWEEP_SEED", int(std::random_device()() & 0x7fffffff)));
         std::cout << "[ seed     ] " << aFamily << " style " << style << ": KVOR_SWEEP_SEED=" << seed << std::endl;
         SCOPED_TRACE(QStringLiteral("%1 style %2 seed %3").arg(family).arg(style).arg(seed).toStdString());
