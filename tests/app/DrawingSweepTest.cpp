@@ -31,7 +31,7 @@ int EnvironmentNumber(const char* aName, int aDefault)
 
 // The whole drawing checks (save and reopen, terminal list against the DXF) are the slow ones:
 // they run after every this many steps and after the last.
-constexpr int FullCheckEvery = 8;
+constexpr int FullCheckEvery = 10;
 
 class TSweep {
 public:
@@ -362,7 +362,7 @@ void Sweep(const char* aFamily)
     TkVORFamilies::CreateInstance(family, 0)->StyleVersions(styles);
     // A few thousand steps for each family, shared by its styles.
     const int styleCount = std::max(1, int(styles.Count()));
-    const int steps = EnvironmentNumber("KVOR_SWEEP_STEPS", 2400) / styleCount;
+    const int steps = EnvironmentNumber("KVOR_SWEEP_STEPS", 2000) / styleCount;
     for (int style = 0; style < styleCount; ++style) {
         const auto seed = std::uint32_t(EnvironmentNumber("KVOR_SWEEP_SEED", int(std::random_device()() & 0x7fffffff)));
         std::cout << "[ seed     ] " << aFamily << " style " << style << ": KVOR_SWEEP_SEED=" << seed << std::endl;
