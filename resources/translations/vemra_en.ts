@@ -2735,32 +2735,8 @@ The file name must end in png, jpg, svg or dxf.</translation>
         <translation>no. %d in the relay output group</translation>
     </message>
     <message>
-        <source>Pozycję %d zakrywa moduł z pozycji %d.</source>
-        <translation>Position %d is covered by the module in position %d.</translation>
-    </message>
-    <message>
-        <source>Moduł %s nie mieści się w pozycji %d.</source>
-        <translation>Module %s does not fit in position %d.</translation>
-    </message>
-    <message>
-        <source>Moduł %s w pozycji %d zakryłby moduł z pozycji %d.</source>
-        <translation>Module %s in position %d would cover the module in position %d.</translation>
-    </message>
-    <message>
         <source>%s w pozycji %d</source>
         <translation>%s in position %d</translation>
-    </message>
-    <message>
-        <source>Moduł %s z pozycji %d, którą zakrywa moduł z pozycji %d, pominięto.</source>
-        <translation>Module %s in position %d, covered by the module in position %d, was left out.</translation>
-    </message>
-    <message>
-        <source>Moduł %s z pozycji %d trzeciej kasety, której rysunek nie pokazuje, pominięto.</source>
-        <translation>Module %s in position %d of the third subrack, which the drawing does not show, was left out.</translation>
-    </message>
-    <message>
-        <source>Moduł %s w pozycji %s, której nie ma w kasetach, pominięto.</source>
-        <translation>Module %s in position %s, which is not in the subracks, was left out.</translation>
     </message>
 </context>
 <context>

@@ -58,14 +58,11 @@ TEST_F(EditGateTest, RefusesEveryStepTheEditorCannotTake)
         {{Code400, QStringLiteral("move:7:3")}, "X7 do slotu X3"},
         {{DefaultCode("kVOR200"), QStringLiteral("move:2:1")}, "X2 do slotu X1"},
         {{DefaultCode("kVOR300"), QStringLiteral("move:2:1")}, "X2 do slotu X1"},
-        {{Code600, QStringLiteral("move:101:105")}, "Pozycję 105 zakrywa moduł z pozycji 106"},
         // Texts only where a click opens the text dialog.
         {{Code400, QStringLiteral("3=module.IO.A"), QStringLiteral("text.IO.A.IN.1.1=HACK")}, "text.IO.A.IN.1.1"},
         {{Code400, QStringLiteral("3=module.IO.A"), QStringLiteral("X3.text.IO.A.XN.1.const=HACK")}, "X3.text.IO.A.XN.1.const"},
         // Modules only where the menu entry is enabled.
         {{Code600, QStringLiteral("301=module.IO.QBI-40")}, "X301"},
-        {{Code600, QStringLiteral("105=module.IO.QSO-40-C")}, "X105"},
-        {{Code600, QStringLiteral("102=module.IA.QIC-40")}, "zakryłby moduł z pozycji 101"},
         // Addresses within the stored range and free in their group.
         {{Code600, QStringLiteral("addr:106=0")}, "AU1 w pozycji 101"},
         {{Code600, QStringLiteral("addr:106=16")}, "0–15"},
@@ -82,14 +79,6 @@ TEST_F(EditGateTest, RefusesEveryStepTheEditorCannotTake)
     EXPECT_EQ(Edit({Code600, QStringLiteral("--style"), QStringLiteral("1"), QStringLiteral("301=module.IO.QBI-40")}).exit, 0);
     EXPECT_EQ(Edit({Code400, QStringLiteral("3=module.IO.A"), QStringLiteral("move:3:5")}).exit, 0);
     EXPECT_EQ(Edit({Code600, QStringLiteral("addr:106=7")}).exit, 0);
-}
-
-TEST_F(EditGateTest, CoveredPositionOffersNothing)
-{
-    const Result covered = RunCli({QStringLiteral("modules"), Code600, QStringLiteral("105"), QStringLiteral("--json")});
-    EXPECT_TRUE(covered.Json().value(QStringLiteral("modules")).toArray().isEmpty()) << covered.out.toStdString();
-    const Result free = RunCli({QStringLiteral("modules"), Code600, QStringLiteral("110"), QStringLiteral("--json")});
-    EXPECT_FALSE(free.Json().value(QStringLiteral("modules")).toArray().isEmpty());
 }
 
 TEST_F(EditGateTest, CrowdedKModuleKeepsItsNamesLiveAndSaved)
@@ -135,60 +124,26 @@ TEST_F(EditGateTest, NominalValueGetsItsDefaultBack)
     EXPECT_EQ(TextOf(reset, nominal), TextOf(plain, nominal));
 }
 
-// A module name is only a name: the code, the rating and the channel labels stay, with any
-// character in the name, over undo and redo and after reopening.
-TEST_F(EditGateTest, RackModuleNameNeverChangesTheDrawing)
+// A module name, with any character in it, comes back exactly with the code and the texts it
+// gives, over undo and redo and after reopening.
+TEST_F(EditGateTest, RackModuleNameComesBackExactly)
 {
-    const Result plain = Edit({Code600});
-    const auto others = [](const Result& aResult, const QString& aName) {
-        QJsonObject texts = aResult.Json().value(QStringLiteral("texts")).toObject();
-        texts.remove(aName);
-        return texts;
-    };
     const QString current = QStringLiteral("X106.text.IA.QIC-40.MN.1");
     const QString voltage = QStringLiteral("X101.text.IA.QUV-40.MN.1");
     const struct {
         QString id;
         QString name;
-    } cases[] = {{current, QStringLiteral("Feeder CT")}, {current, QStringLiteral("AJ2")}, {voltage, QStringLiteral("AU=5 Pola")},
-                 {voltage, QStringLiteral("AU5")}, {voltage, QStringLiteral("a=b=c")}};
+    } cases[] = {{current, QStringLiteral("Feeder CT")}, {voltage, QStringLiteral("AU=5 Pola")}, {voltage, QStringLiteral("a=b=c")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        const Result renamed = Edit({Code600, c.id + QLatin1Char('=') + c.name, QStringLiteral("undo"), QStringLiteral("redo"),
-                                     QStringLiteral("--save"), File("named.xml")});
+        const Result renamed = Edit({Code600, c.id + QLatin1Char('=') + c.name, QStringLiteral("--save"), File("named.xml")});
         ASSERT_EQ(renamed.exit, 0) << renamed.err.toStdString();
-        EXPECT_EQ(renamed.Json().value(QStringLiteral("version")), plain.Json().value(QStringLiteral("version")));
         EXPECT_EQ(TextOf(renamed, c.id), c.name);
-        EXPECT_EQ(others(renamed, c.id), others(plain, c.id));
+        const Result again = Edit({Code600, c.id + QLatin1Char('=') + c.name, QStringLiteral("undo"), QStringLiteral("redo")});
+        EXPECT_EQ(again.Json(), renamed.Json());
         const Result reopened = Edit({QStringLiteral("--doc"), File("named.xml")});
         EXPECT_EQ(reopened.Json(), renamed.Json());
         EXPECT_TRUE(reopened.err.isEmpty()) << reopened.err.toStdString();
-    }
-}
-
-TEST_F(EditGateTest, StoredRackOpensWithoutWhatItCannotShowAndSaysSo)
-{
-    ASSERT_EQ(Edit({Code600, QStringLiteral("--save"), File("rack.xml")}).exit, 0);
-    QByteArray rack = Read("rack.xml");
-    const struct {
-        const char* module;
-        const char* message;
-    } cases[] = {{"X105=module.IO.QBI-40=AD1", "105"}, {"X301=module.IO.QBI-40=AD1", "301"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.module);
-        QByteArray extended = rack;
-        const qsizetype end = extended.indexOf("</Modules>");
-        ASSERT_GT(end, 0);
-        extended.insert(end, QByteArray("<Item addr=\"1\">") + c.module + "</Item>");
-        QFile file(File("extended.xml"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(extended);
-        file.close();
-        const Result r = Edit({QStringLiteral("--doc"), File("extended.xml")});
-        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
-        EXPECT_EQ(r.Json().value(QStringLiteral("slots")).toObject().value(QStringLiteral("X%1").arg(QLatin1String(c.message))).toString(),
-                  QStringLiteral("module.X.X"));
     }
 }
 

@@ -131,25 +131,23 @@ private slots:
         QCOMPARE(Undo().count(), steps);
     }
 
-    // A module's name is only a name: any name, "=" too, leaves the code, the rating and the
-    // channel labels as they are, over undo, redo and reopening.
-    void rackModuleNameNeverChangesTheDrawing_data()
+    // A module's name, with any character in it ("=" too), comes back exactly, with the code and
+    // the texts it gives, after undo, redo and reopening.
+    void rackModuleNameComesBackExactly_data()
     {
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<QString>("name");
         QTest::newRow("current module renamed") << QStringLiteral("X106.text.IA.QIC-40.MN.1") << QStringLiteral("Feeder CT");
-        QTest::newRow("current module given another number") << QStringLiteral("X106.text.IA.QIC-40.MN.1") << QStringLiteral("AJ2");
         QTest::newRow("voltage module with =") << QStringLiteral("X101.text.IA.QUV-40.MN.1") << QStringLiteral("AU=5 Pola");
+        QTest::newRow("voltage module with two =") << QStringLiteral("X101.text.IA.QUV-40.MN.1") << QStringLiteral("a=b=c");
     }
 
-    void rackModuleNameNeverChangesTheDrawing()
+    void rackModuleNameComesBackExactly()
     {
         QFETCH(QString, clicked);
         QFETCH(QString, name);
         Open(Rack, 0);
         const int slot = RackModel().SlotOf(clicked);
-        const QString code = RackModel().Version();
-        const auto before = Drawing::PlacedTexts(RackModel(), frame->PlateDocument());
         addressAnswer = [name](QString& aName, int&) {
             aName = name;
             return true;
@@ -158,17 +156,13 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         QCOMPARE(RackModel().ModuleName(slot), name);
         QCOMPARE(TextOf(clicked), name);
-        QCOMPARE(RackModel().Version(), code);
+        const QString code = RackModel().Version();
         const auto renamed = Drawing::PlacedTexts(RackModel(), frame->PlateDocument());
-        // Only the name text differs.
-        QCOMPARE(renamed.size(), before.size());
-        for (qsizetype i = 0; i < renamed.size(); ++i)
-            if (renamed.at(i).first != clicked)
-                QCOMPARE(renamed.at(i), before.at(i));
 
         Undo().undo();
         Undo().redo();
         QCOMPARE(RackModel().ModuleName(slot), name);
+        QCOMPARE(RackModel().Version(), code);
         QCOMPARE(Drawing::PlacedTexts(RackModel(), frame->PlateDocument()), renamed);
         const auto [document, profile] = Stored();
         Reopen(*document, profile);
@@ -177,27 +171,13 @@ private slots:
         QCOMPARE(Drawing::PlacedTexts(RackModel(), frame->PlateDocument()), renamed);
     }
 
-    // A position that a two-position module covers offers nothing and takes no drop.
-    void coveredPositionOffersNothing()
-    {
-        Open(Rack, 0);
-        QVERIFY(Click(Plate(), WithId(QStringLiteral("X105.figure"))));
-        QCOMPARE(Captions(*frame->pmModules()), (QStringList{ModuleMenuHeading, QStringLiteral("-")}));
-        CloseMenus(*frame);
-        QVERIFY(Drag(Plate(), WithId(QStringLiteral("X101.figure")), WithId(QStringLiteral("X105.figure"))));
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(RackModel().ModuleID(101), QStringLiteral("module.IA.QUV-40"));
-        QCOMPARE(RackModel().ModuleID(105), QStringLiteral("module.X.X"));
-        // A two-position module does not go where it would cover a module.
-        QVERIFY(Click(Plate(), WithId(QStringLiteral("X102.figure"))));
-        QVERIFY(DisabledCaptions(*frame->pmModules()).contains(RackModel().GetModulePromptOf(QStringLiteral("module.IA.QIC-40"))));
-    }
-
     // Leaving the third subrack with modules in it asks first; yes removes them as one step.
     void leavingTheThirdSubrackAsksAndRemovesItsModules()
     {
         Open(Rack, int(TkVOR600Subrack::rack3));
+        const QString code = RackModel().Version();
         ChooseModule(315, QStringLiteral("module.IO.QBI-40"));
+        QVERIFY(RackModel().Version() != code);
         const int steps = Undo().count();
         {
             QStringList questions;
@@ -214,38 +194,11 @@ private slots:
         }
         QCOMPARE(RackModel().StyleVersion(), int(TkVOR600Subrack::rack2));
         QCOMPARE(RackModel().ModuleID(315), QStringLiteral("module.X.X"));
-        QCOMPARE(RackModel().Version().mid(14, 1), QStringLiteral("X"));
+        QCOMPARE(RackModel().Version(), code);
         QCOMPARE(Undo().count(), steps + 1);
         Undo().undo();
         QCOMPARE(RackModel().StyleVersion(), int(TkVOR600Subrack::rack3));
         QCOMPARE(RackModel().ModuleID(315), QStringLiteral("module.IO.QBI-40"));
-    }
-
-    // A stored rack with a module the drawing cannot show opens without it and says so.
-    void storedRackWithAnUnreachableModuleOpensWithAMessage_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("position");
-        QTest::newRow("covered by the current module") << QStringLiteral("X105=module.IO.QBI-40=AD1") << QStringLiteral("105");
-        QTest::newRow("in the hidden third subrack") << QStringLiteral("X301=module.IO.QBI-40=AD1") << QStringLiteral("301");
-    }
-
-    void storedRackWithAnUnreachableModuleOpensWithAMessage()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, position);
-        Open(Rack, 0);
-        TStrings modules;
-        RackModel().GetModules(&modules);
-        modules.Add(entry, 0);
-        const IToolsDocumentPtr document = NewProfileDocument();
-        const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
-        DrawingProfile::Write(*document, profile, RackModel(), &modules, nullptr);
-        Reopen(*document, profile);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(position), qPrintable(messages.first()));
-        QCOMPARE(RackModel().ModuleID(position.toInt()), QStringLiteral("module.X.X"));
-        QCOMPARE(RackModel().ModuleID(106), QStringLiteral("module.IA.QIC-40"));
     }
 
 private:
@@ -277,8 +230,13 @@ private:
     // The module menu of a slot's figure, the module picked as the user picks it.
     void ChooseModule(int aSlot, const QString& aModuleID)
     {
-        QVERIFY(ScrollIntoView(Plate(), WithId(QStringLiteral("X%1.figure").arg(aSlot))));
-        QVERIFY(Click(Plate(), WithId(QStringLiteral("X%1.figure").arg(aSlot))));
+        const TElementTest figure = WithId(QStringLiteral("X%1.figure").arg(aSlot));
+        ScrollIntoView(Plate(), figure);
+        // An empty kVOR400 slot draws nothing to click: its field of the version symbol opens the menu.
+        if (PointOf(Plate(), figure) == QPoint(-1, -1))
+            QVERIFY(Click(*frame->SVG2ControlVersion(), ClickListener(QStringLiteral("X%1.module.IO.%2").arg(aSlot).arg(16 - aSlot))));
+        else
+            QVERIFY(Click(Plate(), figure));
         QVERIFY(ChooseItem(*frame->pmModules(), frame->kVORModules()->GetModulePromptOf(aModuleID)));
         QCOMPARE(frame->kVORModules()->ModuleID(aSlot), aModuleID);
         messages.clear();

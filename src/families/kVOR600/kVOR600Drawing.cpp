@@ -150,21 +150,9 @@ void TkVOR600Modules::SVGSwitchToViewProject(SvgDocument& aSVGRoot, bool aVisibl
     });
 }
 
-void TkVOR600Modules::SVGValidateCurrentModule(SvgDocument& aSVGRoot, int /*aSlot*/, const QString& /*aModuleType*/)
+QString TkVOR600Modules::RatingOf(int aSlot, const QString& aNameText) const
 {
-    // Channel labels number the modules of a kind in rack order, so a change anywhere can
-    // renumber the others.
-    int slot = 0;
-    while (GetNextSlot(slot)) {
-        const QString code = GetModuleType(slot);
-        if (code.startsWith(QLatin1StringView("QIC")) || code.startsWith(QLatin1StringView("QUV")))
-            SVGUpdateModuleText(aSVGRoot, slot);
-    }
-}
-
-QString TkVOR600Modules::RatingOf(int aSlot) const
-{
-    const int k = ModuleNumber(aSlot);
+    const int k = ModuleNumberOf(aNameText);
     if (k <= 0)
         return {};
     const QString code = Ids::DecomposeModuleID(ConfigModule(aSlot).ID).code;
@@ -189,10 +177,10 @@ void TkVOR600Modules::DeriveVersion(const std::function<QString(const QString&)>
         const QString name = aReadText(TextIdOf(slot, module, "MN.1"));
         if (name.isEmpty())
             continue;
-        const QString rating = RatingOf(slot);
+        const QString rating = RatingOf(slot, name);
         if (!rating.isEmpty())
             aWriteRating(TextIdOf(slot, module, "MD.3"), rating);
-        const int k = ModuleNumber(slot);
+        const int k = ModuleNumberOf(name);
         if (current && k >= 1 && k <= 255)
             currentModules.insert(k);
     }
@@ -291,13 +279,7 @@ void TkVOR600Modules::SVGSetAddress(SvgDocument& aSVGRoot, const QString& aID, c
     SetModuleAddr(slot, aModuleAddr);
     if (const auto text = aSVGRoot.findText(addressID))
         text->setText(DefaultTextOf(addressID, slot, text->text()));
-    // A blank name is the module's default name, as a blank typed text is a text's default.
-    SetModuleName(slot, QString());
-    const QString defaultName = DefaultModuleNameOf(ModuleID(slot));
-    if (!IsBlank(aName))
-        SetModuleName(slot, aName);
-    else if (!defaultName.isEmpty())
-        SetModuleName(slot, UniqueNameFor(defaultName));
+    SetModuleName(slot, aName);
     if (const auto text = aSVGRoot.findText(nameID))
         text->setText(DefaultTextOf(nameID, slot, text->text()));
     RenewPlacedTexts(aSVGRoot, slot);

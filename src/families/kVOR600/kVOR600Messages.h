@@ -6,14 +6,8 @@
 namespace Msg600 {
 
 QString VersionTooShort();
-QString StyleVersionCaption();
-QString PositionCovered();
-QString ModuleDoesNotFit();
-QString ModuleWouldCover();
+QString StyleVersionCaption(); // %d subracks
 QString AddressOwner();
-QString CoveredModuleDropped();
-QString HiddenModuleDropped();
-QString ModulePositionInvalid(); // %d subracks
 
 QString PromptPanel();
 QString PromptUsn();

@@ -185,61 +185,14 @@ bool TkVOR600Modules::ModulePresent(const QString& aText, int aNumber) const
 {
     for (const auto& subrack : FConfigModules)
         for (const TkVOR600ModuleConfig& config : subrack)
-            if (config.ID.contains(aText) && aNumber <= 0)
+            if (config.ID.contains(aText) && (aNumber <= 0 || ModuleNumberOf(config.name) == aNumber))
                 return true;
-    int slot = 0;
-    while (aNumber > 0 && GetNextSlot(slot))
-        if (ConfigModule(slot).ID.contains(aText) && ModuleNumber(slot) == aNumber)
-            return true;
     return false;
-}
-
-int TkVOR600Modules::ModuleNumber(int aSlot) const
-{
-    const QString kind = Ids::DecomposeModuleID(ConfigModule(aSlot).ID).code.left(3);
-    if (kind.isEmpty() || kind == QLatin1StringView("X"))
-        return 0;
-    int number = 0;
-    int slot = 0;
-    while (GetNextSlot(slot) && slot <= aSlot)
-        if (Ids::DecomposeModuleID(ConfigModule(slot).ID).code.left(3) == kind)
-            ++number;
-    return number;
 }
 
 bool TkVOR600Modules::SlotShown(int aSlot) const
 {
     return Rack600::IsSlot(aSlot) && (aSlot / 100 < Rack600::SubrackCount || FSubrackVersion == TkVOR600Subrack::rack3);
-}
-
-int TkVOR600Modules::CoveringSlotOf(int aSlot, int aIgnoredSlot) const
-{
-    // A two-position figure spreads over the position on its left.
-    const int right = aSlot + 1;
-    if (!Rack600::IsSlot(aSlot) || !Rack600::IsSlot(right) || right == aIgnoredSlot)
-        return 0;
-    return ModuleWidthOf(ConfigModule(right).ID) > 1 ? right : 0;
-}
-
-bool TkVOR600Modules::SlotCovered(int aSlot) const
-{
-    return CoveringSlotOf(aSlot) != 0;
-}
-
-QString TkVOR600Modules::ModuleFitRefusal(int aSlot, const QString& aModuleID, int aIgnoredSlot) const
-{
-    if (aModuleID.contains(QLatin1StringView(".X.X")))
-        return {};
-    if (const int covering = CoveringSlotOf(aSlot, aIgnoredSlot))
-        return FormatMsg(Msg600::PositionCovered(), {aSlot, covering});
-    if (ModuleWidthOf(aModuleID) < 2)
-        return {};
-    const int left = aSlot - 1;
-    if (!Rack600::IsSlot(left))
-        return FormatMsg(Msg600::ModuleDoesNotFit(), {aModuleID, aSlot});
-    if (left != aIgnoredSlot && !ConfigModule(left).ID.contains(QLatin1StringView(".X.X")))
-        return FormatMsg(Msg600::ModuleWouldCover(), {aModuleID, aSlot, left});
-    return {};
 }
 
 QList<int> TkVOR600Modules::OccupiedSlotsHiddenBy(int aStyleVersion)

@@ -78,6 +78,7 @@ public:
     // --- names and addresses
     // Split of a name at its first group of one or two digits.
     static TkVOR600ModuleName SplitModuleName(const QString& aName);
+    static int ModuleNumberOf(const QString& aName) { return SplitModuleName(aName).number; }
     // The address in binary, at least four digits; FFFF for a negative address.
     static QString AddressText(int aAddr);
     // The number a host addresses one input or output by; 0 when it has none.
@@ -95,16 +96,11 @@ public:
     // The address a module of aSlot gets when it has none yet, by its address group.
     int AutomaticAddressOf(int aSlot) const;
 
-    // The number of the module in aSlot among the rack's modules of its kind (the first three
-    // letters of its code), counted in slot order from 1; 0 for an empty position. It numbers the
-    // channels and picks the module's type position in the code, whatever the module is named.
-    int ModuleNumber(int aSlot) const;
-
     // Number of slots whose module ID contains aText (case-sensitive); for a list, a slot counts
     // once for every text its ID contains.
     int CountModules(const QString& aText) const;
     int CountModules(const QStringList& aTexts) const;
-    // Some slot's ID contains aText and, when aNumber > 0, its module number is aNumber.
+    // Some slot's ID contains aText and, when aNumber > 0, its name has module number aNumber.
     bool ModulePresent(const QString& aText, int aNumber = 0) const;
 
     // The plate template's geometry, read by SVGLoadAvailableModules.
@@ -132,9 +128,7 @@ public:
     void SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* aMessages = nullptr) override;
 
     // --- what the rack allows
-    QString ModuleFitRefusal(int aSlot, const QString& aModuleID, int aIgnoredSlot = 0) const override;
     bool SlotShown(int aSlot) const override;
-    bool SlotCovered(int aSlot) const override;
     QString AddressTakenBy(int aSlot, int aAddress) const override;
     bool IsRack() const override { return true; }
     bool MoveKeepsTexts() const override { return true; }
@@ -159,8 +153,6 @@ public:
     void SVGInitStyleVersion(SvgDocument& aSVGRoot, int aStyleVersion) override;
     void XMLInitStyleVersion(IToolsDocument& aDoc) override;
     void SVGSwitchToViewProject(SvgDocument& aSVGRoot, bool aVisible) override;
-    using TkVORModules::SVGValidateCurrentModule;
-    void SVGValidateCurrentModule(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType) override;
     void SVGUpdateVersion(SvgDocument& aSVGRoot) override;
     void SVGUpdateVersion(IToolsDocument& aDoc) override;
     void SVGGetAddress(SvgDocument& aSVGRoot, const QString& aID, QString& aPrompt, QString& aName,
@@ -198,8 +190,8 @@ private:
                        const std::function<void(const QString&, const QString&)>& aWriteRating);
     // The plate's view box for the rack version: "left,top,width,height".
     QString ShownViewBox() const;
-    // Rating of the module in aSlot; empty when it has none.
-    QString RatingOf(int aSlot) const;
+    // Rating of the module in aSlot from the name text of the drawing; empty when it has none.
+    QString RatingOf(int aSlot, const QString& aNameText) const;
 
     // Places the slot's texts again for its present name and address, keeping typed texts.
     void RenewPlacedTexts(SvgDocument& aSVGRoot, int aSlot);
@@ -209,9 +201,7 @@ private:
     // The codes whose modules share one numbering of addresses with the module of aSlot; empty
     // for a module without an address.
     QStringList AddressGroupOf(int aSlot) const;
-    // The slot whose two-position figure covers aSlot, the module in aIgnoredSlot counted as
-    // gone; 0 when none does.
-    int CoveringSlotOf(int aSlot, int aIgnoredSlot = 0) const;
+
 
     // The host channel class of a text or state mark's parts, when it has one.
     static std::optional<TClassInputOutput> HostClassOf(const Ids::TextParts& aParts);

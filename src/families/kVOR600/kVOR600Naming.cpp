@@ -199,7 +199,7 @@ QString TkVOR600Modules::DefaultTextOf(const QString& aID, int aSlot, const QStr
     }
     if (parts.group == QLatin1StringView("IA") && parts.signal == QLatin1StringView("IN")
         && StartsWithAny(parts.code, {"QIC", "QUV"}))
-        return ChannelLabel(aText, parts.number, ModuleNumber(aSlot));
+        return ChannelLabel(aText, parts.number, ModuleNumberOf(config->name));
     return {};
 }
 
@@ -237,43 +237,22 @@ void TkVOR600Modules::GetModules(TStrings* aValues)
     }
 }
 
-void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* aMessages)
+void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* /*aMessages*/)
 {
     ClearRack();
-    const auto tell = [aMessages](const QString& aMessage) {
-        if (aMessages)
-            aMessages->append(aMessage);
-    };
     if (aModulesValues) {
         for (const TStrings::Item& entry : aModulesValues->Items()) {
             // "X101=module.IA.QUV-40=AU=5 Pola": the position, the module ID (which holds no
             // "="), then the name, which may hold anything.
-            const QString position = entry.text.section(QLatin1Char('='), 0, 0);
-            const QString id = entry.text.section(QLatin1Char('='), 1, 1);
-            const qsizetype nameAt = entry.text.indexOf(QLatin1Char('='), position.size() + 1 + id.size());
-            const int slot = TkVORModules::GetSlotOf(position);
-            if (!Rack600::IsSlot(slot)) {
-                tell(FormatMsg(Msg600::ModulePositionInvalid(), {id, position}));
-                continue;
-            }
-            if (!SlotShown(slot) && !id.contains(QLatin1StringView(".X.X"))) {
-                tell(FormatMsg(Msg600::HiddenModuleDropped(), {id, slot}));
-                continue;
-            }
-            if (!id.isEmpty())
+            const qsizetype eq = entry.text.indexOf(QLatin1Char('='));
+            const int slot = SlotOf(entry.text.left(eq));
+            const QString id = eq < 0 ? QString() : entry.text.mid(eq + 1).section(QLatin1Char('='), 0, 0);
+            const qsizetype nameAt = eq < 0 ? -1 : entry.text.indexOf(QLatin1Char('='), eq + 1);
+            if (eq >= 0)
                 SetModuleID(slot, id);
             if (nameAt >= 0)
                 SetModuleName(slot, entry.text.mid(nameAt + 1));
             SetModuleAddr(slot, entry.object);
-        }
-    }
-    // A module that a two-position neighbour covers cannot be seen or reached: it is left out.
-    int slot = 0;
-    while (GetNextSlot(slot)) {
-        const int covering = CoveringSlotOf(slot);
-        if (covering && !ConfigModule(slot).ID.contains(QLatin1StringView(".X.X"))) {
-            tell(FormatMsg(Msg600::CoveredModuleDropped(), {ConfigModule(slot).ID, slot, covering}));
-            SetModuleID(slot, QString::fromLatin1(Rack600::EmptyModule));
         }
     }
     // Stored changes of name texts are the names the user gave; the first entry of a slot wins.
@@ -285,9 +264,7 @@ void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aText
             const QString id = entry.left(eq);
             if (!id.contains(QLatin1StringView(".MN.1")))
                 continue;
-            const int named = TkVORModules::GetSlotOf(id);
-            if (Rack600::IsSlot(named))
-                SetModuleName(named, eq < 0 ? QString() : entry.mid(eq + 1));
+            SetModuleName(SlotOf(id), eq < 0 ? QString() : entry.mid(eq + 1));
             aTextValues->Delete(index);
         }
     }
