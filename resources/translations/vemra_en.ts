@@ -17,11 +17,74 @@
     </message>
 </context>
 <context>
-    <name>DrawingProfile</name>
+    <name>Drawing</name>
     <message>
-        <source>Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0.</source>
-        <translation>Module address %s outside the range 0–%s replaced by address 0.</translation>
+        <source>Slotu X%d nie ma na płycie.</source>
+        <translation>Slot X%d is not on the plate.</translation>
     </message>
+    <message>
+        <source>Slot X%d jest zakryty przez moduł sąsiedniego slotu.</source>
+        <translation>Slot X%d is covered by the module of the neighbouring slot.</translation>
+    </message>
+    <message>
+        <source>Modułu %s nie można wybrać dla slotu X%d w tym kodzie.</source>
+        <translation>Module %s cannot be chosen for slot X%d in this code.</translation>
+    </message>
+    <message>
+        <source>Moduł %s nie jest oferowany dla slotu X%d.</source>
+        <translation>Module %s is not offered for slot X%d.</translation>
+    </message>
+    <message>
+        <source>Wartości „%s” pola %s nie można wybrać w tym kodzie.</source>
+        <translation>Value “%s” of field %s cannot be chosen in this code.</translation>
+    </message>
+    <message>
+        <source>„%s” nie jest wartością pola %s.</source>
+        <translation>“%s” is not a value of field %s.</translation>
+    </message>
+    <message>
+        <source>Modułu nie można przenieść ze slotu X%d do slotu X%d.</source>
+        <translation>The module cannot be moved from slot X%d to slot X%d.</translation>
+    </message>
+    <message>
+        <source>Slot X%d jest pusty.</source>
+        <translation>Slot X%d is empty.</translation>
+    </message>
+    <message>
+        <source>„%s” nie jest opisem płyty, który można edytować.</source>
+        <translation>“%s” is not an editable text of the plate.</translation>
+    </message>
+    <message>
+        <source>Moduł w slocie X%d nie ma adresu.</source>
+        <translation>The module in slot X%d has no address.</translation>
+    </message>
+    <message>
+        <source>Adres %d jest spoza zakresu 0–%d.</source>
+        <translation>Address %d is outside the range 0–%d.</translation>
+    </message>
+    <message>
+        <source>Adres %d ma już moduł %s.</source>
+        <translation>Address %d is already used by module %s.</translation>
+    </message>
+    <message>
+        <source>Slot X%d nie ma numerów początkowych.</source>
+        <translation>Slot X%d has no start numbers.</translation>
+    </message>
+    <message>
+        <source>Numer początkowy %d jest spoza zakresu 0–%d.</source>
+        <translation>Start number %d is outside the range 0–%d.</translation>
+    </message>
+    <message>
+        <source>Wariant %d nie istnieje.</source>
+        <translation>Variant %d does not exist.</translation>
+    </message>
+    <message>
+        <source>Styl numeracji %d nie istnieje.</source>
+        <translation>Numbering style %d does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingProfile</name>
     <message>
         <source>Numery początkowe &quot;%s&quot; spoza zakresu 0–%s zastąpiono domyślnymi.</source>
         <translation>Start numbers &quot;%s&quot; outside the range 0–%s replaced by the defaults.</translation>
@@ -33,6 +96,10 @@
     <message>
         <source>Styl numeracji wejść i wyjść %s (styleIO) spoza zakresu zastąpiono stylem %s.</source>
         <translation>Input and output numbering style %s (styleIO) out of range was replaced by style %s.</translation>
+    </message>
+    <message>
+        <source>Adres modułu %s spoza zakresu 0–%s zastąpiono wolnym adresem.</source>
+        <translation>Module address %s outside the range 0–%s replaced by a free address.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +869,14 @@ Save them now?</translation>
     <message>
         <source>Moduł %s, opis domyślny: %s</source>
         <translation>Module %s, default name: %s</translation>
+    </message>
+    <message>
+        <source>Moduły w slotach %s nie będą widoczne i zostaną usunięte.</source>
+        <translation>The modules in slots %s will not be shown and will be removed.</translation>
+    </message>
+    <message>
+        <source>Czy usunąć je?</source>
+        <translation>Remove them?</translation>
     </message>
 </context>
 <context>
@@ -3249,6 +3324,10 @@ Save them now?</translation>
     <message>
         <source>Nie wybrano typu kanałów prądowych modułu %s (X%d)!%s(jest %s, wymagany [%s])</source>
         <translation>No current channel type chosen for module %s (X%d)!%s(found %s, required [%s])</translation>
+    </message>
+    <message>
+        <source>%s w pozycji %d</source>
+        <translation>%s in position %d</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,14 @@ void TDrawingHistory::Run(const QString& aText, const std::function<void()>& aEd
     if (!FModel || !FPlate)
         return;
     DrawingProfile::TStoredDrawing before = Capture(*FModel, *FPlate);
-    aEdit();
+    try {
+        aEdit();
+    } catch (...) {
+        // A step refused (or failing) halfway leaves nothing of itself behind.
+        if (!SameDrawing(before, Capture(*FModel, *FPlate)))
+            Apply(before);
+        throw;
+    }
     DrawingProfile::TStoredDrawing after = Capture(*FModel, *FPlate);
     if (!SameDrawing(before, after))
         FStack.push(new TStep(*this, aText, std::move(before), std::move(after), false));
@@ -122,7 +129,7 @@ void TDrawingHistory::Restore(TkVORModules& aModel, SvgDocument& aPlate, const D
     aModel.RestoreVersion(aState.version);
     // The plate starts from the template again, so that no text of the present drawing stays.
     TStrings changes = aState.textChanges.value_or(TStrings());
-    aModel.SetModules(aState.modules ? &*aState.modules : nullptr, &changes);
+    aModel.SetModules(aState.modules ? &*aState.modules : nullptr, &changes, nullptr);
     TkVORModules::SVGLoadResConnectors(aPlate, aModel.SVGConnectorsName());
     Drawing::Place(aModel, aPlate, Drawing::TNumbering{aState.styleIO, aState.startIndexI, aState.startIndexO}, &changes);
 }

@@ -27,7 +27,8 @@ struct ProfileTexts {
 };
 
 // The children of a list element in document order, whatever their names. An address outside
-// its range (or NoAddress) becomes 0, with a message.
+// its range becomes NoAddress, with a message, so that the module gets a free address as when it
+// is placed.
 TStrings ListOf(const IToolsDocument& aDoc, TToolsNode aList, bool aWithAddress, QStringList& aMessages)
 {
     TStrings list;
@@ -37,11 +38,13 @@ TStrings ListOf(const IToolsDocument& aDoc, TToolsNode aList, bool aWithAddress,
         if (aWithAddress) {
             const QString text = aDoc.GetAttribute(child, Addr);
             const std::optional<int> value = text.isEmpty() ? std::optional<int>(0) : ToolsText::ToInteger(text);
-            if (value && *value >= NoAddress && *value <= MaxAddress)
+            if (value && *value >= NoAddress && *value <= MaxAddress) {
                 address = *value;
-            else
-                aMessages.append(FormatMsg(ProfileTexts::tr("Adres modułu %s spoza zakresu 0–%s zastąpiono adresem 0."),
+            } else {
+                address = NoAddress;
+                aMessages.append(FormatMsg(ProfileTexts::tr("Adres modułu %s spoza zakresu 0–%s zastąpiono wolnym adresem."),
                                            {text, QString::number(MaxAddress)}));
+            }
         }
         list.Add(aDoc.GetValue(child), address);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Drawing.h"
+
 #include "model/IToolsIntf.h"
 #include "model/kVORModules.h"
 
@@ -25,8 +27,8 @@ struct TStoredDrawing {
 };
 
 // The ranges of the numbers a document stores; anything outside is replaced by the default.
-inline constexpr int MaxStartNumber = 9999;
-inline constexpr int MaxAddress = 255;
+inline constexpr int MaxStartNumber = Drawing::MaxStartNumber;
+inline constexpr int MaxAddress = Drawing::MaxAddress;
 inline constexpr int NoAddress = -1; // a module without address (a power supply)
 
 // Writes the model's drawing under aProfile: the "Version" element with its attributes, the

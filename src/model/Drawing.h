@@ -1,14 +1,53 @@
 #pragma once
 
+#include "model/Errors.h"
 #include "model/kVORModules.h"
 
 #include <QList>
 #include <optional>
 
+// A step the drawing does not allow where it was asked for; the message tells the user why.
+class ERefusedStep : public EkVORError {
+public:
+    using EkVORError::EkVORError;
+};
+
 // The drawing of one device as the editor and the exports build it: the plate and the version
-// symbol composed from the family's templates in a fixed order, and the edits that follow a
-// module or value choice on the version symbol.
+// symbol composed from the family's templates in a fixed order, and the edits of a drawing.
+// Every edit, from the editor, the command-line tool or undo, is one of the actions below; each
+// first asks the matching refusal and raises ERefusedStep with its message, so a refused step
+// changes nothing.
 namespace Drawing {
+
+// The one range of module addresses and of start numbers a drawing document stores.
+inline constexpr int MaxAddress = 15;
+inline constexpr int MaxStartNumber = 9999;
+
+// What a click on an element of the plate opens in the editor.
+enum class TClickAction { None, EditText, EditAddress };
+TClickAction ClickActionOf(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID);
+
+// One entry of a slot's module menu or of a field's value menu.
+struct TMenuEntry {
+    QString id;
+    bool enabled = true;
+};
+
+// The slots the plate shows, in order.
+QList<int> ShownSlots(const TkVORModules& aModel);
+// The entries of a slot's module menu: nothing for a slot the plate does not show or one that
+// another module covers.
+QList<TMenuEntry> ModuleMenu(TkVORModules& aModel, const SvgDocument& aPlate, int aSlot);
+// The entries of a value field's menu.
+QList<TMenuEntry> ValueMenu(TkVORModules& aModel, const QString& aValueID);
+
+// Why a step may not be taken; empty when it may.
+QString ModuleRefusal(TkVORModules& aModel, const SvgDocument& aPlate, int aSlot, const QString& aModuleID);
+QString ValueRefusal(TkVORModules& aModel, const QString& aValueID, const QString& aValue);
+QString MoveRefusal(TkVORModules& aModel, const SvgDocument& aPlate, int aSrcSlot, int aDstSlot);
+QString TextRefusal(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID);
+QString AddressRefusal(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID, int aAddress);
+QString StartIndexRefusal(TkVORModules& aModel, int aSlot, int aStartIndexI, int aStartIndexO);
 
 // Numbering style and start numbers stored with a drawing.
 struct TNumbering {
@@ -42,16 +81,16 @@ void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, const QS
 // A value chosen for a field: the code changes and every slot that depends on the value is placed anew.
 void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aValueID, const QString& aValue);
 
-// The text dialog's OK for a placed text: a blank text gives the text back to its default on
-// the next refresh.
-void SetText(SvgDocument& aPlate, const QString& aID, const QString& aText);
+// The text dialog's OK for a placed text; a blank text is its "Domyślnie".
+void SetText(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID, const QString& aText);
 
 // The text dialog's "Domyślnie": the placed text gets its default back at once.
 void SetDefaultText(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID);
 
 // A module dragged from slot aSrcSlot to slot aDstSlot, the question about an occupied target
 // answered with yes. A rack module keeps its name, address and texts; in the other families the
-// module is placed fresh. Nothing happens for an empty source or a slot outside the plate.
+// module is placed fresh. Only a drag the plate allows is taken: from an occupied slot with a
+// press listener to another slot with a release listener.
 void MoveModule(TkVORModules& aModel, SvgDocument& aPlate, int aSrcSlot, int aDstSlot);
 
 // The address dialog's OK for the module whose name or address text aID is.
@@ -59,6 +98,9 @@ void SetAddress(TkVORModules& aModel, SvgDocument& aPlate, const QString& aID, c
 
 // New start numbers of a slot's inputs and outputs; the slot's default texts follow.
 void SetStartIndex(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, int aStartIndexI, int aStartIndexO);
+
+// A new style version (the rack's subracks): modules in slots it no longer shows are removed.
+void SetStyleVersion(TkVORModules& aModel, SvgDocument& aPlate, int aStyleVersion);
 
 // A new numbering style; every default text follows.
 void SetStyleIO(TkVORModules& aModel, SvgDocument& aPlate, int aStyleIO);

@@ -74,6 +74,28 @@ TextParts DecomposeStateID(const QString& aID)
     return DecomposeElementID(aID, QLatin1StringView("state."));
 }
 
+TElementID TElementID::Parse(const QString& aID)
+{
+    TElementID result;
+    const int slot = SlotNumberOf(aID);
+    const QString rest = aID.section(QLatin1Char('.'), 1);
+    if (slot <= 0)
+        return result;
+    if (rest.startsWith(QLatin1StringView("text.")) || rest.startsWith(QLatin1StringView("nom.text."))) {
+        result.kind = TKind::Text;
+        result.nominal = rest.startsWith(QLatin1StringView("nom."));
+        result.constant = rest.endsWith(QLatin1StringView(".const"));
+        result.parts = DecomposeTextID(rest);
+    } else if (rest.startsWith(QLatin1StringView("state.")) || rest.startsWith(QLatin1StringView("c.state."))) {
+        result.kind = TKind::State;
+        result.parts = DecomposeStateID(rest);
+    } else {
+        return result;
+    }
+    result.slot = slot;
+    return result;
+}
+
 QString NormalizeTextID(const QString& aID)
 {
     const TextParts parts = DecomposeTextID(aID);

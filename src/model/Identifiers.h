@@ -32,6 +32,23 @@ ValueParts DecomposeValueID(const QString& aID);
 TextParts DecomposeTextID(const QString& aID);
 TextParts DecomposeStateID(const QString& aID);
 
+// An element of the plate as the user meets it: a text or a state mark placed in a slot
+// ("X3.text.IO.A.IN.1.1", "X1.nom.text.IA.A.I1L1.1.1", "X101.state.IO.QBI-40.IN.1.1"). Only an
+// id with its slot prefix is a placed element; the template's own ids ("text.IO.A.IN.1.1") are not.
+struct TElementID {
+    enum class TKind { None, Text, State };
+    TKind kind = TKind::None;
+    int slot = 0;
+    bool nominal = false;   // the nominal value beside a channel ("nom.text.")
+    bool constant = false;  // a fixed label of the template (".const")
+    TextParts parts;
+
+    static TElementID Parse(const QString& aID);
+    bool IsPlacedText() const { return kind == TKind::Text && slot > 0; }
+    // The module name or address text of a module's header.
+    bool IsModuleName() const { return IsPlacedText() && !nominal && parts.signal == QLatin1StringView("MN"); }
+};
+
 // The template identifier behind a placed text: "X2.nom.text.IA.I1.IL1.1.1" -> "text.IA.I1.IL1.1.1".
 QString NormalizeTextID(const QString& aID);
 

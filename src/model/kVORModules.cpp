@@ -118,7 +118,7 @@ void TkVORModules::GetModules(TStrings* aValues)
         aValues->Clear();
 }
 
-void TkVORModules::SetModules(const TStrings* /*aModulesValues*/, TStrings* /*aTextValues*/) {}
+void TkVORModules::SetModules(const TStrings* /*aModulesValues*/, TStrings* /*aTextValues*/, QStringList* /*aMessages*/) {}
 
 bool TkVORModules::SameInstance(const QString& aFamily, int /*aStyleVersion*/) const
 {

@@ -104,7 +104,31 @@ public:
     // The module IDs the family offers, in catalogue order.
     virtual QStringList CatalogueModuleIDs() const = 0;
     virtual void GetModules(TStrings* aValues);
-    virtual void SetModules(const TStrings* aModulesValues, TStrings* aTextValues);
+    // Takes a stored module list over; what cannot be placed as stored is left out and said in
+    // aMessages when given.
+    virtual void SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* aMessages = nullptr);
+
+    // --- what the family allows: the drawing actions ask these before a step is taken
+    // Why aModuleID cannot sit in aSlot, the module in aIgnoredSlot counted as gone (it is the
+    // one being moved); empty when it can.
+    virtual QString ModuleFitRefusal(int /*aSlot*/, const QString& /*aModuleID*/, int /*aIgnoredSlot*/ = 0) const { return {}; }
+    // The plate shows the slot in the present style version.
+    virtual bool SlotShown(int /*aSlot*/) const { return true; }
+    // Another module's figure covers this slot: nothing can be chosen for it.
+    virtual bool SlotCovered(int /*aSlot*/) const { return false; }
+    // The module that already uses aAddress where the module of aSlot would take it; empty when none.
+    virtual QString AddressTakenBy(int /*aSlot*/, int /*aAddress*/) const { return {}; }
+    // The slot's inputs and outputs have start numbers of their own.
+    virtual bool HasStartNumbers(int /*aSlot*/) { return false; }
+    // A rack of subracks whose modules carry names and addresses of their own.
+    virtual bool IsRack() const { return false; }
+    // A moved module takes its name, address and texts along (a rack) instead of being placed fresh.
+    virtual bool MoveKeepsTexts() const { return false; }
+    // Forgets the typed texts kept aside for a strip the plate does not show (see KeepTextChange);
+    // called before the plate is placed anew from a stored drawing.
+    virtual void ForgetKeptTexts() {}
+    // The occupied slots that the style version aStyleVersion would no longer show.
+    virtual QList<int> OccupiedSlotsHiddenBy(int /*aStyleVersion*/) { return {}; }
 
     // --- styles
     virtual bool SameInstance(const QString& aFamily, int aStyleVersion) const;
@@ -204,6 +228,11 @@ protected:
     static QString PlacedTextGroupID(int aSlot, const QString& aModuleType);
     // Appends "id=text" for every changed text below the container.
     static void CollectTextChanges(const SvgElementPtr& aContainer, TStrings* aValues);
+    // Typed texts the plate does not show at present but keeps for later (a module's strip that
+    // has no room now): added to the changes a drawing stores, and taken for a change whose text
+    // is not on the plate. A full re-placement forgets them first.
+    virtual void AddKeptTextChanges(TStrings* /*aValues*/) const {}
+    virtual void KeepTextChange(const QString& /*aID*/, const QString& /*aText*/) {}
     // Reports one named I/O text to the host.
     virtual void CheckTextCompatibility(SvgDocument& aSVGRoot, const QString& aID, const TCheckIO& aCheckIO);
     // Shows or hides the figure and state layers; a missing layer is a programming error.

@@ -243,10 +243,10 @@ void TkVORModules::SVGSetText(SvgDocument& aSVGRoot, const QString& aID, const Q
 
 std::optional<QString> TkVORModules::SVGDefaultTextOf(SvgDocument& aSVGRoot, const QString& aID)
 {
-    // A nominal value has no default of its own: its canonical id names the channel's text.
-    if (aID.contains(QLatin1StringView("nom.text.")))
-        return std::nullopt;
-    const QString templateID = NormalizeTextID(aID);
+    // The canonical id names the channel's text; a nominal value's default is the template's
+    // nominal text beside it.
+    const bool nominal = aID.contains(QLatin1StringView("nom.text."));
+    const QString templateID = (nominal ? QStringLiteral("nom.") : QString()) + NormalizeTextID(aID);
     const auto source = aSVGRoot.findText(templateID);
     if (!source)
         return std::nullopt;
@@ -272,6 +272,7 @@ void TkVORModules::SVGGetTextChanges(const SvgDocument& aSVGRoot, TStrings* aVal
     int slot = 0;
     while (GetNextSlot(slot))
         CollectTextChanges(Container(aSVGRoot, "def.X%d.text", slot), aValues);
+    AddKeptTextChanges(aValues);
 }
 
 void TkVORModules::CollectTextChanges(const SvgElementPtr& aContainer, TStrings* aValues)
@@ -286,7 +287,12 @@ void TkVORModules::CollectTextChanges(const SvgElementPtr& aContainer, TStrings*
 
 void TkVORModules::SVGSetTextChanges(SvgDocument& aSVGRoot, const TStrings* aValues)
 {
-    ForEachTextChange(aValues, [&aSVGRoot](const QString& aID, const QString& aText) { SVGSetText(aSVGRoot, aID, aText); });
+    ForEachTextChange(aValues, [&](const QString& aID, const QString& aText) {
+        if (aSVGRoot.findText(aID))
+            SVGSetText(aSVGRoot, aID, aText);
+        else
+            KeepTextChange(aID, aText);
+    });
 }
 
 void TkVORModules::ForEachTextChange(const TStrings* aValues, const std::function<void(const QString&, const QString&)>& aApply)

@@ -26,10 +26,10 @@ const double SmallHeaderHeight = 7.5; // mm, the header of every page after the 
 // under it gives the plate the page and continues on the following pages.
 const double MinPlateHeight = 80;
 
-// The one family whose drawing gets a landscape page of its own.
+// A rack's drawing gets a landscape page of its own.
 bool IsRackFamily(const TkVORModules& aModel)
 {
-    return aModel.kVORFamily().contains(QLatin1String("kVOR600"));
+    return aModel.IsRack();
 }
 
 // Paints the plate into the picture's box: the box cut down to the drawing's aspect, the

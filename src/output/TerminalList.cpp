@@ -394,7 +394,7 @@ void WriteXlsx(const std::vector<TTerminal>& aTerminals, bool aRack, const QStri
 bool WriteTerminalList(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
 {
     const QString suffix = QFileInfo(aFileName).suffix().toLower();
-    const bool rack = dynamic_cast<TkVOR600Modules*>(&aModel) != nullptr;
+    const bool rack = aModel.IsRack();
     if (suffix == QLatin1StringView("csv"))
         WriteCsv(TerminalsOf(aModel, aPlate), rack, aFileName);
     else if (suffix == QLatin1StringView("xlsx"))

@@ -289,18 +289,18 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
         const char* error;
     } cases[] = {
         {{QStringLiteral("edit"), QStringLiteral("kVOR400-Q")}, "vemra-cli: invalid version code 'kVOR400-Q'"},
-        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("3=module.IA.A")}, "vemra-cli: module 'module.IA.A' is not offered for slot X3"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("3=module.IA.A")}, "vemra-cli: Moduł module.IA.A nie jest oferowany dla slotu X3."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("9=module.IO.A")}, "vemra-cli: Nieprawidłowe ID slotu: X9"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=1")},
-         "vemra-cli: entry '1 - Upn=110 VDC (wycofane z oferty)' of value.Upn.25 cannot be chosen in this code"},
-        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=Q")}, "vemra-cli: 'Q' is no entry of value.Upn.25"},
+         "vemra-cli: Wartości „1 - Upn=110 VDC (wycofane z oferty)” pola value.Upn.25 nie można wybrać w tym kodzie."},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=Q")}, "vemra-cli: „Q” nie jest wartością pola value.Upn.25."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Usn.26=1")}, "vemra-cli: Nieprawidłowe ID wartości: value.Usn.26"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("garbage")},
          "vemra-cli: step 'garbage' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, undo, redo"},
         {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]"},
-        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("X4.text.IO.A.IN.9.9=x")}, "vemra-cli: 'X4.text.IO.A.IN.9.9' is no editable text of the plate"},
-        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("move:2:2")}, "vemra-cli: 'move:2:2' moves no module"},
-        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("addr:4=1")}, "vemra-cli: the module in X4 has no address"},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("X4.text.IO.A.IN.9.9=x")}, "vemra-cli: „X4.text.IO.A.IN.9.9” nie jest opisem płyty, który można edytować."},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("move:2:2")}, "vemra-cli: Modułu nie można przenieść ze slotu X2 do slotu X2."},
+        {{QStringLiteral("edit"), DefaultCode, QStringLiteral("addr:4=1")}, "vemra-cli: Moduł w slocie X4 nie ma adresu."},
         {{QStringLiteral("bogus")}, "vemra-cli: unknown command 'bogus'; see vemra-cli --help"},
     };
     for (const auto& c : cases) {

@@ -32,10 +32,9 @@ QList<int> Slots(TkVORModules& aModel)
     return slotNumbers;
 }
 
-bool IsTypable(const QString& aID)
+bool IsTypable(Cli::TCliDrawing& aDrawing, const QString& aID)
 {
-    return aID.contains(QLatin1StringView("text.")) && !aID.endsWith(QLatin1StringView(".const"))
-           && !aID.contains(QLatin1StringView(".MN."));
+    return Drawing::ClickActionOf(*aDrawing.model, aDrawing.plate, aID) == Drawing::TClickAction::EditText;
 }
 
 // The texts the user typed on one slot: the changed texts placed under it.
@@ -63,8 +62,8 @@ QString PlacedModule(Cli::TCliDrawing& aDrawing, int aSlot)
 void TypeOnEverySlot(Cli::TCliDrawing& aDrawing)
 {
     for (const auto& [id, text] : Drawing::PlacedTexts(*aDrawing.model, aDrawing.plate))
-        if (IsTypable(id))
-            Drawing::SetText(aDrawing.plate, id, QStringLiteral("U-") + id.section(QLatin1Char('.'), 1));
+        if (IsTypable(aDrawing, id))
+            Drawing::SetText(*aDrawing.model, aDrawing.plate, id, QStringLiteral("U-") + id.section(QLatin1Char('.'), 1));
 }
 
 // The value fields of the version symbol.
@@ -97,15 +96,10 @@ QStringList OtherEntries(TkVORModules& aModel, const QString& aField)
 QStringList OtherModules(Cli::TCliDrawing& aDrawing, int aSlot)
 {
     TkVORModules& model = *aDrawing.model;
-    QString group, code;
-    TkVORModules::DecomposeModuleID(model.ModuleID(aSlot), group, code);
     QStringList modules;
-    for (const QString& module : aDrawing.available) {
-        bool enabled = true;
-        if (module != model.ModuleID(aSlot) && !modules.contains(module)
-            && model.CanSelectModule(module, QStringLiteral("module.") + group, enabled) && enabled)
-            modules.append(module);
-    }
+    for (const Drawing::TMenuEntry& entry : Drawing::ModuleMenu(model, aDrawing.plate, aSlot))
+        if (entry.enabled && entry.id != model.ModuleID(aSlot))
+            modules.append(entry.id);
     return modules;
 }
 
@@ -142,7 +136,8 @@ QList<std::pair<QString, std::function<void(Cli::TCliDrawing&)>>> StepsOf(Cli::T
         if (model.ModuleID(from).endsWith(QLatin1StringView(".X")))
             continue;
         for (const int to : slotNumbers)
-            if (to != from && model.ModuleID(to).endsWith(QLatin1StringView(".X"))) {
+            if (to != from && model.ModuleID(to).endsWith(QLatin1StringView(".X"))
+                && Drawing::MoveRefusal(model, aDrawing.plate, from, to).isEmpty()) {
                 steps.append({QStringLiteral("move:%1:%2").arg(from).arg(to),
                               [from, to](Cli::TCliDrawing& aD) { Drawing::MoveModule(*aD.model, aD.plate, from, to); }});
                 break;
@@ -152,7 +147,7 @@ QList<std::pair<QString, std::function<void(Cli::TCliDrawing&)>>> StepsOf(Cli::T
         int address = -1;
         if (!addressID.isEmpty())
             model.SVGGetAddress(aDrawing.plate, addressID, prompt, name, address);
-        if (address >= 0) {
+        if (address >= 0 && Drawing::AddressRefusal(model, aDrawing.plate, addressID, 9).isEmpty()) {
             steps.append({QStringLiteral("addr:%1=9").arg(from), [addressID, name](Cli::TCliDrawing& aD) {
                               Drawing::SetAddress(*aD.model, aD.plate, addressID, name, 9);
                           }});
@@ -214,7 +209,7 @@ void RandomStep(Cli::TCliDrawing& aDrawing, TDrawingHistory& aHistory, std::mt19
     case 2: {
         QStringList ids;
         for (const auto& [id, text] : Drawing::PlacedTexts(*aDrawing.model, aDrawing.plate))
-            if (IsTypable(id))
+            if (IsTypable(aDrawing, id))
                 ids.append(id);
         if (ids.isEmpty())
             return;
@@ -224,7 +219,7 @@ void RandomStep(Cli::TCliDrawing& aDrawing, TDrawingHistory& aHistory, std::mt19
             if (pick(4) == 0)
                 Drawing::SetDefaultText(*aDrawing.model, aDrawing.plate, id);
             else
-                Drawing::SetText(aDrawing.plate, id, text);
+                Drawing::SetText(*aDrawing.model, aDrawing.plate, id, text);
         });
         return;
     }

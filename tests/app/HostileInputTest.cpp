@@ -202,7 +202,7 @@ TEST_F(HostileInputTest, OutOfRangeNumbersInADocumentGiveDefaultsWithAMessage)
     } cases[] = {
         {"numbers.xml", "Numery początkowe \"2147483647\" spoza zakresu 0–9999 zastąpiono domyślnymi.", "2147483"},
         {"numbers.xml", "Numery początkowe \"-3\" spoza zakresu 0–9999 zastąpiono domyślnymi.", nullptr},
-        {"rack.xml", "spoza zakresu 0–255 zastąpiono adresem 0.", "1111111111111111"},
+        {"rack.xml", "spoza zakresu 0–15 zastąpiono wolnym adresem.", "1111111111111111"},
     };
     for (const auto& c : cases) {
         const QString svg = File("out.svg");

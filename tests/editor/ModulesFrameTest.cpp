@@ -435,7 +435,8 @@ private slots:
         const QString id = TextOfA(3, "OU", 4);
         QTest::newRow("cancelled") << "cancel" << "Sygnał" << QStringList{id + QStringLiteral("=Sygnał")};
         QTest::newRow("default, then cancelled") << "default" << "O104" << QStringList{};
-        QTest::newRow("blank text") << "blank" << "Sygnał" << QStringList{};
+        // A blank text is the default name on the plate as in the stored changes.
+        QTest::newRow("blank text") << "blank" << "O104" << QStringList{};
     }
     void textDialogOutcomes()
     {

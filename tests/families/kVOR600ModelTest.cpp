@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         model.SetEditMode(true);
+        // All three subracks shown, so that the third one takes modules.
+        model.SetStyleVersion(int(TkVOR600Subrack::rack3));
         Drawing::Compose(model, plate, symbol, &available, std::nullopt, nullptr);
     }
 
@@ -241,6 +243,9 @@ TEST_F(Rack, CurrentTypesFollowTheModuleNumbers)
 
 TEST_F(Rack, SecondOrThirdSubrackShown)
 {
+    // A new rack shows two subracks; the fixture shows three, so that the third takes modules.
+    EXPECT_EQ(TkVOR600Modules().StyleVersion(), int(TkVOR600Subrack::rack2));
+    model.SVGInitStyleVersion(plate, 0);
     const auto root = plate.rootElement();
     EXPECT_EQ(Display(QStringLiteral("kVOR600.view.level3")), QStringLiteral("none"));
     EXPECT_EQ(root->attribute(QStringLiteral("viewBox")), QStringLiteral("0,0,431,273.45"));
@@ -443,6 +448,9 @@ protected:
 TEST_F(RackXML, RackVersionDerivationAndAddressTexts)
 {
     Choose(301, QStringLiteral("module.CPU.QCM-70"));
+    // The XML drawing of two subracks: the module of the third moves into the second.
+    Drawing::MoveModule(model, plate, 301, 201);
+    model.SetStyleVersion(int(TkVOR600Subrack::rack2));
     model.SetValueOf(QStringLiteral("value.QIC.18"), QStringLiteral("9"));
     model.SetEditMode(false);
     const IToolsDocumentPtr doc = LoadTemplate();

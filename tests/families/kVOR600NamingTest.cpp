@@ -306,7 +306,7 @@ TEST(kVOR600ModuleList, RackRebuiltFromAStoredList)
                             // The first stored change of a name text wins.
                             {311, {"module.IO.QBI-40", "AD7", 0}},
                             // An ID the template does not offer is kept with its name and address.
-                            {312, {"module.IO.QXX-99", "YQ4", 2}},
+                            {312, {"module.IO.QXX-99", "YQ4=extra", 2}},
                             {313, {"", "", 3}},
                         }));
     EXPECT_EQ(model.ModuleID(313), QStringLiteral("module.X.X"));

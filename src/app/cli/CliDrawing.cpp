@@ -47,7 +47,8 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
     TkVORModules& model = *drawing->model;
     model.SetEditMode(true);
     model.SetVersion(checked->code);
-    model.SetModules(stored.modules ? &*stored.modules : nullptr, stored.textChanges ? &*stored.textChanges : nullptr);
+    model.SetModules(stored.modules ? &*stored.modules : nullptr, stored.textChanges ? &*stored.textChanges : nullptr,
+                     &stored.messages);
     Drawing::Compose(model, drawing->plate, drawing->symbol, &drawing->available,
                      Drawing::TNumbering{stored.styleIO, stored.startIndexI, stored.startIndexO},
                      stored.textChanges ? &*stored.textChanges : nullptr);

@@ -23,37 +23,18 @@ bool IsSlotNumber(const QString& aText)
     return true;
 }
 
-// A module choice: only a module the slot's menu offers, and enabled there, can be picked.
-void ChooseModule(TCliDrawing& aDrawing, const QString& aSlot, const QString& aModuleID)
-{
-    TkVORModules& aModel = *aDrawing.model;
-    const int slot = SlotOfArgument(aModel, aSlot);
-    bool enabled = false;
-    if (!aDrawing.available.contains(aModuleID) || !aModel.CanSelectModule(aModuleID, ModuleFilterOfSlot(aModel, slot), enabled))
-        throw UsageError(QStringLiteral("module '%1' is not offered for slot X%2").arg(aModuleID).arg(slot));
-    if (!enabled)
-        throw UsageError(QStringLiteral("module '%1' cannot be chosen for slot X%2 in this code").arg(aModuleID).arg(slot));
-    Drawing::ChooseModule(aModel, aDrawing.plate, slot, aModuleID);
-}
-
 // A value choice: ENTRY is an entry of the field's list, whole or by its leading code.
 void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aField, const QString& aEntry)
 {
     aModel.ValueOf(aField); // raises for an identifier that is not a value field
-    TStrings values;
-    QString prompt;
-    aModel.GetValuesOf(aField, values, prompt);
-    for (const QString& text : values.Texts()) {
-        const QString code = text.section(QStringLiteral(" - "), 0, 0);
-        if (text != aEntry && code.compare(aEntry, Qt::CaseInsensitive) != 0)
-            continue;
-        bool enabled = true;
-        if (!aModel.CanSelectValue(aField, text, enabled) || !enabled)
-            throw UsageError(QStringLiteral("entry '%1' of %2 cannot be chosen in this code").arg(text, aField));
-        Drawing::ChooseValue(aModel, aPlate, aField, text);
-        return;
+    for (const Drawing::TMenuEntry& entry : Drawing::ValueMenu(aModel, aField)) {
+        const QString code = entry.id.section(QStringLiteral(" - "), 0, 0);
+        if (entry.id == aEntry || code.compare(aEntry, Qt::CaseInsensitive) == 0) {
+            Drawing::ChooseValue(aModel, aPlate, aField, entry.id);
+            return;
+        }
     }
-    throw UsageError(QStringLiteral("'%1' is no entry of %2").arg(aEntry, aField));
+    Drawing::ChooseValue(aModel, aPlate, aField, aEntry);
 }
 
 // Takes "OPTION VALUE" out of the arguments; empty when the option is not given.
@@ -69,15 +50,26 @@ QString TakeOption(QStringList& aArgs, const QString& aOption, const char* aValu
     return value;
 }
 
-// The text dialog's OK on a placed text; an empty text is its "Domyślnie".
+// The present name and address of the module whose name or address text aID is.
+std::pair<QString, int> NameAndAddress(TCliDrawing& aDrawing, const QString& aID)
+{
+    QString prompt, name;
+    int address = -1;
+    aDrawing.model->SVGGetAddress(aDrawing.plate, aID, prompt, name, address);
+    return {name, address};
+}
+
+// What a click on the text opens, with TEXT as what is typed there: the text dialog (an empty
+// text is its "Domyślnie") or, on a module's name, the address dialog with the address kept.
 void EditText(TCliDrawing& aDrawing, const QString& aID, const QString& aText)
 {
-    if (!aDrawing.plate.findText(aID) || aID.endsWith(QLatin1StringView(".const")))
-        throw UsageError(QStringLiteral("'%1' is no editable text of the plate").arg(aID));
-    if (aText.isEmpty())
-        Drawing::SetDefaultText(*aDrawing.model, aDrawing.plate, aID);
-    else
-        Drawing::SetText(aDrawing.plate, aID, WithoutXmlForbidden(aText));
+    TkVORModules& model = *aDrawing.model;
+    const QString text = WithoutXmlForbidden(aText);
+    if (Drawing::ClickActionOf(model, aDrawing.plate, aID) == Drawing::TClickAction::EditAddress) {
+        Drawing::SetAddress(model, aDrawing.plate, aID, text, NameAndAddress(aDrawing, aID).second);
+        return;
+    }
+    Drawing::SetText(model, aDrawing.plate, aID, text);
 }
 
 // A drag from one slot to another, the question about an occupied target answered with yes.
@@ -87,35 +79,27 @@ void MoveModule(TCliDrawing& aDrawing, const QString& aStep)
     if (parts.size() != 3)
         throw UsageError(QStringLiteral("'%1' is not move:FROM:TO").arg(aStep));
     TkVORModules& model = *aDrawing.model;
-    const int from = SlotOfArgument(model, parts.at(1));
-    const int to = SlotOfArgument(model, parts.at(2));
-    if (from == to || model.ModuleID(from).contains(QLatin1StringView(".X.X")) || model.ModuleID(from).endsWith(QLatin1StringView(".X")))
-        throw UsageError(QStringLiteral("'%1' moves no module").arg(aStep));
-    Drawing::MoveModule(model, aDrawing.plate, from, to);
+    Drawing::MoveModule(model, aDrawing.plate, SlotOfArgument(model, parts.at(1)), SlotOfArgument(model, parts.at(2)));
 }
 
-// The address dialog of the rack module at a position, its name kept.
+// The address dialog of the module at a position, its name kept.
 void SetAddress(TCliDrawing& aDrawing, const QString& aPosition, const QString& aNumber)
 {
     TkVORModules& model = *aDrawing.model;
     const int slot = SlotOfArgument(model, aPosition);
     bool ok = false;
     const int address = aNumber.toInt(&ok);
-    if (!ok || address < 0 || address > 15)
-        throw UsageError(QStringLiteral("address '%1' is not a number from 0 to 15").arg(aNumber));
+    if (!ok)
+        throw UsageError(QStringLiteral("address '%1' is not a number").arg(aNumber));
     QString addressID;
     TkVORModules::SVGForTextInContainer(aDrawing.plate.findById(QStringLiteral("def.X%1.text").arg(slot)),
                                         [&addressID](const SvgElementPtr& aText) {
                                             if (aText->id().endsWith(QLatin1StringView(".MN.2")))
                                                 addressID = aText->id();
                                         });
-    QString prompt, name;
-    int current = -1;
-    if (!addressID.isEmpty())
-        model.SVGGetAddress(aDrawing.plate, addressID, prompt, name, current);
-    if (addressID.isEmpty() || current < 0)
-        throw UsageError(QStringLiteral("the module in X%1 has no address").arg(slot));
-    Drawing::SetAddress(model, aDrawing.plate, addressID, name, address);
+    if (addressID.isEmpty())
+        addressID = QStringLiteral("X%1.text").arg(slot);
+    Drawing::SetAddress(model, aDrawing.plate, addressID, NameAndAddress(aDrawing, addressID).first, address);
 }
 
 // The editor's name import from a filled-in terminal list: one step, its report on the error stream.
@@ -156,10 +140,10 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
     aHistory.Run(aStep, [&] {
         if (target.startsWith(QLatin1StringView("addr:")))
             SetAddress(aDrawing, target.mid(5), value);
-        else if (target.contains(QLatin1StringView(".text.")) || target.startsWith(QLatin1StringView("text.")))
+        else if (target.contains(QLatin1StringView("text.")))
             EditText(aDrawing, target, value);
         else if (IsSlotNumber(target))
-            ChooseModule(aDrawing, target, value);
+            Drawing::ChooseModule(*aDrawing.model, aDrawing.plate, SlotOfArgument(*aDrawing.model, target), value);
         else
             ChooseValue(*aDrawing.model, aDrawing.plate, target, value);
     });

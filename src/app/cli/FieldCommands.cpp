@@ -66,11 +66,8 @@ int Values(const QStringList& aArgs, Output& aOutput)
     QString prompt;
     model->GetValuesOf(field, values, prompt);
     MenuListing listing;
-    for (const QString& text : values.Texts()) {
-        bool enabled = true;
-        if (model->CanSelectValue(field, text, enabled))
-            listing.Add(Json::Object().Add(QStringLiteral("text"), Json::Str(text)), text, enabled);
-    }
+    for (const Drawing::TMenuEntry& entry : Drawing::ValueMenu(*model, field))
+        listing.Add(Json::Object().Add(QStringLiteral("text"), Json::Str(entry.id)), entry.id, entry.enabled);
     return listing.Print(aOutput, QStringLiteral("prompt"), prompt, QStringLiteral("entries"));
 }
 
@@ -93,15 +90,13 @@ int Modules(const QStringList& aArgs, Output& aOutput)
     RequireArgs(aArgs, 2, 2, "modules");
     const auto drawing = DrawingOfCode(aArgs.at(0));
     TkVORModules* model = drawing->model.get();
-    const QString filter = ModuleFilterOfSlot(*model, SlotOfArgument(*model, aArgs.at(1)));
+    const int slot = SlotOfArgument(*model, aArgs.at(1));
+    const QString filter = ModuleFilterOfSlot(*model, slot);
     MenuListing listing;
-    for (const QString& id : drawing->available) {
-        bool enabled = true;
-        if (!model->CanSelectModule(id, filter, enabled))
-            continue;
-        const QString prompt = model->GetModulePromptOf(id);
-        listing.Add(Json::Object().Add(QStringLiteral("id"), Json::Str(id)).Add(QStringLiteral("prompt"), Json::Str(prompt)),
-                    prompt, enabled);
+    for (const Drawing::TMenuEntry& entry : Drawing::ModuleMenu(*model, drawing->plate, slot)) {
+        const QString prompt = model->GetModulePromptOf(entry.id);
+        listing.Add(Json::Object().Add(QStringLiteral("id"), Json::Str(entry.id)).Add(QStringLiteral("prompt"), Json::Str(prompt)),
+                    prompt, entry.enabled);
     }
     return listing.Print(aOutput, QStringLiteral("filter"), filter, QStringLiteral("modules"));
 }

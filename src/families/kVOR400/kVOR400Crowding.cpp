@@ -5,6 +5,7 @@
 
 #include "model/Format.h"
 #include "model/IToolsIntf.h"
+#include "model/Strings.h"
 
 #include <vector>
 
@@ -61,14 +62,63 @@ void TkVOR400Modules::SVGValidateCurrentModule(SvgDocument& aSVGRoot, int aSlot,
         if (!figure)
             continue;
         const bool drawnCrowded = figure->reference() == CrowdedFigure;
+        if (GetModuleType(slot) != QLatin1StringView("K"))
+            ForgetParked(slot);
         if (KModuleCrowded(slot) && !drawnCrowded) {
             SVGSetHRef(*figure, CrowdedFigure);
+            ParkSecondStrip(aSVGRoot, slot);
             RemoveSecondStrip(aSVGRoot.findById(SlotID("def.X%d.text", slot)));
             RemoveSecondStrip(aSVGRoot.findById(SlotID("def.X%d.state", slot)));
         } else if (!KModuleCrowded(slot) && drawnCrowded) {
             SVGInsertCurrentModule(aSVGRoot, slot);
+            UnparkSecondStrip(aSVGRoot, slot);
         }
     }
+}
+
+bool TkVOR400Modules::HasStartNumbers(int aSlot)
+{
+    return aSlot >= FirstIOSlot && aSlot <= LastIOSlot;
+}
+
+void TkVOR400Modules::ParkSecondStrip(SvgDocument& aSVGRoot, int aSlot)
+{
+    TStrings typed;
+    CollectTextChanges(aSVGRoot.findById(SlotID("def.X%d.text", aSlot)), &typed);
+    ForEachTextChange(&typed, [this](const QString& aID, const QString& aText) { KeepTextChange(aID, aText); });
+}
+
+void TkVOR400Modules::UnparkSecondStrip(SvgDocument& aSVGRoot, int aSlot)
+{
+    const QString prefix = SlotID("X%d.", aSlot);
+    for (auto it = FParkedTexts.begin(); it != FParkedTexts.end();) {
+        if (it.key().startsWith(prefix)) {
+            SVGSetText(aSVGRoot, it.key(), it.value());
+            it = FParkedTexts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TkVOR400Modules::ForgetParked(int aSlot)
+{
+    const QString prefix = SlotID("X%d.", aSlot);
+    for (auto it = FParkedTexts.begin(); it != FParkedTexts.end();)
+        it = it.key().startsWith(prefix) ? FParkedTexts.erase(it) : std::next(it);
+}
+
+void TkVOR400Modules::AddKeptTextChanges(TStrings* aValues) const
+{
+    for (auto it = FParkedTexts.cbegin(); it != FParkedTexts.cend(); ++it)
+        aValues->Add(it.key() + QLatin1Char('=') + it.value());
+}
+
+void TkVOR400Modules::KeepTextChange(const QString& aID, const QString& aText)
+{
+    const int slot = Ids::SlotNumberOf(aID);
+    if (KModuleCrowded(slot) && aID.startsWith(SlotID("X%d.text.IO.K.", slot)) && OnSecondStrip(aID) && !IsBlank(aText))
+        FParkedTexts.insert(aID, aText);
 }
 
 void TkVOR400Modules::SVGValidateCurrentModule(IToolsDocument& aDoc, int aSlot, const QString& aModuleType)

@@ -4,6 +4,7 @@
 #include "model/VersionBuffer.h"
 #include "model/kVORModules.h"
 
+#include <QMap>
 #include <optional>
 
 // I/O numbering styles of the kVOR400 family: "[I/O][slot][number]" and "[We/Wy][numer]".
@@ -50,6 +51,8 @@ public:
     void SVGValidateCurrentModule(SvgDocument& aSVGRoot, int aSlot, const QString& aModuleType) override;
     void SVGValidateCurrentModule(IToolsDocument& aDoc, int aSlot, const QString& aModuleType) override;
     void SelectModuleAssocToValue(const QString& aValueID, const TInsertModuleIn& aInsertModuleIn) override;
+    bool HasStartNumbers(int aSlot) override;
+    void ForgetKeptTexts() override { FParkedTexts.clear(); }
 
     // I/O numbering styles and start numbers.
     int StyleIO() const override;
@@ -96,7 +99,16 @@ protected:
     int GetStartIndexI(int aSlot) const override;
     int GetStartIndexO(int aSlot) const override;
 
+protected:
+    void AddKeptTextChanges(TStrings* aValues) const override;
+    void KeepTextChange(const QString& aID, const QString& aText) override;
+
 private:
+    // Moves the typed texts of a crowded K module's second strip aside, or back once it has room.
+    void ParkSecondStrip(SvgDocument& aSVGRoot, int aSlot);
+    void UnparkSecondStrip(SvgDocument& aSVGRoot, int aSlot);
+    void ForgetParked(int aSlot);
+
     // The message with which the description refuses the IA part of a code of the style, if it does.
     static std::optional<QString> IADescriptionFault(const TVersionBuffer& aCode, TkVOR400StyleVersion aStyle);
     // Whether the code, with aText written at aPos, still has an IA part the description can phrase.
@@ -115,4 +127,6 @@ private:
     TStyleInputOutput FStyleIO = TStyleInputOutput::stIO;
     QList<int> FStartIndexI;
     QList<int> FStartIndexO;
+    // Typed texts of the second strips of crowded K modules, by placed id.
+    QMap<QString, QString> FParkedTexts;
 };

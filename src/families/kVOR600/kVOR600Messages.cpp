@@ -29,6 +29,8 @@ QString MissingSupplyVoltage() { return Texts::tr("Nie wybrano pomocniczego napi
 QString MissingCurrentType() { return Texts::tr("Nie wybrano typu kanałów prądowych modułu %s (X%d)!%s(jest %s, wymagany [%s])"); }
 QString StyleVersionCaption() { return Texts::tr("%d kasety"); }
 
+QString AddressOwner() { return Texts::tr("%s w pozycji %d"); }
+
 QString PromptPanel() { return Texts::tr("Konfiguracja panelu operatora"); }
 QString PromptUsn() { return Texts::tr("Napięcie sterujące (wejść dwustanowych)"); }
 QString PromptCurrentType()

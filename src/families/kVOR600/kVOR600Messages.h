@@ -12,6 +12,7 @@ QString MissingControlVoltage();
 QString MissingSupplyVoltage();
 QString MissingCurrentType();
 QString StyleVersionCaption(); // %d subracks
+QString AddressOwner();
 
 QString PromptPanel();
 QString PromptUsn();

@@ -190,6 +190,23 @@ bool TkVOR600Modules::ModulePresent(const QString& aText, int aNumber) const
     return false;
 }
 
+bool TkVOR600Modules::SlotShown(int aSlot) const
+{
+    return Rack600::IsSlot(aSlot) && (aSlot / 100 < Rack600::SubrackCount || FSubrackVersion == TkVOR600Subrack::rack3);
+}
+
+QList<int> TkVOR600Modules::OccupiedSlotsHiddenBy(int aStyleVersion)
+{
+    QList<int> hidden;
+    if (aStyleVersion == int(TkVOR600Subrack::rack3))
+        return hidden;
+    int slot = 0;
+    while (GetNextSlot(slot))
+        if (slot / 100 == Rack600::SubrackCount && !ConfigModule(slot).ID.contains(QLatin1StringView(".X.X")))
+            hidden.append(slot);
+    return hidden;
+}
+
 TkVOR600ModuleName TkVOR600Modules::SplitModuleName(const QString& aName)
 {
     static const QRegularExpression digits(QStringLiteral("(\\d{1,2})"));

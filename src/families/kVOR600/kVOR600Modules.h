@@ -137,7 +137,14 @@ public:
     QString GetModulePromptOf(const QString& aID) const override;
     QStringList CatalogueModuleIDs() const override;
     void GetModules(TStrings* aValues) override;
-    void SetModules(const TStrings* aModulesValues, TStrings* aTextValues) override;
+    void SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* aMessages = nullptr) override;
+
+    // --- what the rack allows
+    bool SlotShown(int aSlot) const override;
+    QString AddressTakenBy(int aSlot, int aAddress) const override;
+    bool IsRack() const override { return true; }
+    bool MoveKeepsTexts() const override { return true; }
+    QList<int> OccupiedSlotsHiddenBy(int aStyleVersion) override;
 
     // --- value fields
     void SetValueOf(const QString& aID, const QString& aValue) override;
@@ -204,6 +211,10 @@ private:
     // The unique name a position gets for a proposed name.
     QString UniqueNameFor(const QString& aName) const;
     int SmallestFreeAddress(int aSlot, const QStringList& aMembers, int aFrom) const;
+    // The codes whose modules share one numbering of addresses with the module of aSlot; empty
+    // for a module without an address.
+    QStringList AddressGroupOf(int aSlot) const;
+
 
     // The host channel class of a text or state mark's parts, when it has one.
     static std::optional<TClassInputOutput> HostClassOf(const Ids::TextParts& aParts);

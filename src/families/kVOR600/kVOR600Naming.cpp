@@ -1,5 +1,6 @@
 // Names, addresses and global I/O numbers of the rack's modules, and the module list stored
 // with a drawing.
+#include "families/kVOR600/kVOR600Messages.h"
 #include "families/kVOR600/kVOR600Modules.h"
 
 #include "model/Format.h"
@@ -135,25 +136,47 @@ int TkVOR600Modules::SmallestFreeAddress(int aSlot, const QStringList& aMembers,
     return address;
 }
 
+QStringList TkVOR600Modules::AddressGroupOf(int aSlot) const
+{
+    const Ids::ModuleParts module = Ids::DecomposeModuleID(ConfigModule(aSlot).ID);
+    // Current, voltage and transducer modules share one channel numbering over their addresses.
+    if (module.group == QLatin1StringView("IA"))
+        return {QStringLiteral("QIC"), QStringLiteral("QUV"), QStringLiteral("QRX"), QStringLiteral("QSX")};
+    if (module.group != QLatin1StringView("IO"))
+        return {};
+    if (module.code.startsWith(QLatin1StringView("QBI")))
+        return {QStringLiteral("QBI")};
+    if (StartsWithAny(module.code, {"QSO", "QCO"}))
+        return {QStringLiteral("QSO"), QStringLiteral("QCO"), QStringLiteral("QTC")};
+    if (module.code.startsWith(QLatin1StringView("QTO")))
+        return {QStringLiteral("QTO")};
+    return {};
+}
+
 int TkVOR600Modules::AutomaticAddressOf(int aSlot) const
 {
     const Ids::ModuleParts module = Ids::DecomposeModuleID(ConfigModule(aSlot).ID);
-    if (module.group == QLatin1StringView("IA")) {
-        // Current, voltage and transducer modules share one channel numbering over their addresses,
-        // so each takes an address no other analog module uses: the voltage group from 0, the
-        // current modules from 4, behind the voltage modules.
-        const QStringList analog{QStringLiteral("QIC"), QStringLiteral("QUV"), QStringLiteral("QRX"),
-                                 QStringLiteral("QSX")};
-        const bool current = module.code.startsWith(QLatin1StringView("QIC"));
-        return SmallestFreeAddress(aSlot, analog, current ? FirstCurrentAddress : 0);
+    // A trip module's address is a bit of its own that the user sets.
+    if (module.code.startsWith(QLatin1StringView("QTO")))
+        return 0;
+    const QStringList group = AddressGroupOf(aSlot);
+    if (group.isEmpty())
+        return 0;
+    // The voltage group takes addresses from 0, the current modules from 4, behind the voltage modules.
+    return SmallestFreeAddress(aSlot, group, module.code.startsWith(QLatin1StringView("QIC")) ? FirstCurrentAddress : 0);
+}
+
+QString TkVOR600Modules::AddressTakenBy(int aSlot, int aAddress) const
+{
+    const QStringList group = AddressGroupOf(aSlot);
+    int slot = 0;
+    while (!group.isEmpty() && GetNextSlot(slot)) {
+        const TkVOR600ModuleConfig config = ConfigModule(slot);
+        const auto isMember = [&config](const QString& aMember) { return config.ID.contains(aMember); };
+        if (slot != aSlot && config.addr == aAddress && std::any_of(group.begin(), group.end(), isMember))
+            return FormatMsg(Msg600::AddressOwner(), {config.name.isEmpty() ? config.ID : config.name, slot});
     }
-    if (module.group == QLatin1StringView("IO")) {
-        if (module.code.startsWith(QLatin1StringView("QBI")))
-            return SmallestFreeAddress(aSlot, {QStringLiteral("QBI")}, 0);
-        if (StartsWithAny(module.code, {"QSO", "QCO"}))
-            return SmallestFreeAddress(aSlot, {QStringLiteral("QSO"), QStringLiteral("QCO"), QStringLiteral("QTC")}, 0);
-    }
-    return 0;
+    return {};
 }
 
 QString TkVOR600Modules::DefaultTextOf(const QString& aID, int aSlot, const QString& aText)
@@ -214,19 +237,21 @@ void TkVOR600Modules::GetModules(TStrings* aValues)
     }
 }
 
-void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aTextValues)
+void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* /*aMessages*/)
 {
     ClearRack();
     if (aModulesValues) {
         for (const TStrings::Item& entry : aModulesValues->Items()) {
+            // "X101=module.IA.QUV-40=AU=5 Pola": the position, the module ID (which holds no
+            // "="), then the name, which may hold anything.
             const qsizetype eq = entry.text.indexOf(QLatin1Char('='));
-            const QString name = entry.text.left(eq);
-            const int slot = SlotOf(name);
-            const QStringList parts = eq < 0 ? QStringList() : entry.text.mid(eq + 1).split(QLatin1Char('='));
-            if (!parts.isEmpty())
-                SetModuleID(slot, parts.at(0));
-            if (parts.size() >= 2)
-                SetModuleName(slot, parts.at(1));
+            const int slot = SlotOf(entry.text.left(eq));
+            const QString id = eq < 0 ? QString() : entry.text.mid(eq + 1).section(QLatin1Char('='), 0, 0);
+            const qsizetype nameAt = eq < 0 ? -1 : entry.text.indexOf(QLatin1Char('='), eq + 1);
+            if (eq >= 0)
+                SetModuleID(slot, id);
+            if (nameAt >= 0)
+                SetModuleName(slot, entry.text.mid(nameAt + 1));
             SetModuleAddr(slot, entry.object);
         }
     }

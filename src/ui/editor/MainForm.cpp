@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1027,6 +1028,11 @@ void TMainForm::ShowModelChoices()
 void TMainForm::cbStyleVersionChange()
 {
     FFrame->InitForFamily(FFamily->currentText(), SelectedStyleVersion());
+    // A change the user called off (modules the new variant would hide) leaves the old variant shown.
+    if (const TkVORModules* model = FFrame->kVORModules()) {
+        const QSignalBlocker blocker(FStyleVersion);
+        FStyleVersion->setCurrentIndex(FStyleVersion->findData(model->StyleVersion()));
+    }
 }
 
 void TMainForm::cbStyleIOChange()

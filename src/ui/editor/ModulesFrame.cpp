@@ -2,7 +2,6 @@
 
 #include "document/DrawingProfile.h"
 #include "families/kVORFamilies.h"
-#include "families/kVOR400/kVOR400Modules.h"
 #include "model/Errors.h"
 #include "model/Drawing.h"
 #include "model/Format.h"
@@ -40,9 +39,11 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(TSVGModulesFrame)
 };
 
-bool IsEditableTextID(const QString& aID)
+// A text whose description a host gives: any placed text but a fixed label.
+bool IsDescribedTextID(const QString& aID)
 {
-    return aID.contains(QLatin1StringView("text.")) && !aID.endsWith(QLatin1StringView(".const"));
+    const Ids::TElementID element = Ids::TElementID::Parse(aID);
+    return element.kind == Ids::TElementID::TKind::Text && !element.constant;
 }
 
 SvgUsePtr AsUse(const kvor::svg::SvgElementPtr& aElement)
@@ -134,7 +135,7 @@ TSVGModulesFrame::TSVGModulesFrame(QWidget* aParent) : QWidget(aParent)
         false);
     connect(&FModulesMenu, &QMenu::triggered, this, [this](QAction* aAction) {
         if (aAction->data().isValid())
-            DoSelectModule(aAction->data().toInt());
+            DoSelectModule(aAction->data().toString());
     });
     connect(&FValuesMenu, &QMenu::triggered, this, [this](QAction* aAction) {
         if (aAction->data().isValid())
@@ -212,8 +213,12 @@ void TSVGModulesFrame::InitForFamily(const QString& akVORFamily, int aStyleVersi
         FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion);
         FHistory.Reset(FkVORModules.get(), &PlateDocument());
     } else {
-        FHistory.Run(Texts::tr("Wariant symbolu wersji"),
-                     [&] { FkVORModules->SVGInitStyleVersion(PlateDocument(), aStyleVersion); });
+        // Slots the new variant no longer shows lose their modules: the user says so first.
+        const QList<int> hidden = FkVORModules->OccupiedSlotsHiddenBy(aStyleVersion);
+        if (!hidden.isEmpty() && !ConfirmHiddenModules(hidden))
+            return;
+        RunStep(Texts::tr("Wariant symbolu wersji"),
+                [&] { Drawing::SetStyleVersion(*FkVORModules, PlateDocument(), aStyleVersion); });
     }
     RefreshViews();
 }
@@ -235,7 +240,7 @@ void TSVGModulesFrame::ApplyStyleIO(int aStyleIO)
 {
     if (!FkVORModules)
         return;
-    FHistory.Run(Texts::tr("Styl numeracji"), [&] { Drawing::SetStyleIO(*FkVORModules, PlateDocument(), aStyleIO); });
+    RunStep(Texts::tr("Styl numeracji"), [&] { Drawing::SetStyleIO(*FkVORModules, PlateDocument(), aStyleIO); });
     RepaintPlate();
 }
 
@@ -360,7 +365,7 @@ void TSVGModulesFrame::SVG2ControlSVGEvent(SvgDocument* aDocument, const QString
     if (aEvent.type == SvgEventType::MouseOver && !dragging && aEvent.currentTarget && aEvent.target) {
         if (!FEditable && FGetNameIO) {
             QString title, comment;
-            if (IsEditableTextID(targetID)) {
+            if (IsDescribedTextID(targetID)) {
                 qCDebug(lcFrame) << "MouseOver " << targetID;
                 FkVORModules->GetTextDescription(targetID, title, comment, FGetNameIO, TActionInputOutput::acGetText);
                 ShowHintOf(title, comment, 250, 5000);
@@ -368,7 +373,7 @@ void TSVGModulesFrame::SVG2ControlSVGEvent(SvgDocument* aDocument, const QString
                 FkVORModules->GetStateDescription(targetID, title, comment, FGetNameIO, TActionInputOutput::acGetText);
                 ShowHintOf(title, comment, 250, 5000);
             }
-        } else if (FEditable && IsEditableTextID(targetID)) {
+        } else if (FEditable && Drawing::ClickActionOf(*FkVORModules, *aDocument, targetID) != Drawing::TClickAction::None) {
             FPlateView->setCursor(Qt::PointingHandCursor);
         }
         return;
@@ -403,7 +408,7 @@ void TSVGModulesFrame::SVG2ControlSVGEvent(SvgDocument* aDocument, const QString
     FSelectSlotSVGUse = AsUse(aEvent.currentTarget);
     if (!FSelectSlotSVGUse)
         return;
-    if (FEditable && targetID.contains(QLatin1StringView("text."))) {
+    if (FEditable && Ids::TElementID::Parse(targetID).kind == Ids::TElementID::TKind::Text) {
         qCDebug(lcFrame) << "Text edit: ID=" << targetID;
         EditPlateText(targetID);
     } else if (FEditable) {
@@ -422,7 +427,7 @@ void TSVGModulesFrame::SVG2ControlSVGEvent(SvgDocument* aDocument, const QString
         FModulesMenu.popup(QCursor::pos());
     } else if (FGetNameIO) {
         QString title, comment;
-        if (IsEditableTextID(targetID)) {
+        if (IsDescribedTextID(targetID)) {
             qCDebug(lcFrame) << "Text edit: ID=" << targetID;
             FkVORModules->GetTextDescription(targetID, title, comment, FGetNameIO, TActionInputOutput::acViewIO);
         } else if (targetID.contains(QLatin1StringView("state."))) {
@@ -483,12 +488,18 @@ void TSVGModulesFrame::OpenFieldMenu(const QString& aFieldID, const QPoint& aAt)
 
 void TSVGModulesFrame::EditPlateText(const QString& aID)
 {
-    if (!FEditable || !FkVORModules || !IsEditableTextID(aID))
+    if (!FEditable || !FkVORModules)
         return;
-    if (aID.contains(QLatin1StringView(".MN.")))
+    switch (Drawing::ClickActionOf(*FkVORModules, PlateDocument(), aID)) {
+    case Drawing::TClickAction::EditAddress:
         DoEditAddress(aID);
-    else
+        break;
+    case Drawing::TClickAction::EditText:
         DoEditText(aID);
+        break;
+    case Drawing::TClickAction::None:
+        break;
+    }
 }
 
 std::vector<TFieldFocus::TField> TSVGModulesFrame::VersionFields() const
@@ -506,8 +517,10 @@ std::vector<TFieldFocus::TField> TSVGModulesFrame::PlateFields() const
 {
     if (!FkVORModules || !FEditable)
         return {};
-    return FieldsOf(FPlateView->document(), [](const kvor::svg::SvgElement& aElement) {
-        return aElement.kind() == kvor::svg::SvgElementKind::Text && IsEditableTextID(aElement.id()) ? aElement.id() : QString();
+    return FieldsOf(FPlateView->document(), [this](const kvor::svg::SvgElement& aElement) {
+        const bool opens = aElement.kind() == kvor::svg::SvgElementKind::Text
+                           && Drawing::ClickActionOf(*FkVORModules, PlateDocument(), aElement.id()) != Drawing::TClickAction::None;
+        return opens ? aElement.id() : QString();
     });
 }
 
@@ -538,7 +551,7 @@ QString TSVGModulesFrame::SlotCaption(int aSlot)
 
 QString TSVGModulesFrame::TextCaption(const QString& aID)
 {
-    if (!FkVORModules || !IsEditableTextID(aID) || Ids::SlotNumberOf(aID) == 0)
+    if (!FkVORModules || Ids::TElementID::Parse(aID).kind != Ids::TElementID::TKind::Text || Ids::SlotNumberOf(aID) == 0)
         return aID;
     const QString module = SlotCaption(FkVORModules->SlotOf(aID));
     const std::optional<QString> name = FkVORModules->SVGDefaultTextOf(PlateDocument(), aID);
@@ -579,21 +592,17 @@ QAction* TSVGModulesFrame::pmModulesPopup()
     QAction* current = nullptr;
     FModulesMenu.addAction(Texts::tr("Dostępne moduły"))->setEnabled(false);
     FModulesMenu.addSeparator();
-    for (qsizetype i = 0; i < FModules->size(); ++i) {
-        bool enabled = true;
-        if (!FkVORModules->CanSelectModule(FModules->at(i), FSelectModuleFilter, enabled))
-            continue;
-        QAction* item = FModulesMenu.addAction(Caption(FkVORModules->GetModulePromptOf(FModules->at(i))));
-        item->setData(int(i));
-        item->setEnabled(enabled);
+    for (const Drawing::TMenuEntry& entry : Drawing::ModuleMenu(*FkVORModules, PlateDocument(), FSelectSlotNumber)) {
+        QAction* item = FModulesMenu.addAction(Caption(FkVORModules->GetModulePromptOf(entry.id)));
+        item->setData(entry.id);
+        item->setEnabled(entry.enabled);
         item->setCheckable(true);
-        if (FModules->at(i) == present) {
+        if (entry.id == present) {
             item->setChecked(true);
             current = item;
         }
     }
-    if (dynamic_cast<TkVOR400Modules*>(FkVORModules.get()) && FSelectModuleFilter.contains(QLatin1StringView("IO"))
-        && FOnEditStart) {
+    if (FkVORModules->HasStartNumbers(FSelectSlotNumber) && FOnEditStart) {
         FModulesMenu.addSeparator();
         connect(FModulesMenu.addAction(Texts::tr("Numer początkowy I/O")), &QAction::triggered, this,
                 &TSVGModulesFrame::DoEditStartIndex);
@@ -606,25 +615,23 @@ QAction* TSVGModulesFrame::pmValuesPopup()
     FValuesMenu.clear();
     if (FSelectValueID.isEmpty())
         return nullptr;
+    const QList<Drawing::TMenuEntry> entries = Drawing::ValueMenu(*FkVORModules, FSelectValueID);
+    if (entries.isEmpty())
+        return nullptr;
     TStrings values;
     QString prompt;
     FkVORModules->GetValuesOf(FSelectValueID, values, prompt);
-    if (values.IsEmpty())
-        return nullptr;
     // An entry begins with the value it writes into the code ("1 - Upn=110 VDC").
     const QString present = FkVORModules->ValueOf(FSelectValueID);
     QAction* current = nullptr;
     FValuesMenu.addAction(Caption(prompt))->setEnabled(false);
     FValuesMenu.addSeparator();
-    for (const QString& entry : values.Texts()) {
-        bool enabled = true;
-        if (!FkVORModules->CanSelectValue(FSelectValueID, entry, enabled))
-            continue;
-        QAction* item = FValuesMenu.addAction(Caption(entry));
-        item->setData(entry);
-        item->setEnabled(enabled);
+    for (const Drawing::TMenuEntry& entry : entries) {
+        QAction* item = FValuesMenu.addAction(Caption(entry.id));
+        item->setData(entry.id);
+        item->setEnabled(entry.enabled);
         item->setCheckable(true);
-        if (!present.isEmpty() && (entry == present || entry.startsWith(present + QLatin1Char(' ')))) {
+        if (!present.isEmpty() && (entry.id == present || entry.id.startsWith(present + QLatin1Char(' ')))) {
             item->setChecked(true);
             current = item;
         }
@@ -632,15 +639,34 @@ QAction* TSVGModulesFrame::pmValuesPopup()
     return current;
 }
 
-void TSVGModulesFrame::DoSelectModule(int aTag)
+bool TSVGModulesFrame::RunStep(const QString& aText, const std::function<void()>& aStep)
 {
-    KvAssert(FModules && aTag >= 0 && aTag < FModules->size(),
-             "not(TSVGModulesFrame.DoSelectModule.TMenuItem.Tag < FModules.Count)");
-    FSelectModuleType = FModules->at(aTag);
+    try {
+        FHistory.Run(aText, aStep);
+        return true;
+    } catch (const ERefusedStep& refused) {
+        RefreshViews();
+        ShowMessage(refused.Message());
+        return false;
+    }
+}
+
+void TSVGModulesFrame::ShowMessage(const QString& aText)
+{
+    if (FOnShowMessage)
+        FOnShowMessage(aText);
+    else
+        QMessageBox::warning(this, windowTitle(), aText);
+}
+
+void TSVGModulesFrame::DoSelectModule(const QString& aModuleID)
+{
+    FSelectModuleType = aModuleID;
     if (!FSelectSlotSVGUse || FSelectSlotNumber <= 0 || FSelectModuleType.isEmpty())
         return;
-    FHistory.Run(Texts::tr("Wybór modułu"),
-                 [&] { Drawing::ChooseModule(*FkVORModules, PlateDocument(), FSelectSlotNumber, FSelectModuleType); });
+    if (!RunStep(Texts::tr("Wybór modułu"),
+                 [&] { Drawing::ChooseModule(*FkVORModules, PlateDocument(), FSelectSlotNumber, FSelectModuleType); }))
+        return;
     RefreshViews();
     ValidateVersion();
 }
@@ -649,7 +675,9 @@ void TSVGModulesFrame::DoSelectValue(const QString& aValue)
 {
     if (FSelectValueID.isEmpty() || !FkVORModules)
         return;
-    FHistory.Run(Texts::tr("Wybór wartości"), [&] { Drawing::ChooseValue(*FkVORModules, PlateDocument(), FSelectValueID, aValue); });
+    if (!RunStep(Texts::tr("Wybór wartości"),
+                 [&] { Drawing::ChooseValue(*FkVORModules, PlateDocument(), FSelectValueID, aValue); }))
+        return;
     RefreshViews();
     ValidateVersion();
 }
@@ -661,6 +689,11 @@ void TSVGModulesFrame::DoMoveModule(SvgDocument& aDocument, SvgUsePtr aSource, S
         return;
     const int srcSlot = FkVORModules->SlotOf(aSource->id());
     const int dstSlot = FkVORModules->SlotOf(aDestination->id());
+    // A drop where the module cannot go is refused before the question about the target.
+    if (const QString refusal = Drawing::MoveRefusal(*FkVORModules, aDocument, srcSlot, dstSlot); !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return;
+    }
     QString group, code;
     if (!aDestination->reference().contains(QLatin1StringView("X.figure"))) {
         TkVORModules::DecomposeModuleID(aDestination->reference(), group, code);
@@ -671,7 +704,8 @@ void TSVGModulesFrame::DoMoveModule(SvgDocument& aDocument, SvgUsePtr aSource, S
     FSelectModuleType = QStringLiteral("module.%1.%2").arg(group, code);
     if (srcSlot <= 0 || dstSlot <= 0 || code.isEmpty())
         return;
-    FHistory.Run(Texts::tr("Przeniesienie modułu"), [&] { Drawing::MoveModule(*FkVORModules, aDocument, srcSlot, dstSlot); });
+    if (!RunStep(Texts::tr("Przeniesienie modułu"), [&] { Drawing::MoveModule(*FkVORModules, aDocument, srcSlot, dstSlot); }))
+        return;
     RefreshViews();
     ValidateVersion();
 }
@@ -683,10 +717,10 @@ void TSVGModulesFrame::DoEditText(const QString& aID)
     QString text;
     TkVORModules::SVGGetText(PlateDocument(), aID, text);
     const auto resetToDefault = [this, aID] {
-        FHistory.Run(Texts::tr("Opis domyślny"), [&] { Drawing::SetDefaultText(*FkVORModules, PlateDocument(), aID); });
+        RunStep(Texts::tr("Opis domyślny"), [&] { Drawing::SetDefaultText(*FkVORModules, PlateDocument(), aID); });
     };
     if (FOnEditText(this, aID, text, resetToDefault))
-        FHistory.Run(Texts::tr("Edycja opisu"), [&] { Drawing::SetText(PlateDocument(), aID, text); });
+        RunStep(Texts::tr("Edycja opisu"), [&] { Drawing::SetText(*FkVORModules, PlateDocument(), aID, text); });
     RefreshViews();
 }
 
@@ -709,7 +743,7 @@ void TSVGModulesFrame::DoEditAddress(const QString& aID)
     FkVORModules->SVGGetAddress(PlateDocument(), aID, prompt, name, address);
     if (address < 0 || !FOnEditAddress(this, aID, prompt, name, address))
         return;
-    FHistory.Run(Texts::tr("Zmiana adresu"), [&] { Drawing::SetAddress(*FkVORModules, PlateDocument(), aID, name, address); });
+    RunStep(Texts::tr("Zmiana adresu"), [&] { Drawing::SetAddress(*FkVORModules, PlateDocument(), aID, name, address); });
     RefreshViews();
 }
 
@@ -722,8 +756,8 @@ void TSVGModulesFrame::DoEditStartIndex()
     int startO = FkVORModules->StartIndexO(FSelectSlotNumber);
     if (!FOnEditStart || !FOnEditStart(this, FSelectSlotNumber, startI, startO))
         return;
-    FHistory.Run(Texts::tr("Numer początkowy I/O"),
-                 [&] { Drawing::SetStartIndex(*FkVORModules, PlateDocument(), FSelectSlotNumber, startI, startO); });
+    RunStep(Texts::tr("Numer początkowy I/O"),
+            [&] { Drawing::SetStartIndex(*FkVORModules, PlateDocument(), FSelectSlotNumber, startI, startO); });
     RepaintPlate();
 }
 
@@ -756,6 +790,18 @@ bool TSVGModulesFrame::ConfirmReplace(int aDstSlot, const QString& aCode)
            == kvid::Yes;
 }
 
+bool TSVGModulesFrame::ConfirmHiddenModules(const QList<int>& aSlots)
+{
+    QStringList names;
+    for (const int slot : aSlots)
+        names.append(FormatMsg(QStringLiteral("X%d"), {slot}));
+    const QString question = FormatMsg(Texts::tr("Moduły w slotach %s nie będą widoczne i zostaną usunięte.") + QStringLiteral("\r\n")
+                                           + Texts::tr("Czy usunąć je?"),
+                                       {names.join(QStringLiteral(", "))});
+    return kvMessageBox(question, QApplication::applicationName(), kvmb::YesNo | kvmb::DefButton2 | kvmb::IconWarning)
+           == kvid::Yes;
+}
+
 bool TSVGModulesFrame::SetDataToProfile(IToolsDocument* aDoc, TToolsNode aNode)
 {
     if (!aDoc || !FkVORModules)
@@ -773,19 +819,23 @@ bool TSVGModulesFrame::GetDataFromProfile(IToolsDocument* aDoc, TToolsNode aNode
     if (!TkVORFamilies::CheckStoredCode(stored.version, stored.styleVersion))
         return ValidateVersion(stored.version);
     Clear();
+    QStringList messages = stored.messages;
     const bool built = DoRenderSVG(stored.version, stored.modules ? &*stored.modules : nullptr,
                                    stored.textChanges ? &*stored.textChanges : nullptr, stored.styleVersion, stored.styleIO,
-                                   stored.startIndexI, stored.startIndexO);
+                                   stored.startIndexI, stored.startIndexO, &messages);
     if (built) {
         FkVORModules->SetTitle(stored.title);
         FkVORModules->SetComment(stored.comment);
     }
+    // What the document held that the drawing cannot take is said once it is open.
+    if (built && !messages.isEmpty())
+        ShowMessage(messages.join(QStringLiteral("\r\n")));
     return built;
 }
 
 bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
                                    int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI,
-                                   const QList<int>& aStartIndexO)
+                                   const QList<int>& aStartIndexO, QStringList* aMessages)
 {
     if (!BuildDrawing(aVersion, aConfigModules, aTextChanges, aStyleVersion, aStyleIO, aStartIndexI, aStartIndexO))
         return ValidateVersion(aVersion);
@@ -796,7 +846,7 @@ bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aCon
 
 bool TSVGModulesFrame::BuildDrawing(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
                                     int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI,
-                                    const QList<int>& aStartIndexO)
+                                    const QList<int>& aStartIndexO, QStringList* aMessages)
 {
     const auto checked = TkVORFamilies::CheckStoredCode(aVersion, aStyleVersion);
     if (!checked)
@@ -808,7 +858,7 @@ bool TSVGModulesFrame::BuildDrawing(const QString& aVersion, const TStrings* aCo
     if (aTextChanges)
         textChanges = *aTextChanges;
     TStrings* changes = textChanges ? &*textChanges : nullptr;
-    FkVORModules->SetModules(aConfigModules, changes);
+    FkVORModules->SetModules(aConfigModules, changes, aMessages);
     Drawing::Place(*FkVORModules, PlateDocument(), Drawing::TNumbering{aStyleIO, aStartIndexI, aStartIndexO}, changes);
     return true;
 }

@@ -63,7 +63,8 @@ public:
     bool GetDataFromProfile(IToolsDocument* aDoc, TToolsNode aNode);
     // Builds the drawing from stored values; a code that cannot be repaired is reported and gives false.
     bool DoRenderSVG(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
-                     int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO);
+                     int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO,
+                     QStringList* aMessages = nullptr);
     // Names of terminals from a filled-in terminal list, as one step of the drawing's history;
     // returns what the import did (see TerminalNames::Report). A file that cannot be taken raises
     // EkVORError and changes nothing.
@@ -118,7 +119,8 @@ private:
     // The model and plate of stored values, without touching the history or the views; false
     // when the code cannot be read.
     bool BuildDrawing(const QString& aVersion, const TStrings* aConfigModules, const TStrings* aTextChanges,
-                      int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO);
+                      int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI, const QList<int>& aStartIndexO,
+                      QStringList* aMessages = nullptr);
     void RefreshViews();
     void RepaintPlate();
 
@@ -145,7 +147,12 @@ private:
     // Fill the menus; each returns the entry of the present choice (marked), if any.
     QAction* pmModulesPopup();
     QAction* pmValuesPopup();
-    void DoSelectModule(int aTag);
+    void DoSelectModule(const QString& aModuleID);
+    // Runs one drawing action as an undoable step; a refused step is shown and gives false.
+    bool RunStep(const QString& aText, const std::function<void()>& aStep);
+    void ShowMessage(const QString& aText);
+    // Asks whether the modules of slots a new rack variant no longer shows may be removed.
+    bool ConfirmHiddenModules(const QList<int>& aSlots);
     void DoSelectValue(const QString& aValue);
     // Takes the slots by value: the question about an occupied slot runs an event loop in which
     // the pointer leaves the plate and the drag fields are cleared.
