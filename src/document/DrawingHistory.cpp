@@ -72,7 +72,7 @@ void TDrawingHistory::Run(const QString& aText, const std::function<void()>& aEd
     } catch (...) {
         // A step refused (or failing) halfway leaves nothing of itself behind.
         if (!SameDrawing(before, Capture(*FModel, *FPlate)))
-            Apply(before);
+            Apply(before, false);
         throw;
     }
     DrawingProfile::TStoredDrawing after = Capture(*FModel, *FPlate);

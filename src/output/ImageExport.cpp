@@ -46,7 +46,7 @@ void SavePngImage(const QImage& aImage, const QString& aFileName)
         band.Pixels = aImage.convertToFormat(TPngBandWriter::BandFormat);
         if (band.Pixels.isNull())
             throw std::bad_alloc();
-        TPngBandWriter writer(aFile, aImage.size());
+        TPngBandWriter writer(aFile, aImage.size(), aImage.dotsPerMeterX());
         writer.Prepare(band);
         writer.Write(band);
     });

@@ -245,7 +245,7 @@ void Apply(TkVORModules& aModel, SvgDocument& aPlate, const TImport& aImport)
         if (change.text.isEmpty())
             Drawing::SetDefaultText(aModel, aPlate, change.id);
         else
-            Drawing::SetText(aPlate, change.id, change.text);
+            Drawing::SetText(aModel, aPlate, change.id, change.text);
     }
 }
 

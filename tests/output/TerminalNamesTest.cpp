@@ -83,7 +83,7 @@ TEST_F(TerminalNamesImport, SetsNamesByKeyOrByTerminalAndBlankGivesTheDefault)
     const QString keyOfTerminal = Cell(byTerminal, "Identyfikator");
     const QString keyOfBlank = Cell(blank, "Identyfikator");
     const QString defaultName = Cell(blank, "Nazwa");
-    Drawing::SetText(FPlate, keyOfBlank, QStringLiteral("stara nazwa"));
+    Drawing::SetText(*FModel, FPlate, keyOfBlank, QStringLiteral("stara nazwa"));
 
     SetCell(byKey, "Nazwa", QStringLiteral("=Q1, \"Q2\"\t2,5 mm² Zażółć\u00A0V"));
     // Without the key the row still finds its terminal by slot, connector and number.

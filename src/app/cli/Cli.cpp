@@ -80,12 +80,13 @@ void CommandFirst(QStringList& aArgs)
 
 int RunCommand(QStringList aArgs, Output& aOutput)
 {
+    QString name;
     try {
         const TRunLanguage language(aArgs);
         CommandFirst(aArgs);
         if (aArgs.isEmpty())
             throw UsageError(QStringLiteral("no command; see vemra-cli --help"));
-        const QString name = aArgs.takeFirst();
+        name = aArgs.takeFirst();
         for (const Command& command : Commands)
             if (name == QLatin1StringView(command.name))
                 return command.run(aArgs, aOutput);

@@ -513,7 +513,7 @@ std::vector<TFieldFocus::TField> TSVGModulesFrame::VersionFields() const
     });
 }
 
-std::vector<TFieldFocus::TField> TSVGModulesFrame::PlateFields() const
+std::vector<TFieldFocus::TField> TSVGModulesFrame::PlateFields()
 {
     if (!FkVORModules || !FEditable)
         return {};

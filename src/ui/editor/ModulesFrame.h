@@ -139,7 +139,7 @@ private:
     // The fields of the version symbol (its listeners) and the editable texts of the plate,
     // in drawing order, where they are drawn.
     std::vector<TFieldFocus::TField> VersionFields() const;
-    std::vector<TFieldFocus::TField> PlateFields() const;
+    std::vector<TFieldFocus::TField> PlateFields();
     QString VersionFieldDescription(const QString& aFieldID);
     // Asks whether the module in the occupied destination slot may be replaced.
     bool ConfirmReplace(int aDstSlot, const QString& aCode);
