@@ -135,7 +135,14 @@ private slots:
         QCOMPARE(Focused(), form->cbVORFamily());
         Press(Qt::Key_Down);
         QCOMPARE(Frame()->kVORModules()->kVORFamily(), QStringLiteral("kVOR600"));
-        Press(Qt::Key_Up);
+        {
+            // The family change was a step of its own: leaving kVOR600 asks about it first.
+            ModalAnswerer discard(ModalAnswerer::PressButton(QStringLiteral("Odrzuć")));
+            Press(Qt::Key_Up);
+        }
+        // The window system gives the keyboard back to the window the box came from.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(Frame()->kVORModules()->kVORFamily(), QStringLiteral("kVOR400"));
 
         // Tab reaches the version symbol; the arrows go from field to field with a visible frame.
@@ -156,7 +163,14 @@ private slots:
         for (int i = 0; i < 20 && modules->activeAction()->text() != wanted; ++i)
             Press(Qt::Key_Down);
         QCOMPARE(modules->activeAction()->text(), wanted);
-        Press(Qt::Key_Return);
+        {
+            // The code is incomplete (a value still X): its warnings wait for Enter.
+            ModalAnswerer acknowledge([](QWidget* aBox) { QTest::keyClick(aBox, Qt::Key_Return); });
+            Press(Qt::Key_Return);
+        }
+        // The window system gives the keyboard back to the window the box came from.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(SlotHref(*Frame(), 4).contains(QStringLiteral("IO.K")));
 
         // A value: Space opens the menu of a value field; another entry is chosen.
@@ -171,7 +185,14 @@ private slots:
         Press(Qt::Key_Down);
         const QString chosen = values->activeAction()->data().toString();
         QVERIFY(!chosen.startsWith(before));
-        Press(Qt::Key_Return);
+        {
+            // The code is incomplete (a value still X): its warnings wait for Enter.
+            ModalAnswerer acknowledge([](QWidget* aBox) { QTest::keyClick(aBox, Qt::Key_Return); });
+            Press(Qt::Key_Return);
+        }
+        // The window system gives the keyboard back to the window the box came from.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(chosen.startsWith(SymbolTexts(*Frame(), {valueField}).value(0) + QLatin1Char(' ')));
 
         // A name: past the last field Tab goes on to the plate, whose texts open their dialog.
@@ -301,7 +322,11 @@ private slots:
         for (const auto& c : cases) {
             QComboBox* family = form->cbVORFamily();
             family->setCurrentIndex(family->findText(QLatin1String(c.family)));
-            Q_EMIT family->activated(family->currentIndex());
+            {
+                // Each family change is a step: the next one asks about it first.
+                ModalAnswerer discard(ModalAnswerer::PressButton(QStringLiteral("Odrzuć")));
+                Q_EMIT family->activated(family->currentIndex());
+            }
             QApplication::processEvents();
             QCOMPARE(form->cbStyleVersion()->isVisible(), c.style);
             QCOMPARE(styleLabel->isVisible(), c.style);
@@ -330,7 +355,14 @@ private slots:
         for (int i = 0; i < 20 && modules->activeAction()->text() != wanted; ++i)
             Press(Qt::Key_Down);
         QCOMPARE(modules->activeAction()->text(), wanted);
-        Press(Qt::Key_Return);
+        {
+            // The code is incomplete (a value still X): its warnings wait for Enter.
+            ModalAnswerer acknowledge([](QWidget* aBox) { QTest::keyClick(aBox, Qt::Key_Return); });
+            Press(Qt::Key_Return);
+        }
+        // The window system gives the keyboard back to the window the box came from.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(frame->SlotCaption(4), QStringLiteral("IO2"));
         const auto fields = frame->PlateFocus();
         QVERIFY(TabTo(frame->SVG2Control()));

@@ -50,8 +50,6 @@ TEST(kVOR400Validation, AcceptedCodesAndWarnings)
         {"kVOR400-p-xxxk-xp-a15x1-4x-x122", 0, {}},
         // No double supply 2+1 exists, but the code is valid: the module reads it as 22.
         {"kVOR400-P-XXXX-XP-XXXXX-21-XXXX", 0, {}},
-        // Characters after the last field are not checked.
-        {"kVOR400-P-XXXX-XP-XXXXX-22-XXXX?", 0, {}},
     };
     for (const auto& c : cases) {
         const Validation v = Validate(QString::fromLatin1(c.code));
@@ -63,7 +61,9 @@ TEST(kVOR400Validation, AcceptedCodesAndWarnings)
 
 TEST(kVOR400Validation, TooLongOrEmptyIsRejectedAlone)
 {
-    for (const QString& code : {QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXXAB"), QString()}) {
+    // Nothing may follow the last field, not even one character.
+    for (const QString& code : {QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXXAB"), QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX?"),
+                                QStringLiteral("kVOR400-P-XXXX-XP-XXX-220-220/.."), QString()}) {
         const Validation v = Validate(code);
         EXPECT_FALSE(v.valid);
         EXPECT_EQ(v.messages, QStringList{QStringLiteral("Łańcuch symbolu wersji jest zbyt długi!")});

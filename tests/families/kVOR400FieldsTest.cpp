@@ -39,13 +39,11 @@ TEST(kVOR400Model, VersionWriteKeepsTheOldCodeWhenInvalid)
     TkVOR400Modules model(sv2);
     model.SetVersion(QStringLiteral("kVOR400-S-KXAT-YF-B1577-24-2122"));
     EXPECT_EQ(model.Version(), QStringLiteral("kVOR400-S-KXAT-YF-B1577-24-2122"));
-    for (const char* rejected : {"kVOR300-C51-220", "kVOR400-Q-XXXX-XP-XXXXX-22-XXXX", ""}) {
+    // A code with anything after its last field is no code of the family either.
+    for (const char* rejected : {"kVOR300-C51-220", "kVOR400-Q-XXXX-XP-XXXXX-22-XXXX", "", "kVOR400-P-XXXX-XP-XXXXX-22-XXXX?"}) {
         model.SetVersion(QString::fromLatin1(rejected));
         EXPECT_EQ(model.Version(), QStringLiteral("kVOR400-S-KXAT-YF-B1577-24-2122")) << rejected;
     }
-    // A valid 32-character text is cut to the 31 characters the code has room for.
-    model.SetVersion(QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX?"));
-    EXPECT_EQ(model.Version(), QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX"));
 }
 
 TEST(kVOR400Model, StyleVersionWriteStoresOnlyKnownStyles)

@@ -270,11 +270,11 @@ TEST_F(Composition, DefaultTextBack)
     EXPECT_EQ(TextOf(QStringLiteral("X1.text.IO.A.OU.1.1")), QStringLiteral("out one"));
     EXPECT_FALSE(Changed(QStringLiteral("X1.text.IO.A.OU.1.1")));
 
-    // Nominal values have no template text under their canonical id: nothing happens.
+    // A typed nominal value goes back to the template's nominal text beside its channel.
     TkVORModules::SVGSetText(document, QStringLiteral("X2.nom.text.IA.N.I1.1.1"), QStringLiteral("1 A"));
     model.SVGSetDefaultText(document, QStringLiteral("X2.nom.text.IA.N.I1.1.1"));
-    EXPECT_EQ(TextOf(QStringLiteral("X2.nom.text.IA.N.I1.1.1")), QStringLiteral("1 A"));
-    EXPECT_TRUE(Changed(QStringLiteral("X2.nom.text.IA.N.I1.1.1")));
+    EXPECT_EQ(TextOf(QStringLiteral("X2.nom.text.IA.N.I1.1.1")), QStringLiteral("5 A"));
+    EXPECT_FALSE(Changed(QStringLiteral("X2.nom.text.IA.N.I1.1.1")));
 }
 
 TEST_F(Composition, VersionValidationAndLayers)
