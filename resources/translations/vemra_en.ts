@@ -753,7 +753,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>Wariant symbolu wersji</source>
-        <translation>Variant of the version symbol</translation>
+        <translation>Order code variant</translation>
     </message>
     <message>
         <source>&amp;Styl numeracji:</source>
@@ -852,7 +852,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>Symbol wersji</source>
-        <translation>Version symbol</translation>
+        <translation>Order code</translation>
     </message>
     <message>
         <source>Płyta przyłączeniowa</source>
@@ -1038,7 +1038,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku pomocniczego w folderze plików tymczasowych%1.</source>
-        <translation>Cannot write a helper file in the folder of temporary files%1.</translation>
+        <translation>Cannot write an auxiliary file in the folder of temporary files%1.</translation>
     </message>
     <message>
         <source>Zapis skoroszytu nie powiódł się%1.</source>

@@ -112,14 +112,16 @@ TEST(DerivedSlots, kVOR200SlotTwoOffersOnlyTheModuleTheCodeSelects)
             EXPECT_TRUE(listed) << c.code << " " << module;
             EXPECT_EQ(enabled, qstrcmp(module, c.selected) == 0) << c.code << " " << module;
         }
-        // Whatever is chosen there, the plate keeps the module the code selects.
-        Drawing::ChooseModule(*drawing.model, drawing.plate, 2, QStringLiteral("module.IO.B"));
+        // Another module is refused there, and the plate keeps the module the code selects.
+        if (qstrcmp(c.selected, "module.IO.B") != 0)
+            EXPECT_THROW(Drawing::ChooseModule(*drawing.model, drawing.plate, 2, QStringLiteral("module.IO.B")), ERefusedStep)
+                << c.code;
         EXPECT_EQ(drawing.model->Version(), QString::fromLatin1(c.code));
         EXPECT_EQ(drawing.Figure(2), QString::fromLatin1(c.selected) + QStringLiteral(".figure")) << c.code;
     }
     // The code that once drew ten inputs under a description of two.
     Composed drawing(QStringLiteral("kVOR200-A5X-A-2"));
-    Drawing::ChooseModule(*drawing.model, drawing.plate, 2, QStringLiteral("module.IO.B"));
+    EXPECT_THROW(Drawing::ChooseModule(*drawing.model, drawing.plate, 2, QStringLiteral("module.IO.B")), ERefusedStep);
     EXPECT_TRUE(drawing.Description().at(2).startsWith(QStringLiteral("IO<tab>typu A, 2 wejścia")));
     EXPECT_FALSE(drawing.plate.findText(QStringLiteral("X2.text.IO.A.IN.2.2")) == nullptr);
     EXPECT_EQ(drawing.plate.findText(QStringLiteral("X2.text.IO.B.IN.10.10")), nullptr);
@@ -132,8 +134,10 @@ TEST(DerivedSlots, kVOR300SlotOneOffersOnlyTheAnalogModuleOfTheIOModule)
         for (const char* module : {"module.IA.A", "module.IA.D"})
             EXPECT_EQ(drawing.Offered(QString::fromLatin1(module), QStringLiteral("module.IA")).second, qstrcmp(module, analog) == 0)
                 << code << " " << module;
-        Drawing::ChooseModule(*drawing.model, drawing.plate, 1, qstrcmp(analog, "module.IA.A") == 0 ? QStringLiteral("module.IA.D")
-                                                                                                   : QStringLiteral("module.IA.A"));
+        EXPECT_THROW(Drawing::ChooseModule(*drawing.model, drawing.plate, 1,
+                                           qstrcmp(analog, "module.IA.A") == 0 ? QStringLiteral("module.IA.D") : QStringLiteral("module.IA.A")),
+                     ERefusedStep)
+            << code;
         EXPECT_EQ(drawing.Figure(1), QString::fromLatin1(analog) + QStringLiteral(".figure")) << code;
         EXPECT_EQ(drawing.model->Version(), QString::fromLatin1(code));
     }
@@ -295,11 +299,10 @@ TEST(Combinations, kVOR300ModuleDNoLongerLeadsToAnExportThatStops)
 {
     Composed drawing(QStringLiteral("kVOR300-C21-220"));
     EXPECT_FALSE(drawing.Offered(QStringLiteral("module.IO.D"), QStringLiteral("module.IO")).second);
-    // Chosen anyway (a command does not look at the menu), validation now says what the export would.
-    Drawing::ChooseModule(*drawing.model, drawing.plate, 2, QStringLiteral("module.IO.D"));
-    const Validation result = Validate(drawing.model->Version());
-    EXPECT_FALSE(result.valid);
-    EXPECT_EQ(result.messages, QStringList{Refusal(drawing)});
+    // A command that does not look at the menu is refused all the same, and the code stays valid.
+    EXPECT_THROW(Drawing::ChooseModule(*drawing.model, drawing.plate, 2, QStringLiteral("module.IO.D")), ERefusedStep);
+    EXPECT_EQ(drawing.model->Version(), QStringLiteral("kVOR300-C21-220"));
+    EXPECT_TRUE(Validate(drawing.model->Version()).valid);
 }
 
 // --- kVOR400 K modules

@@ -37,11 +37,14 @@ public:
     using TkVOR400Modules::TkVOR400Modules;
 
     QString Family;
+    // Posing as the rack family, it is laid out as a rack.
+    bool Rack = false;
     bool VersionIsProjectView = false;
     bool EditModeInDescription = true;
     QList<bool> ProjectViewSwitches;
 
     QString kVORFamily() const override { return Family.isEmpty() ? TkVOR400Modules::kVORFamily() : Family; }
+    bool IsRack() const override { return Rack; }
     void GetFigDescription(SvgDocument& aSVGRoot, TStrings& aValues) override
     {
         EditModeInDescription = EditMode();
@@ -542,6 +545,7 @@ TEST_F(PdfExportTest, PdfA1FlagMakesAPdfA1bFile)
 TEST_F(PdfExportTest, RackFamilyPutsThePlateOnALandscapeSecondPage)
 {
     FModel->Family = QStringLiteral("kVOR600");
+    FModel->Rack = true;
     const QByteArray pdf = Export(QStringLiteral("Dotyczy: szafa"), QStringLiteral("Uwagi\nkońcowe"));
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {}, pdf).contains(QRegularExpression(QStringLiteral("Pages: +2\\n"))));
     EXPECT_NEAR(PageWidthOf(pdf, 1), PageWidth, 1);

@@ -247,7 +247,7 @@ TMainForm::TMainForm(QWidget* aParent) : TCustomMainForm(aParent)
                           QKeySequence(Qt::CTRL | Qt::Key_P), &TMainForm::actPrintExecute);
     FActDocWWW = newAction(Texts::tr("Dokumentacja..."), Texts::tr("Dokumentacja..."), iiDocumentation, QKeySequence(Qt::Key_F1),
                            &TMainForm::actDocWWWExecute);
-    FDocumentBar->addActions({FActNew, FActOpen, FActSave, FActExportToPdf, FActExportToImg, FActTerminalList, FActImportNames});
+    FDocumentBar->addActions({FActNew, FActOpen, FActSave, FActExportToPdf, FActExportToImg, FActTerminalList});
     FDocumentBar->addSeparator();
     FActUndo = FDocumentBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texts::tr("Cofnij"));
     FActUndo->setToolTip(Texts::tr("Cofnij ostatnią zmianę rysunku (Ctrl+Z)"));
