@@ -139,6 +139,9 @@ TEST_P(TerminalListOfEveryModule, HoldsExactlyThePlatesTerminals)
         for (const QString& module : plate->available) {
             if (!GetParam().anyModuleAnywhere && GroupOf(module) != group)
                 continue;
+            // Only what the slot's menu offers can be chosen (the code decides some slots).
+            if (!Drawing::ModuleRefusal(model, plate->plate, slot, module).isEmpty())
+                continue;
             Drawing::ChooseModule(model, plate->plate, slot, module);
             const std::vector<TTerminal> list = TerminalList::TerminalsOf(model, plate->plate);
             const std::vector<TDrawnTerminal> drawn = DrawnTerminals(plate->plate);

@@ -38,9 +38,10 @@ void CheckValueChosen(const QString& aCode, int aPos, const QString& aFieldID, c
 // without its voltage.
 void CheckValuesChosen(const QString& aCode, TStrings* aErrors)
 {
-    // Only a count the code states (a digit other than 0) says that binary-input modules are there.
+    // Only a count the code states (a letter or a digit other than 0) says that binary-input
+    // modules are there.
     const QChar binaryInputModules = aCode.at(Rack600::QBICountPos);
-    if (binaryInputModules.isDigit() && binaryInputModules != u'0')
+    if (binaryInputModules.isLetterOrNumber() && binaryInputModules != u'0')
         CheckValueChosen(aCode, Rack600::ControlVoltagePos, QStringLiteral("value.QBI.15"), Msg600::MissingControlVoltage(), aErrors);
     if (CodeRules::InSet(FoundAt(aCode, Rack600::SupplyConfigPos), TkVOR600Modules::ChosenCodesOf(QStringLiteral("value.Upn.31"))))
         CheckValueChosen(aCode, Rack600::SupplyVoltagePos, QStringLiteral("value.Upn.32"), Msg600::MissingSupplyVoltage(), aErrors);
