@@ -1,5 +1,7 @@
 // The main window's documents: a saved drawing opened and saved again, the window placement,
 // and the settings file beside the program.
+#include "EditorTestSupport.h"
+
 #include "document/DrawingProfile.h"
 #include "document/OXmlToolsDoc.h"
 #include "document/SafeFileSave.h"
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include <memory>
+
+using EditorTest::MainWindowSuite;
 
 namespace {
 
@@ -46,17 +50,10 @@ DrawingProfile::TStoredDrawing ReadDrawing(const QString& aFileName)
 
 } // namespace
 
-class DocumentCommandsTest : public QObject {
+class DocumentCommandsTest : public MainWindowSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        dm = std::make_unique<TkvDM>([](const QString& aMessage) { QFAIL(qPrintable(aMessage)); });
-    }
-    void cleanupTestCase() { dm.reset(); }
-
     void openedDrawingIsShownAndSavedAgainUnchanged()
     {
         QTemporaryDir dir;
@@ -180,9 +177,6 @@ private Q_SLOTS:
         QFile::remove(settings);
         QFile::remove(backup);
     }
-
-private:
-    std::unique_ptr<TkvDM> dm;
 };
 
 QTEST_MAIN(DocumentCommandsTest)

@@ -33,12 +33,6 @@ namespace {
 const QString DefaultCode = QStringLiteral("kVOR400-P-XXXX-XP-XXXXX-22-XXXX");
 const QString StoredCode = QStringLiteral("kVOR400-S-XKAT-YF-B1577-24-2122");
 
-void Activate(QComboBox& aCombo, int aIndex)
-{
-    aCombo.setCurrentIndex(aIndex);
-    Q_EMIT aCombo.activated(aIndex);
-}
-
 QString WriteStored(const QTemporaryDir& aDir, const QString& aName, const QString& aTitle)
 {
     const QString name = aDir.filePath(aName);
@@ -67,8 +61,7 @@ std::function<void(QWidget*)> Answer(const QString& aFile, const QString& aCapti
         if (auto* dialog = qobject_cast<QFileDialog*>(aWindow)) {
             if (aProposed)
                 *aProposed << QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            dialog->selectFile(aFile);
-            QMetaObject::invokeMethod(dialog, &QDialog::accept);
+            ModalAnswerer::ChooseFile(*dialog, aFile);
             return;
         }
         ModalAnswerer::PressButton(aCaption, aTexts)(aWindow);
@@ -77,16 +70,10 @@ std::function<void(QWidget*)> Answer(const QString& aFile, const QString& aCapti
 
 } // namespace
 
-class DocumentFilesTest : public QObject {
+class DocumentFilesTest : public MainWindowSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        dm = std::make_unique<TkvDM>([](const QString& aMessage) { QFAIL(qPrintable(aMessage)); });
-    }
-    void cleanupTestCase() { dm.reset(); }
     void init()
     {
         RemoveSession();
@@ -395,15 +382,6 @@ private Q_SLOTS:
     }
 
 private:
-    TSVGModulesFrame* Frame() { return form->SVGModulesFrame(); }
-
-    void ShowWithFamily()
-    {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY(Frame()->kVORModules());
-    }
-
     // Chooses the next numbering style: one step of the drawing's history; the style chosen.
     int ChangeNumbering()
     {
@@ -417,9 +395,6 @@ private:
         QFile::remove(TMainForm::SettingsFileName());
         QFile::remove(BackupFileName(TMainForm::SettingsFileName()));
     }
-
-    std::unique_ptr<TkvDM> dm;
-    std::unique_ptr<TMainForm> form;
 };
 
 QTEST_MAIN(DocumentFilesTest)

@@ -4,10 +4,16 @@
 #include "SvgScene.h"
 #include "ui/editor/ModulesFrame.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 using kvor::svg::SvgElement;
@@ -224,6 +230,48 @@ QStringList SymbolTexts(TSVGModulesFrame& aFrame, const QStringList& aFields)
     for (const QString& field : aFields)
         texts.append(aFrame.VersionDocument().findText(field)->text());
     return texts;
+}
+
+void ModalAnswerer::ChooseFile(QFileDialog& aDialog, const QString& aFile)
+{
+    const QFileInfo file(aFile);
+    aDialog.setDirectory(file.absolutePath());
+    auto* name = aDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        aDialog.selectFile(aFile);
+    } else {
+        // As typing into the name box does, the file the dialog selected in its list for the name
+        // it proposed is let go: a selection in the list wins over the typed name.
+        if (auto* list = aDialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            list->clearSelection();
+        name->setText(file.fileName());
+    }
+    static_cast<QDialog&>(aDialog).accept();
+}
+
+void Activate(QComboBox& aCombo, int aIndex)
+{
+    aCombo.setCurrentIndex(aIndex);
+    Q_EMIT aCombo.activated(aIndex);
+}
+
+void MainWindowSuite::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    FDataModule = std::make_unique<TkvDM>([](const QString& aMessage) { QFAIL(qPrintable(aMessage)); });
+}
+
+void MainWindowSuite::cleanupTestCase()
+{
+    form.reset();
+    FDataModule.reset();
+}
+
+void MainWindowSuite::ShowWithFamily()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY(Frame()->kVORModules());
 }
 
 } // namespace EditorTest

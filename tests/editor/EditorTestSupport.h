@@ -2,9 +2,12 @@
 
 // Driving the editor's SVG views with the mouse, and answering the modal windows it opens.
 #include "SvgDocument.h"
+#include "ui/editor/MainForm.h"
+#include "ui/kvDataModule.h"
 #include "widgets/SvgView.h"
 
 #include <QMenu>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -12,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+class QFileDialog;
 class TSVGModulesFrame;
 
 namespace EditorTest {
@@ -60,6 +65,11 @@ public:
     static std::function<void(QWidget*)> PressButton(const QString& aCaption, QStringList* aTexts = nullptr,
                                                      QStringList* aDefaultButtons = nullptr);
 
+    // Chooses aFile in a file dialog the way a user types it into the name box, and accepts.
+    // selectFile() is not enough: the dialog may keep the file it proposed selected in its list,
+    // and then asks whether to replace that one.
+    static void ChooseFile(QFileDialog& aDialog, const QString& aFile);
+
     int Count() const { return FCount; }
 
 private:
@@ -67,6 +77,30 @@ private:
     QPointer<QWidget> FLast;
     std::function<void(QWidget*)> FAnswer;
     int FCount = 0;
+};
+
+// Chooses an entry of a box as the user does: the box's activation runs the window's handler.
+void Activate(QComboBox& aCombo, int aIndex);
+
+// A suite driving the editor's main window: the standard folders in test mode, the program's
+// data module, whose messages fail the test instead of waiting for an answer, and the window
+// each test makes in `form`.
+class MainWindowSuite : public QObject {
+    Q_OBJECT
+
+protected:
+    TSVGModulesFrame* Frame() const { return form->SVGModulesFrame(); }
+    // Shows the window and waits until its first drawing is up.
+    void ShowWithFamily();
+
+    std::unique_ptr<TMainForm> form;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<TkvDM> FDataModule;
 };
 
 } // namespace EditorTest

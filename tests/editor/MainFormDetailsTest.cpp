@@ -18,7 +18,6 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,13 +36,7 @@ std::function<void(QWidget*)> SaveAs(const QString& aFile, QString* aStartFolder
     return [=](QWidget* aWindow) {
         if (auto* dialog = qobject_cast<QFileDialog*>(aWindow)) {
             *aStartFolder = dialog->directory().absolutePath();
-            // Typed into the name box, as a user does: a name given by selectFile() may still be
-            // replaced by the proposed one while the dialog reads its folder.
-            dialog->setDirectory(QFileInfo(aFile).absolutePath());
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setText(QFileInfo(aFile).fileName());
-            static_cast<QDialog*>(dialog)->accept();
+            ModalAnswerer::ChooseFile(*dialog, aFile);
         } else {
             pressOK(aWindow);
         }
@@ -52,16 +45,10 @@ std::function<void(QWidget*)> SaveAs(const QString& aFile, QString* aStartFolder
 
 } // namespace
 
-class MainFormDetailsTest : public QObject {
+class MainFormDetailsTest : public MainWindowSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        dm = std::make_unique<TkvDM>([](const QString& aMessage) { QFAIL(qPrintable(aMessage)); });
-    }
-    void cleanupTestCase() { dm.reset(); }
     void init()
     {
         form = std::make_unique<TMainForm>();
@@ -245,10 +232,6 @@ private Q_SLOTS:
             QCOMPARE(memo->height(), oneLine);
         }
     }
-
-private:
-    std::unique_ptr<TkvDM> dm;
-    std::unique_ptr<TMainForm> form;
 };
 
 QTEST_MAIN(MainFormDetailsTest)

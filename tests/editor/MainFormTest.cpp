@@ -35,26 +35,12 @@ QStringList Entries(const QComboBox& aCombo)
     return entries;
 }
 
-// Chooses an entry as the user does: the combo's activation runs the window's handler.
-void Activate(QComboBox& aCombo, int aIndex)
-{
-    aCombo.setCurrentIndex(aIndex);
-    Q_EMIT aCombo.activated(aIndex);
-}
-
 } // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public MainWindowSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        dm = std::make_unique<TkvDM>([](const QString& aMessage) { QFAIL(qPrintable(aMessage)); });
-    }
-    void cleanupTestCase() { dm.reset(); }
-
     void init() { form = std::make_unique<TMainForm>(); }
     void cleanup()
     {
@@ -440,15 +426,6 @@ private slots:
     }
 
 private:
-    TSVGModulesFrame* Frame() { return form->SVGModulesFrame(); }
-
-    void ShowWithFamily()
-    {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY(Frame()->kVORModules());
-    }
-
     // Puts IO.A into IO1 through the version symbol; the box that warns of its control voltage,
     // not chosen yet, is answered with OK.
     void ChooseModuleAForIO1()
@@ -459,9 +436,6 @@ private:
         QVERIFY(ChooseItem(*Frame()->pmModules(), QStringLiteral("IO.A - 12(3x4) wejść dwustanowych, 9 wyjść przekaźnikowych")));
         QCOMPARE(warnings.size(), 1);
     }
-
-    std::unique_ptr<TkvDM> dm;
-    std::unique_ptr<TMainForm> form;
 };
 
 QTEST_MAIN(MainFormTest)

@@ -62,24 +62,12 @@ double Difference(const QImage& aFirst, const QImage& aSecond)
     return double(differing) / (qint64(aA.width()) * aA.height());
 }
 
-void Activate(QComboBox& aCombo, int aIndex)
-{
-    aCombo.setCurrentIndex(aIndex);
-    Q_EMIT aCombo.activated(aIndex);
-}
-
 } // namespace
 
-class PrintTest : public QObject {
+class PrintTest : public MainWindowSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        dm = std::make_unique<TkvDM>([](const QString& aMessage) { QFAIL(qPrintable(aMessage)); });
-    }
-    void cleanupTestCase() { dm.reset(); }
     void init()
     {
         QFile::remove(TMainForm::SettingsFileName());
@@ -152,20 +140,13 @@ private Q_SLOTS:
     }
 
 private:
-    TSVGModulesFrame* Frame() { return form->SVGModulesFrame(); }
-
     void ShowFamily(const QString& aFamily)
     {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY(Frame()->kVORModules());
+        ShowWithFamily();
         if (aFamily != Frame()->kVORModules()->kVORFamily())
             Activate(*form->cbVORFamily(), form->cbVORFamily()->findText(aFamily));
         form->mTitle()->setPlainText(QStringLiteral("<b>Stacja</b> GPZ\nPole 7"));
     }
-
-    std::unique_ptr<TkvDM> dm;
-    std::unique_ptr<TMainForm> form;
 };
 
 QTEST_MAIN(PrintTest)
