@@ -206,8 +206,12 @@ private slots:
         {
             ModalAnswerer answer([&](QWidget* aDialog) {
                 dialogLabel = aDialog->findChild<QLabel*>(QStringLiteral("lblText"))->text();
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Wylacznik Q1"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                // Typed into the dialog's own focus widget: on a busy machine the window system may
+                // not have handed the keyboard to the dialog yet, and keys sent to the plate would
+                // open another dialog.
+                QWidget* field = aDialog->focusWidget() ? aDialog->focusWidget() : aDialog;
+                QTest::keyClicks(field, QStringLiteral("Wylacznik Q1"));
+                QTest::keyClick(field, Qt::Key_Return);
             });
             Press(Qt::Key_Return);
             QCOMPARE(answer.Count(), 1);
