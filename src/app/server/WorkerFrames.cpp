@@ -100,13 +100,15 @@ std::optional<Api::TAnswer> ReadAnswer(int aFd, qint64 aDeadline)
     const std::optional<QByteArray> header = ReadHeader(aFd, aDeadline);
     if (!header)
         return std::nullopt;
-    const QList<QByteArray> parts = header->split(' ');
-    if (parts.size() != 3)
+    // The content type comes last: it may hold spaces ("text/csv; charset=utf-8").
+    const qsizetype statusEnd = header->indexOf(' ');
+    const qsizetype lengthEnd = header->indexOf(' ', statusEnd + 1);
+    if (statusEnd <= 0 || lengthEnd <= statusEnd)
         return std::nullopt;
-    const std::optional<QByteArray> body = ReadBody(aFd, parts.at(1), aDeadline);
+    const std::optional<QByteArray> body = ReadBody(aFd, header->mid(statusEnd + 1, lengthEnd - statusEnd - 1), aDeadline);
     if (!body)
         return std::nullopt;
-    return Api::TAnswer{parts.at(0).toInt(), parts.at(2), *body};
+    return Api::TAnswer{header->left(statusEnd).toInt(), header->mid(lengthEnd + 1), *body};
 }
 
 bool WriteAll(int aFd, const QByteArray& aData)

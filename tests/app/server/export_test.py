@@ -1,6 +1,7 @@
 """export through the API: the same files vemra-cli writes from the same code, document and steps."""
 import os
 import re
+import subprocess
 import tempfile
 import unittest
 
@@ -13,16 +14,17 @@ STEPS = ["3=module.IO.A", "value.Usn.30=2", "X3.text.IO.A.IN.1.1=Pompa 1"]
 CONTENT_TYPES = {
     "png": "image/png", "jpg": "image/jpeg", "svg": "image/svg+xml", "pdf": "application/pdf", "dxf": "image/vnd.dxf",
     "csv": "text/csv", "xlsx": "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
-    "xml": "application/xml", "elmt": "application/xml",
+    "xml": "application/xml", "elmt": "application/x-qet-element",
 }
 
 
 def comparable(format, data):
-    """The file without what differs between two runs anyway: dates written into it."""
+    """The file without what differs between two runs anyway: the time and the program that wrote
+    it; of a PDF (whose fonts are embedded in no fixed order) its text, page by page."""
     if format == "pdf":
-        return re.sub(rb"/(CreationDate|ModDate) \(D:[^)]*\)|/ID \[<[^>]*> <[^>]*>\]|<xmp:\w+Date>[^<]*<", b"", data)
+        return subprocess.run(["pdftotext", "-layout", "-", "-"], input=data, capture_output=True, check=True).stdout
     if format in ("xml", "elmt", "svg"):
-        return re.sub(rb'(date|time|created|modified)="[^"]*"', b"", data, flags=re.I)
+        return re.sub(rb"<SaveTime>[^<]*</SaveTime>|<Application\b[^>]*>[^<]*</Application>", b"", data)
     if format == "xlsx":
         return len(data) > 0
     return data
@@ -49,11 +51,13 @@ class ExportTest(unittest.TestCase):
             exit_code, _, err = run_cli(["edit", code, *steps, "--save", document, *extra])
             self.assertIn(exit_code, (0, 1), err)
             if format == "xml":
-                return open(document, "rb").read()
+                with open(document, "rb") as file:
+                    return file.read()
             source = ["--doc", document]
         exit_code, _, err = run_cli(["export", *source, "-o", out, *(["--size", str(size)] if size else []), *extra])
         self.assertEqual(exit_code, 0, err)
-        return open(out, "rb").read()
+        with open(out, "rb") as file:
+            return file.read()
 
     def test_every_format_as_the_tool_writes_it(self):
         for format in ("png", "jpg", "svg", "pdf", "dxf", "csv", "xlsx", "elmt", "xml"):
@@ -76,7 +80,8 @@ class ExportTest(unittest.TestCase):
         self.assertEqual(status, 200)
         out = os.path.join(self.folder.name, "english.csv")
         self.assertEqual(run_cli(["export", "--doc", document, "-o", out, "--lang", "en"])[0], 0)
-        self.assertEqual(body, open(out, "rb").read())
+        with open(out, "rb") as file:
+            self.assertEqual(body, file.read())
 
 
 if __name__ == "__main__":
