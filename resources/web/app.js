@@ -245,8 +245,16 @@ async function exportAs(format) {
   }
 }
 
-async function defaultCodeOf(family) {
-  return (await api('reconstruct', { code: family })).result;
+// The families and the code a new drawing of each starts from, as the service lists them.
+const families = new Map();
+async function listFamilies() {
+  for (const entry of (await api('families', {})).families) {
+    families.set(entry.family, entry.code);
+    const option = document.createElement('option');
+    option.textContent = entry.family;
+    $('family').append(option);
+  }
+  $('family').value = families.has('kVOR400') ? 'kVOR400' : families.keys().next().value;
 }
 
 function wire() {
@@ -262,7 +270,7 @@ function wire() {
   $('save').addEventListener('click', () => exportAs('xml'));
   $('use-code').addEventListener('click', () => start({ code: $('code').value.trim() }));
   $('code').addEventListener('keydown', (event) => { if (event.key === 'Enter') start({ code: $('code').value.trim() }); });
-  $('family').addEventListener('change', async () => start({ code: await defaultCodeOf($('family').value) }));
+  $('family').addEventListener('change', () => start({ code: families.get($('family').value) }));
   $('language').addEventListener('change', () => {
     state.lang = $('language').value;
     labelPage();
@@ -302,7 +310,8 @@ async function main() {
   labelPage();
   wire();
   updateButtons();
-  await start({ code: await defaultCodeOf($('family').value) });
+  await listFamilies();
+  await start({ code: families.get($('family').value) });
 }
 
 main();

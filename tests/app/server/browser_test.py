@@ -8,6 +8,7 @@ import time
 import unittest
 
 from selenium import webdriver
+from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
@@ -30,7 +31,7 @@ class BrowserTest(unittest.TestCase):
         options.add_experimental_option("prefs", {"download.default_directory": cls.downloads.name,
                                                   "download.prompt_for_download": False,
                                                   "intl.accept_languages": "pl"})
-        cls.driver = webdriver.Chrome(service=webdriver.ChromeService("/usr/bin/chromedriver"), options=options)
+        cls.driver = webdriver.Chrome(service=ChromeService("/usr/bin/chromedriver"), options=options)
         cls.driver.set_page_load_timeout(30)
         cls.driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": cls.downloads.name})
 
