@@ -63,7 +63,7 @@ def memory_kb(pid):
 def full_rack(client):
     """The steps that fill every free position of the rack, found by asking the service."""
     status, body = client.post("edit", {"code": CODE600, "style": 1})
-    slots = [name[1:] for name, module in json.loads(body)["slots"].items() if not module]
+    slots = [name[1:] for name, module in json.loads(body)["slots"].items() if module == "module.X.X"]
     steps = []
     for i, slot in enumerate(slots):
         step = f"{slot}={RACK_CYCLE[i % len(RACK_CYCLE)]}"
@@ -154,7 +154,7 @@ def main():
         if options.load is None:
             round_trip(port, "kVOR400", {"code": CODE400, "steps": ["3=module.IO.A"]})
             document, count = full_rack(client)
-            round_trip(port, f"full rack ({count} modules)", {"document": document, "steps": ["addr:301=4"]})
+            round_trip(port, f"full rack ({count} modules)", {"document": document, "steps": ["undo"]})
         healthy = load(port, process.pid, options.clients, options.load or 60)
     finally:
         process.terminate()
