@@ -190,6 +190,18 @@ class ApiTest(unittest.TestCase):
         self.assertIn("document.xml", error)
         self.assertNotIn(tempfile.gettempdir(), error)
 
+    def test_families_start_from_codes_the_tool_takes(self):
+        status, _, body = self.server.api("families", {})
+        self.assertEqual(status, 200)
+        families = json.loads(body)["families"]
+        self.assertEqual([entry["family"] for entry in families], ["kVOR100", "kVOR200", "kVOR300", "kVOR400", "kVOR600"])
+        for entry in families:
+            with self.subTest(entry["family"]):
+                self.assertTrue(entry["code"].startswith(entry["family"]))
+                self.assertEqual(run_cli(["validate", entry["code"]])[0], 0)
+        status, _, body = self.server.api("families", {"code": CODE400})
+        self.assertEqual((status, json.loads(body)["error"]), (400, "families takes no \"code\"; it takes \"lang\""))
+
     def test_health(self):
         status, headers, body = self.server.request("GET", "/healthz")
         self.assertEqual(status, 200)
