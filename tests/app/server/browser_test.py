@@ -21,7 +21,6 @@ SCREENSHOTS = os.environ.get("VEMRA_SCREENSHOTS", tempfile.gettempdir())
 class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = Server()
         cls.downloads = tempfile.TemporaryDirectory()
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -34,6 +33,8 @@ class BrowserTest(unittest.TestCase):
         cls.driver = webdriver.Chrome(service=ChromeService("/usr/bin/chromedriver"), options=options)
         cls.driver.set_page_load_timeout(30)
         cls.driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": cls.downloads.name})
+        # Started last, so that a browser that cannot start leaves no server behind.
+        cls.server = Server()
 
     @classmethod
     def tearDownClass(cls):
