@@ -39,11 +39,11 @@ test-asan: deps
 	cd $(ASAN_DIR) && ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j$(JOBS)
 
-# Installs both programs, the language module, the desktop entry, icons, document type and
+# Installs the three programs, the web page, the language module, the desktop entry, icons, document type and
 # manual pages under PREFIX (e.g. make install PREFIX=~/.local).
 PREFIX ?= /usr/local
 install: deps configure
-	cmake --build $(BUILD_DIR) -j$(JOBS) --target vemra vemra-cli
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target vemra vemra-cli vemra-server
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # Refreshes the English Linguist source from the texts under translation in src/ (new texts come

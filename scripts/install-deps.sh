@@ -15,6 +15,7 @@ PACKAGES=(
   libdxflib-dev libxlsxwriter-dev libzip-dev python3-ezdxf python3-openpyxl python3-matplotlib
   imagemagick librecad libreoffice-calc-nogui qelectrotech
   clang
+  libcpp-httplib-dev chromium chromium-driver python3-selenium
   tzdata
 )
 

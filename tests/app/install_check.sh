@@ -10,8 +10,11 @@ fail() { echo "install_check: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for program in vemra vemra-cli; do
+for program in vemra vemra-cli vemra-server; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
+done
+for page in index.html app.js style.css; do
+  [ -f "$prefix/share/vemra/web/$page" ] || fail "the web page's $page is missing"
 done
 [ -f "$prefix/share/vemra/vemra.ENU.qm" ] || fail "the English language module is missing"
 [ ! -e "$prefix/bin/vemra.ENU.qm" ] || fail "the language module belongs under share/vemra"

@@ -3,6 +3,7 @@
 #include "app/cli/CliLanguage.h"
 #include "document/SafeFileSave.h"
 #include "env/gxVerInfo.h"
+#include "model/Drawing.h"
 #include "model/Errors.h"
 
 #include <QGuiApplication>
@@ -81,7 +82,7 @@ void CommandFirst(QStringList& aArgs)
 int RunCommand(QStringList aArgs, Output& aOutput)
 {
     QString name;
-    try {
+    return RunGuarded(name, aOutput, [&] {
         const TRunLanguage language(aArgs);
         CommandFirst(aArgs);
         if (aArgs.isEmpty())
@@ -91,16 +92,13 @@ int RunCommand(QStringList aArgs, Output& aOutput)
             if (name == QLatin1StringView(command.name))
                 return command.run(aArgs, aOutput);
         throw UsageError(QStringLiteral("unknown command '%1'; see vemra-cli --help").arg(name));
-    } catch (const UsageError& error) {
-        aOutput.err << "vemra-cli: " << Shortened(error.Message()) << '\n';
-    } catch (const EkVORError& error) {
-        aOutput.err << "vemra-cli: " << Shortened(PlainText(error.Message()).replace(QLatin1Char('\n'), QLatin1Char(' '))) << '\n';
-    } catch (const std::bad_alloc&) {
-        aOutput.err << "vemra-cli: " << name << ": out of memory; the input is too large for this machine\n";
-    } catch (const std::exception& error) {
-        aOutput.err << "vemra-cli: " << error.what() << '\n';
-    }
-    return ExitUsage;
+    });
+}
+
+// A model error's message on one line.
+QString OneLine(const QString& aMessage)
+{
+    return PlainText(aMessage).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -108,6 +106,28 @@ int RunCommand(QStringList aArgs, Output& aOutput)
 UsageError::UsageError(const QString& aMessage)
     : std::runtime_error(aMessage.toStdString()), FMessage(aMessage)
 {
+}
+
+int RunGuarded(const QString& aName, Output& aOutput, const std::function<int()>& aCommand, TFailure* aFailure)
+{
+    TFailure failure{TFailure::Usage, {}};
+    try {
+        return aCommand();
+    } catch (const UsageError& error) {
+        failure.message = Shortened(error.Message());
+    } catch (const ERefusedStep& error) {
+        failure = {TFailure::RefusedStep, Shortened(OneLine(error.Message()))};
+    } catch (const EkVORError& error) {
+        failure.message = Shortened(OneLine(error.Message()));
+    } catch (const std::bad_alloc&) {
+        failure.message = aName + QStringLiteral(": out of memory; the input is too large for this machine");
+    } catch (const std::exception& error) {
+        failure.message = QString::fromLocal8Bit(error.what());
+    }
+    aOutput.err << "vemra-cli: " << failure.message << '\n';
+    if (aFailure)
+        *aFailure = failure;
+    return ExitUsage;
 }
 
 QString Shortened(const QString& aMessage)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "output/ImageExport.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 // vemra-cli: the headless tool on the same libraries as the editor.
@@ -50,6 +54,17 @@ public:
     QTextStream err; // the message of a negative answer
 };
 
+// Why a command ended with ExitUsage, for a caller that answers otherwise than on a terminal.
+struct TFailure {
+    enum TKind { None, Usage, RefusedStep };
+    TKind kind = None;
+    QString message; // one line, as the tool prints it after its name
+};
+
+// Runs aCommand (named aName in the messages), turning what it raises into the tool's message
+// on aOutput.err and ExitUsage; aFailure, when given, receives the kind and the message.
+int RunGuarded(const QString& aName, Output& aOutput, const std::function<int()>& aCommand, TFailure* aFailure = nullptr);
+
 // A message as plain output shows it: its CR LF line breaks become line breaks.
 QString PlainText(const QString& aMessage);
 
@@ -75,6 +90,49 @@ int Save(const QStringList& aArgs, Output& aOutput);
 int Render(const QStringList& aArgs, Output& aOutput);
 int Describe(const QStringList& aArgs, Output& aOutput);
 int Batch(const QStringList& aArgs, Output& aOutput);
+
+// The arguments of edit, as parsed from its command line or given by another caller.
+struct TEditArguments {
+    QString code;         // the drawing of a code, or
+    QString documentFile; // the drawing a saved document holds
+    QStringList steps;
+    std::optional<int> styleVersion;
+    QString saveFile;       // where the drawing document is written afterwards; none when empty
+    bool fileSteps = true;  // whether a step may read a file (names:FILE)
+    bool drawings = false;  // the JSON answer carries the plate and the version symbol as SVG
+};
+TEditArguments EditArgumentsOf(const QStringList& aArgs);
+int RunEdit(const TEditArguments& aArguments, Output& aOutput);
+
+// The arguments of describe.
+struct TDescribeArguments {
+    QString code;
+    QString documentFile;
+    std::optional<int> styleVersion;
+};
+TDescribeArguments DescribeArgumentsOf(const QStringList& aArgs);
+int RunDescribe(const TDescribeArguments& aArguments, Output& aOutput);
+
+// The numbering of the inputs and outputs; what is not given keeps the family's default.
+struct TNumberingOptions {
+    std::optional<int> styleIO;
+    QList<int> startIndexI;
+    QList<int> startIndexO;
+};
+
+// The arguments of export (and of save, which takes a code and an .xml file only).
+struct TExportArguments {
+    QString code;
+    QString documentFile;
+    QString file; // the file written; its ending names its type
+    int size = ImageExport::DefaultImageSize; // the longer side of an image
+    TNumberingOptions numbering;
+    std::optional<int> styleVersion;
+    bool versionSymbol = false;
+    bool pdfA1 = false;
+};
+TExportArguments ExportArgumentsOf(const QStringList& aArgs);
+int RunExport(const TExportArguments& aArguments, Output& aOutput);
 
 // Raises a usage error when the program has no GUI application, which text layout needs.
 void RequireGuiApplication(const char* aCommand);

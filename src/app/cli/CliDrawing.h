@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cli/Cli.h"
 #include "model/Drawing.h"
 #include "model/kVORModules.h"
 
@@ -19,14 +20,6 @@ struct TCliDrawing {
     QStringList messages;
 };
 
-struct Output;
-
-// The numbering asked for on the command line; what is not given keeps the family's default.
-struct TNumberingOptions {
-    std::optional<int> styleIO;
-    QList<int> startIndexI;
-    QList<int> startIndexO;
-};
 
 // The drawing of a version code, numbered as asked, in the style version asked for where the
 // code does not decide it. It is composed as the editor composes it, so rack modules get their

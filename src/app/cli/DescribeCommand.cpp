@@ -7,36 +7,38 @@
 
 namespace Cli {
 
-namespace {
-
-// The drawing to describe: of a code, or of a saved drawing document (a rack keeps its modules).
-std::unique_ptr<TCliDrawing> DrawingToDescribe(const QStringList& aArgs)
+TDescribeArguments DescribeArgumentsOf(const QStringList& aArgs)
 {
-    QString code, document;
-    std::optional<int> style;
+    TDescribeArguments arguments;
     for (qsizetype i = 0; i < aArgs.size(); ++i) {
         const QString& arg = aArgs.at(i);
         const bool hasValue = i + 1 < aArgs.size();
         if (arg == QLatin1StringView("--doc") && hasValue)
-            document = aArgs.at(++i);
+            arguments.documentFile = aArgs.at(++i);
         else if (arg == QLatin1StringView("--style") && hasValue)
-            style = StyleVersionArgument(aArgs.at(++i), "describe");
-        else if (code.isEmpty() && !arg.startsWith(QLatin1Char('-')))
-            code = arg;
+            arguments.styleVersion = StyleVersionArgument(aArgs.at(++i), "describe");
+        else if (arguments.code.isEmpty() && !arg.startsWith(QLatin1Char('-')))
+            arguments.code = arg;
         else
             throw UsageError(QStringLiteral("describe: unexpected argument '%1'").arg(arg));
     }
-    if (code.isEmpty() == document.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli describe (CODE | --doc FILE.xml) [--style N]"));
-    return document.isEmpty() ? DrawingOfCode(code, {}, style) : DrawingOfDocument(document, style);
+    return arguments;
 }
-
-} // namespace
 
 int Describe(const QStringList& aArgs, Output& aOutput)
 {
+    return RunDescribe(DescribeArgumentsOf(aArgs), aOutput);
+}
+
+int RunDescribe(const TDescribeArguments& aArguments, Output& aOutput)
+{
+    // The drawing to describe: of a code, or of a saved drawing document (a rack keeps its modules).
+    if (aArguments.code.isEmpty() == aArguments.documentFile.isEmpty())
+        throw UsageError(QStringLiteral("usage: vemra-cli describe (CODE | --doc FILE.xml) [--style N]"));
     // A family may read its description from the drawing, so the drawing is composed first.
-    const auto drawing = DrawingToDescribe(aArgs);
+    const auto drawing = aArguments.documentFile.isEmpty()
+                             ? DrawingOfCode(aArguments.code, {}, aArguments.styleVersion)
+                             : DrawingOfDocument(aArguments.documentFile, aArguments.styleVersion);
     ReportMessages(*drawing, aOutput);
 
     TStrings lines;

@@ -113,7 +113,7 @@ void ImportNames(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString
 }
 
 // One step of the editor, as the frame runs it.
-void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aStep, Output& aOutput)
+void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aStep, bool aFileSteps, Output& aOutput)
 {
     if (aStep == QLatin1StringView("undo")) {
         aHistory.Stack().undo();
@@ -124,6 +124,8 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
         return;
     }
     if (aStep.startsWith(QLatin1StringView("names:"))) {
+        if (!aFileSteps)
+            throw UsageError(QStringLiteral("step '%1' reads a file, which is not offered here").arg(aStep));
         ImportNames(aDrawing, aHistory, aStep, aOutput);
         return;
     }
@@ -151,29 +153,41 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
 
 } // namespace
 
+TEditArguments EditArgumentsOf(const QStringList& aArgs)
+{
+    TEditArguments arguments;
+    arguments.steps = aArgs;
+    if (const QString style = TakeOption(arguments.steps, QStringLiteral("--style"), "0 or 1"); !style.isEmpty())
+        arguments.styleVersion = StyleVersionArgument(style, "edit");
+    arguments.documentFile = TakeOption(arguments.steps, QStringLiteral("--doc"), "a file name");
+    arguments.saveFile = TakeOption(arguments.steps, QStringLiteral("--save"), "a file name");
+    if (arguments.documentFile.isEmpty()) {
+        RequireArgs(arguments.steps, 1, 100000, "edit");
+        arguments.code = arguments.steps.takeFirst();
+    }
+    return arguments;
+}
+
 int Edit(const QStringList& aArgs, Output& aOutput)
 {
-    QStringList steps = aArgs;
-    std::optional<int> styleVersion;
-    if (const QString style = TakeOption(steps, QStringLiteral("--style"), "0 or 1"); !style.isEmpty())
-        styleVersion = StyleVersionArgument(style, "edit");
-    const QString documentFile = TakeOption(steps, QStringLiteral("--doc"), "a file name");
-    const QString saveFile = TakeOption(steps, QStringLiteral("--save"), "a file name");
-    if (documentFile.isEmpty())
-        RequireArgs(steps, 1, 100000, "edit");
-    const auto drawing = documentFile.isEmpty() ? DrawingOfCode(steps.takeFirst(), {}, styleVersion)
-                                                : DrawingOfDocument(documentFile, styleVersion);
+    return RunEdit(EditArgumentsOf(aArgs), aOutput);
+}
+
+int RunEdit(const TEditArguments& aArguments, Output& aOutput)
+{
+    const auto drawing = aArguments.documentFile.isEmpty() ? DrawingOfCode(aArguments.code, {}, aArguments.styleVersion)
+                                                           : DrawingOfDocument(aArguments.documentFile, aArguments.styleVersion);
     ReportMessages(*drawing, aOutput);
     TkVORModules* model = drawing->model.get();
     SvgDocument& plate = drawing->plate;
     TDrawingHistory history;
     history.Reset(model, &plate);
-    for (const QString& step : steps) {
-        RunStep(*drawing, history, step, aOutput);
+    for (const QString& step : aArguments.steps) {
+        RunStep(*drawing, history, step, aArguments.fileSteps, aOutput);
         Drawing::Refresh(*model, plate, drawing->symbol);
     }
-    if (!saveFile.isEmpty())
-        SaveDrawing(*drawing, saveFile);
+    if (!aArguments.saveFile.isEmpty())
+        SaveDrawing(*drawing, aArguments.saveFile);
 
     // Reading the module IDs may normalise the code, so the code is read after them.
     Json::Object slotMembers;
@@ -208,6 +222,9 @@ int Edit(const QStringList& aArgs, Output& aOutput)
                 addresses.Add(entry.text.section(QLatin1Char('='), 0, 0), Json::Int(entry.object));
             result.Add(QStringLiteral("addresses"), addresses.ToString());
         }
+        if (aArguments.drawings)
+            result.Add(QStringLiteral("plate_svg"), Json::Str(QString::fromUtf8(plate.toSvgText())))
+                .Add(QStringLiteral("symbol_svg"), Json::Str(QString::fromUtf8(drawing->symbol.toSvgText())));
         aOutput.out << result.ToString() << '\n';
     } else {
         aOutput.out << version << '\n' << plainSlots.join(QLatin1Char('\n')) << '\n';

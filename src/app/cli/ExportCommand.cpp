@@ -16,17 +16,6 @@ namespace Cli {
 
 namespace {
 
-struct ExportOptions {
-    QString code;
-    QString document;
-    QString file;
-    int size = ImageExport::DefaultImageSize;
-    TNumberingOptions numbering;
-    std::optional<int> styleVersion;
-    bool versionSymbol = false;
-    bool pdfA1 = false;
-};
-
 QList<int> NumberList(const QString& aText, const char* aOption)
 {
     QList<int> numbers;
@@ -42,9 +31,11 @@ QList<int> NumberList(const QString& aText, const char* aOption)
     return numbers;
 }
 
-ExportOptions ParseOptions(const QStringList& aArgs)
+} // namespace
+
+TExportArguments ExportArgumentsOf(const QStringList& aArgs)
 {
-    ExportOptions options;
+    TExportArguments options;
     for (qsizetype i = 0; i < aArgs.size(); ++i) {
         const QString& arg = aArgs.at(i);
         const bool hasValue = i + 1 < aArgs.size();
@@ -61,7 +52,7 @@ ExportOptions ParseOptions(const QStringList& aArgs)
         else if (arg == QLatin1StringView("--start-o") && hasValue)
             options.numbering.startIndexO = NumberList(aArgs.at(++i), "--start-o");
         else if (arg == QLatin1StringView("--doc") && hasValue)
-            options.document = aArgs.at(++i);
+            options.documentFile = aArgs.at(++i);
         else if (arg == QLatin1StringView("--version-symbol"))
             options.versionSymbol = true;
         else if (arg == QLatin1StringView("--pdfa"))
@@ -71,17 +62,19 @@ ExportOptions ParseOptions(const QStringList& aArgs)
         else
             throw UsageError(QStringLiteral("export: unexpected argument '%1'").arg(arg));
     }
-    if (options.code.isEmpty() == options.document.isEmpty() || options.file.isEmpty())
+    if (options.code.isEmpty() == options.documentFile.isEmpty() || options.file.isEmpty())
         throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf|FILE.dxf|FILE.csv|FILE.xlsx|FILE.elmt "
                                         "[--size N] [--style N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]"));
     return options;
 }
 
-} // namespace
-
 int Export(const QStringList& aArgs, Output& aOutput)
 {
-    const ExportOptions options = ParseOptions(aArgs);
+    return RunExport(ExportArgumentsOf(aArgs), aOutput);
+}
+
+int RunExport(const TExportArguments& options, Output& aOutput)
+{
     const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1) : QString();
     const std::optional<TDrawingFile> type = DrawingFileOfSuffix(suffix);
     if (!type || *type == TDrawingFile::Xml)
@@ -90,14 +83,14 @@ int Export(const QStringList& aArgs, Output& aOutput)
     if (options.versionSymbol && !image && *type != TDrawingFile::Dxf)
         throw UsageError(QStringLiteral("export: the version symbol is written as .png, .jpg or .dxf"));
     RequireGuiApplication("export");
-    if (!options.document.isEmpty())
-        RequireDistinctOutput(options.document, options.file, "export");
+    if (!options.documentFile.isEmpty())
+        RequireDistinctOutput(options.documentFile, options.file, "export");
 
     std::unique_ptr<TCliDrawing> drawing;
-    if (options.document.isEmpty()) {
+    if (options.documentFile.isEmpty()) {
         drawing = DrawingOfCode(options.code, options.numbering, options.styleVersion);
     } else {
-        drawing = DrawingOfDocument(options.document, options.styleVersion);
+        drawing = DrawingOfDocument(options.documentFile, options.styleVersion);
     }
     ReportMessages(*drawing, aOutput);
     ReportWarnings(*drawing->model, aOutput);
@@ -137,8 +130,8 @@ int Export(const QStringList& aArgs, Output& aOutput)
 
 int Save(const QStringList& aArgs, Output& aOutput)
 {
-    const ExportOptions options = ParseOptions(aArgs);
-    if (!options.document.isEmpty() || !options.file.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive))
+    const TExportArguments options = ExportArgumentsOf(aArgs);
+    if (!options.documentFile.isEmpty() || !options.file.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive))
         throw UsageError(QStringLiteral("usage: vemra-cli save CODE -o FILE.xml [--style N] [--style-io N] [--start-i N,...] [--start-o N,...]"));
     const auto drawing = DrawingOfCode(options.code, options.numbering, options.styleVersion);
     SaveDrawing(*drawing, options.file);
