@@ -305,6 +305,8 @@ private:
             if (model.SlotCovered(slot)) {
                 EXPECT_TRUE(module.endsWith(QLatin1StringView(".X"))) << "X" << slot << " covered but holds " << module.toStdString();
             }
+            // Every module fits where it stands: room beside a two-position one, no module under it.
+            EXPECT_EQ(model.ModuleFitRefusal(slot, module), QString()) << "X" << slot;
             QString prompt, name;
             int address = -1;
             const QString addressID = AddressTextOf(slot);
@@ -375,8 +377,7 @@ TEST(DrawingSweep, kVOR100) { Sweep("kVOR100"); }
 TEST(DrawingSweep, kVOR200) { Sweep("kVOR200"); }
 TEST(DrawingSweep, kVOR300) { Sweep("kVOR300"); }
 TEST(DrawingSweep, kVOR400) { Sweep("kVOR400"); }
-// Off until a position that a two-position module covers is refused: the terminal list still
-// lists the covered module's terminals that the plate does not draw.
-TEST(DrawingSweep, DISABLED_kVOR600) { Sweep("kVOR600"); }
+// Both rack versions: two and three subracks.
+TEST(DrawingSweep, kVOR600) { Sweep("kVOR600"); }
 
 } // namespace
