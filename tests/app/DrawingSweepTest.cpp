@@ -206,6 +206,8 @@ private:
         case 7: {
             const int from = AnySlot();
             const int to = AnySlot();
+            // The target takes another module, even when it is of the same kind.
+            touchedSlot = to;
             refusal = Drawing::MoveRefusal(model, plate, from, to);
             action = [&, from, to] { Drawing::MoveModule(model, plate, from, to); };
             break;

@@ -75,6 +75,8 @@ TEST_F(EditGateTest, RefusesEveryStepTheEditorCannotTake)
         // Addresses within the stored range and free in their group.
         {{Code600, QStringLiteral("addr:106=0")}, "AU1 w pozycji 101"},
         {{Code600, QStringLiteral("addr:106=16")}, "0–15"},
+        // The trip-output control module shares its numbering with the relay output modules.
+        {{Code600, QStringLiteral("207=module.IO.QSO-40-A"), QStringLiteral("addr:205=1")}, "YS1 w pozycji 207"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -88,6 +90,8 @@ TEST_F(EditGateTest, RefusesEveryStepTheEditorCannotTake)
     EXPECT_EQ(Edit({Code600, QStringLiteral("--style"), QStringLiteral("1"), QStringLiteral("301=module.IO.QBI-40")}).exit, 0);
     EXPECT_EQ(Edit({Code400, QStringLiteral("3=module.IO.A"), QStringLiteral("move:3:5")}).exit, 0);
     EXPECT_EQ(Edit({Code600, QStringLiteral("addr:106=7")}).exit, 0);
+    // Trip modules are placed with no address bit yet; they may share that.
+    EXPECT_EQ(Edit({Code600, QStringLiteral("108=module.IO.QTO-40"), QStringLiteral("110=module.IO.QTO-40"), QStringLiteral("addr:110=0")}).exit, 0);
     EXPECT_EQ(Edit({Code600, QStringLiteral("106=module.X.X"), QStringLiteral("105=module.IO.QSO-40-C")}).exit, 0);
     EXPECT_EQ(Edit({Code600, QStringLiteral("move:106:110")}).exit, 0);
     EXPECT_EQ(Edit({Code600, QStringLiteral("move:106:105")}).exit, 0);

@@ -179,23 +179,20 @@ private slots:
         QCOMPARE(Drawing::PlacedTexts(RackModel(), frame->PlateDocument()), renamed);
     }
 
-    // A position that a two-position module covers greys every module and takes no drop; a
-    // two-position module is greyed where it would cover a module.
+    // A position that a two-position module covers cannot be reached: its neighbour's figure lies
+    // over it. A two-position module is greyed and takes no drop where it would cover a module.
     void coveredPositionOffersNothing()
     {
         Open(Rack, 0);
         const int steps = Undo().count();
-        QVERIFY(Click(Plate(), WithId(QStringLiteral("X105.figure"))));
-        QStringList captions = Captions(*frame->pmModules());
-        captions.removeAll(QStringLiteral("-"));
-        QVERIFY(captions.size() > 10);
-        QCOMPARE(DisabledCaptions(*frame->pmModules()), captions);
-        CloseMenus(*frame);
-        QVERIFY(Drag(Plate(), WithId(QStringLiteral("X101.figure")), WithId(QStringLiteral("X105.figure"))));
+        const TElementTest covered = WithId(QStringLiteral("X105.figure"));
+        ScrollIntoView(Plate(), covered);
+        QCOMPARE(PointOf(Plate(), covered), QPoint(-1, -1));
+        QVERIFY(Drag(Plate(), WithId(QStringLiteral("X106.figure")), WithId(QStringLiteral("X102.figure"))));
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(QStringLiteral("106")), qPrintable(messages.first()));
-        QCOMPARE(RackModel().ModuleID(101), QStringLiteral("module.IA.QUV-40"));
-        QCOMPARE(RackModel().ModuleID(105), QStringLiteral("module.X.X"));
+        QVERIFY2(messages.first().contains(QStringLiteral("101")), qPrintable(messages.first()));
+        QCOMPARE(RackModel().ModuleID(106), QStringLiteral("module.IA.QIC-40"));
+        QCOMPARE(RackModel().ModuleID(102), QStringLiteral("module.X.X"));
         QCOMPARE(Undo().count(), steps);
         QVERIFY(Click(Plate(), WithId(QStringLiteral("X102.figure"))));
         const QStringList disabled = DisabledCaptions(*frame->pmModules());

@@ -157,7 +157,9 @@ QStringList TkVOR600Modules::AddressGroupOf(int aSlot) const
         return {};
     if (module.code.startsWith(QLatin1StringView("QBI")))
         return {QStringLiteral("QBI")};
-    if (StartsWithAny(module.code, {"QSO", "QCO"}))
+    // The trip-output control module numbers its outputs with the relay output modules: each of
+    // them finds the others in its group.
+    if (StartsWithAny(module.code, {"QSO", "QCO", "QTC"}))
         return {QStringLiteral("QSO"), QStringLiteral("QCO"), QStringLiteral("QTC")};
     if (module.code.startsWith(QLatin1StringView("QTO")))
         return {QStringLiteral("QTO")};
@@ -179,6 +181,10 @@ int TkVOR600Modules::AutomaticAddressOf(int aSlot) const
 
 QString TkVOR600Modules::AddressTakenBy(int aSlot, int aAddress) const
 {
+    // A trip module's address is one bit; 0, the address it is placed with, is no bit yet and
+    // numbers nothing, so any number of trip modules may share it.
+    if (aAddress == 0 && Ids::DecomposeModuleID(ConfigModule(aSlot).ID).code.startsWith(QLatin1StringView("QTO")))
+        return {};
     const QStringList group = AddressGroupOf(aSlot);
     int slot = 0;
     while (!group.isEmpty() && GetNextSlot(slot)) {
