@@ -3329,6 +3329,26 @@ Save them now?</translation>
         <source>%s w pozycji %d</source>
         <translation>%s in position %d</translation>
     </message>
+    <message>
+        <source>Pozycję %d zakrywa moduł z pozycji %d.</source>
+        <translation>Position %d is covered by the module in position %d.</translation>
+    </message>
+    <message>
+        <source>Moduł %s nie mieści się w pozycji %d.</source>
+        <translation>Module %s does not fit in position %d.</translation>
+    </message>
+    <message>
+        <source>Moduł %s w pozycji %d zakryłby moduł z pozycji %d.</source>
+        <translation>Module %s in position %d would cover the module in position %d.</translation>
+    </message>
+    <message>
+        <source>Moduł %s z pozycji %d, którą zakrywa moduł z pozycji %d, pominięto.</source>
+        <translation>Module %s in position %d, covered by the module in position %d, was left out.</translation>
+    </message>
+    <message>
+        <source>Moduł %s z pozycji %d trzeciej kasety, której rysunek nie pokazuje, pominięto.</source>
+        <translation>Module %s in position %d of the third subrack, which the drawing does not show, was left out.</translation>
+    </message>
 </context>
 <context>
     <name>kvDataModule</name>

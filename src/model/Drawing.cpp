@@ -87,8 +87,10 @@ QList<int> ShownSlots(const TkVORModules& aModel)
 QList<TMenuEntry> ModuleMenu(TkVORModules& aModel, const SvgDocument& aPlate, int aSlot)
 {
     QList<TMenuEntry> menu;
-    if (!ShownSlots(aModel).contains(aSlot) || aModel.SlotCovered(aSlot))
+    if (!ShownSlots(aModel).contains(aSlot))
         return menu;
+    // A covered slot lists its modules greyed, so that the menu says the slot takes none now.
+    const bool covered = aModel.SlotCovered(aSlot);
     QStringList available;
     aModel.SVGLoadAvailableModules(&aPlate, &available);
     const QString filter = QStringLiteral("module.") + GroupOf(aModel.ModuleID(aSlot));
@@ -98,7 +100,7 @@ QList<TMenuEntry> ModuleMenu(TkVORModules& aModel, const SvgDocument& aPlate, in
         if (listed.contains(id) || !aModel.CanSelectModule(id, filter, enabled))
             continue;
         listed.append(id);
-        menu.append({id, enabled && aModel.ModuleFitRefusal(aSlot, id).isEmpty()});
+        menu.append({id, enabled && !covered && aModel.ModuleFitRefusal(aSlot, id).isEmpty()});
     }
     return menu;
 }
@@ -121,8 +123,10 @@ QString ModuleRefusal(TkVORModules& aModel, const SvgDocument& aPlate, int aSlot
 {
     if (!ShownSlots(aModel).contains(aSlot))
         return FormatMsg(Texts::tr("Slotu X%d nie ma na płycie."), {aSlot});
-    if (aModel.SlotCovered(aSlot))
-        return FormatMsg(Texts::tr("Slot X%d jest zakryty przez moduł sąsiedniego slotu."), {aSlot});
+    if (aModel.SlotCovered(aSlot)) {
+        const QString fit = aModel.ModuleFitRefusal(aSlot, aModuleID);
+        return fit.isEmpty() ? FormatMsg(Texts::tr("Slot X%d jest zakryty przez moduł sąsiedniego slotu."), {aSlot}) : fit;
+    }
     for (const TMenuEntry& entry : ModuleMenu(aModel, aPlate, aSlot)) {
         if (entry.id != aModuleID)
             continue;

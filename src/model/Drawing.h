@@ -35,8 +35,8 @@ struct TMenuEntry {
 
 // The slots the plate shows, in order.
 QList<int> ShownSlots(const TkVORModules& aModel);
-// The entries of a slot's module menu: nothing for a slot the plate does not show or one that
-// another module covers.
+// The entries of a slot's module menu: nothing for a slot the plate does not show, every entry
+// disabled for one that another module covers.
 QList<TMenuEntry> ModuleMenu(TkVORModules& aModel, const SvgDocument& aPlate, int aSlot);
 // The entries of a value field's menu.
 QList<TMenuEntry> ValueMenu(TkVORModules& aModel, const QString& aValueID);

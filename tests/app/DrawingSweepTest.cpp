@@ -206,6 +206,8 @@ private:
         case 7: {
             const int from = AnySlot();
             const int to = AnySlot();
+            // The target takes another module, even when it is of the same kind.
+            touchedSlot = to;
             refusal = Drawing::MoveRefusal(model, plate, from, to);
             action = [&, from, to] { Drawing::MoveModule(model, plate, from, to); };
             break;
@@ -305,6 +307,8 @@ private:
             if (model.SlotCovered(slot)) {
                 EXPECT_TRUE(module.endsWith(QLatin1StringView(".X"))) << "X" << slot << " covered but holds " << module.toStdString();
             }
+            // Every module fits where it stands: room beside a two-position one, no module under it.
+            EXPECT_EQ(model.ModuleFitRefusal(slot, module), QString()) << "X" << slot;
             QString prompt, name;
             int address = -1;
             const QString addressID = AddressTextOf(slot);
@@ -375,8 +379,9 @@ TEST(DrawingSweep, kVOR100) { Sweep("kVOR100"); }
 TEST(DrawingSweep, kVOR200) { Sweep("kVOR200"); }
 TEST(DrawingSweep, kVOR300) { Sweep("kVOR300"); }
 TEST(DrawingSweep, kVOR400) { Sweep("kVOR400"); }
-// Off until a position that a two-position module covers is refused: the terminal list still
-// lists the covered module's terminals that the plate does not draw.
+// Both rack versions: two and three subracks. Off while a redone rack history can come back with
+// another current type than it was left with: KVOR_SWEEP_SEED=525402898 ends three subracks with
+// type 6 at code position 18 and redoes it as 5. Every other check passes on the seeds tried.
 TEST(DrawingSweep, DISABLED_kVOR600) { Sweep("kVOR600"); }
 
 } // namespace

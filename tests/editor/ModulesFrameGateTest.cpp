@@ -131,23 +131,26 @@ private slots:
         QCOMPARE(Undo().count(), steps);
     }
 
-    // A module's name, with any character in it ("=" too), comes back exactly, with the code and
-    // the texts it gives, after undo, redo and reopening.
-    void rackModuleNameComesBackExactly_data()
+    // A module's name is only a name: any name, "=" too, leaves the code, the rating and the
+    // channel labels as they are, over undo, redo and reopening.
+    void rackModuleNameNeverChangesTheDrawing_data()
     {
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<QString>("name");
         QTest::newRow("current module renamed") << QStringLiteral("X106.text.IA.QIC-40.MN.1") << QStringLiteral("Feeder CT");
+        QTest::newRow("current module given another number") << QStringLiteral("X106.text.IA.QIC-40.MN.1") << QStringLiteral("AJ2");
         QTest::newRow("voltage module with =") << QStringLiteral("X101.text.IA.QUV-40.MN.1") << QStringLiteral("AU=5 Pola");
         QTest::newRow("voltage module with two =") << QStringLiteral("X101.text.IA.QUV-40.MN.1") << QStringLiteral("a=b=c");
     }
 
-    void rackModuleNameComesBackExactly()
+    void rackModuleNameNeverChangesTheDrawing()
     {
         QFETCH(QString, clicked);
         QFETCH(QString, name);
         Open(Rack, 0);
         const int slot = RackModel().SlotOf(clicked);
+        const QString code = RackModel().Version();
+        const auto before = Drawing::PlacedTexts(RackModel(), frame->PlateDocument());
         addressAnswer = [name](QString& aName, int&) {
             aName = name;
             return true;
@@ -156,8 +159,13 @@ private slots:
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         QCOMPARE(RackModel().ModuleName(slot), name);
         QCOMPARE(TextOf(clicked), name);
-        const QString code = RackModel().Version();
+        QCOMPARE(RackModel().Version(), code);
         const auto renamed = Drawing::PlacedTexts(RackModel(), frame->PlateDocument());
+        // Only the name text differs.
+        QCOMPARE(renamed.size(), before.size());
+        for (qsizetype i = 0; i < renamed.size(); ++i)
+            if (renamed.at(i).first != clicked)
+                QCOMPARE(renamed.at(i), before.at(i));
 
         Undo().undo();
         Undo().redo();
@@ -169,6 +177,59 @@ private slots:
         QCOMPARE(RackModel().ModuleName(slot), name);
         QCOMPARE(RackModel().Version(), code);
         QCOMPARE(Drawing::PlacedTexts(RackModel(), frame->PlateDocument()), renamed);
+    }
+
+    // A position that a two-position module covers cannot be reached: its neighbour's figure lies
+    // over it. A two-position module is greyed and takes no drop where it would cover a module.
+    void coveredPositionOffersNothing()
+    {
+        Open(Rack, 0);
+        const int steps = Undo().count();
+        const TElementTest covered = WithId(QStringLiteral("X105.figure"));
+        ScrollIntoView(Plate(), covered);
+        QCOMPARE(PointOf(Plate(), covered), QPoint(-1, -1));
+        QVERIFY(Drag(Plate(), WithId(QStringLiteral("X106.figure")), WithId(QStringLiteral("X102.figure"))));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("101")), qPrintable(messages.first()));
+        QCOMPARE(RackModel().ModuleID(106), QStringLiteral("module.IA.QIC-40"));
+        QCOMPARE(RackModel().ModuleID(102), QStringLiteral("module.X.X"));
+        QCOMPARE(Undo().count(), steps);
+        QVERIFY(Click(Plate(), WithId(QStringLiteral("X102.figure"))));
+        const QStringList disabled = DisabledCaptions(*frame->pmModules());
+        QVERIFY(disabled.contains(RackModel().GetModulePromptOf(QStringLiteral("module.IA.QIC-40"))));
+        QVERIFY(!disabled.contains(RackModel().GetModulePromptOf(QStringLiteral("module.IO.QBI-40"))));
+    }
+
+    // A stored rack with a module the drawing cannot show opens without it and says so.
+    void storedRackWithAnUnreachableModuleOpensWithAMessage_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("covered by the current module")
+            << QStringLiteral("X105=module.IO.QBI-40=AD1")
+            << QStringLiteral("Moduł module.IO.QBI-40 z pozycji 105, którą zakrywa moduł z pozycji 106, pominięto.");
+        QTest::newRow("in the hidden third subrack")
+            << QStringLiteral("X301=module.IO.QBI-40=AD1")
+            << QStringLiteral("Moduł module.IO.QBI-40 z pozycji 301 trzeciej kasety, której rysunek nie pokazuje, pominięto.");
+    }
+
+    void storedRackWithAnUnreachableModuleOpensWithAMessage()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        Open(Rack, 0);
+        const auto plain = Drawing::PlacedTexts(RackModel(), frame->PlateDocument());
+        TStrings modules;
+        RackModel().GetModules(&modules);
+        modules.Add(entry, 1);
+        const IToolsDocumentPtr document = NewProfileDocument();
+        const TToolsNode profile = document->FindNodeOrAddChild(TToolsNode(), QStringLiteral("Profile"));
+        DrawingProfile::Write(*document, profile, RackModel(), &modules, nullptr);
+        Reopen(*document, profile);
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(RackModel().ModuleID(entry.mid(1, 3).toInt()), QStringLiteral("module.X.X"));
+        QCOMPARE(RackModel().ModuleID(106), QStringLiteral("module.IA.QIC-40"));
+        QCOMPARE(Drawing::PlacedTexts(RackModel(), frame->PlateDocument()), plain);
     }
 
     // Leaving the third subrack with modules in it asks first; yes removes them as one step.

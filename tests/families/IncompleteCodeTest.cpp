@@ -117,7 +117,7 @@ TEST(IncompleteCode, Kvor600ValuesReadFromTheCode)
     }
 }
 
-// Which current module a type position belongs to, only the rack's names tell.
+// Which current module a type position belongs to, only the rack's module numbers tell.
 TEST(IncompleteCode, Kvor600CurrentModuleTypesFromTheRack)
 {
     TkVOR600Modules model;
@@ -144,9 +144,10 @@ TEST(IncompleteCode, Kvor600CurrentModuleTypesFromTheRack)
     EXPECT_EQ(warnings(), QStringList{QStringLiteral("Nie wybrano typu kanałów prądowych modułu AJ1 (X106)!\r\n"
                                                      "(jest X, wymagany [1|4|5|6|8|9])")});
 
-    // A module without a number in its name has no type position either.
+    // A module renamed keeps its number, so its type position is still asked for.
     model.SetModuleName(106, QStringLiteral("AJ"));
-    EXPECT_TRUE(warnings().isEmpty());
+    EXPECT_EQ(warnings(), QStringList{QStringLiteral("Nie wybrano typu kanałów prądowych modułu AJ (X106)!\r\n"
+                                                     "(jest X, wymagany [1|4|5|6|8|9])")});
 }
 
 TEST(IncompleteCode, FamilyNameInAnyLetterCase)

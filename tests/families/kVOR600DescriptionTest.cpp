@@ -55,12 +55,21 @@ qsizetype HeadingOf(const QStringList& aLines)
 // each placed module that has one.
 class RackDescription {
 public:
-    RackDescription() { FModel.SetModules(nullptr, nullptr); }
+    // All three subracks shown, so that the third one holds modules too.
+    RackDescription()
+    {
+        FModel.SetStyleVersion(int(TkVOR600Subrack::rack3));
+        FModel.SetModules(nullptr, nullptr);
+    }
 
     void Place(int aSlot, const char* aID, int aAddr = -1, const char* aShownName = nullptr)
     {
-        // aID may carry the rack's own name of the module after a "=".
-        FModules.Add(QStringLiteral("X%1=%2").arg(aSlot).arg(QLatin1StringView(aID)), aAddr);
+        // aID may carry the rack's own name of the module after a "="; without it the module is
+        // named as the drawing shows it, which gives its module number.
+        QString entry = QStringLiteral("X%1=%2").arg(aSlot).arg(QLatin1StringView(aID));
+        if (aShownName && !entry.section(QLatin1Char('='), 2).size())
+            entry += QLatin1Char('=') + QString::fromUtf8(aShownName);
+        FModules.Add(entry, aAddr);
         if (!aShownName)
             return;
         const QString moduleID = QString::fromLatin1(aID).section(QLatin1Char('='), 0, 0);
@@ -251,9 +260,12 @@ TEST(kVOR600Description, SummaryCountsModulesAndChannelsOfEachKind)
     };
     for (const auto& c : cases) {
         RackDescription rack;
+        // Every other position, so that no two-position module covers its neighbour.
         int slot = 101;
-        for (const char* module : c.modules)
-            rack.Place(slot++, module);
+        for (const char* module : c.modules) {
+            rack.Place(slot, module);
+            slot = slot % 100 + 2 > Rack600::PositionCount ? (slot / 100 + 1) * 100 + 1 : slot + 2;
+        }
         EXPECT_EQ(rack.Summary(CodeWith({{15, c.controlVoltage}})), NbList(c.summary))
             << (c.modules.size() ? *c.modules.begin() : "empty rack");
     }
@@ -276,7 +288,7 @@ TEST(kVOR600Description, ModuleLinesShowPositionAddressAndNameWithRating)
     rack.Place(116, "module.X.z2");
     rack.Place(117, "module.CPU.QOP-50", 3);
     rack.Place(201, "module.PWR.QPD-20");
-    // The third subrack is listed although the rack version shows two subracks.
+    // The third subrack is listed with the others.
     rack.Place(321, "module.IO.QTO-40", 16, "YW1");
 
     // AJ1's type 8; AJ2's type X; module number 0 and module numbers above 10 have no type position.

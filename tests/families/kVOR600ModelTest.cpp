@@ -132,8 +132,8 @@ TEST_F(Rack, PlacingCurrentModulesNamesAndLabelsThem)
     EXPECT_EQ(Text(QStringLiteral("X112.text.IA.QIC-40.IN.4.28")), QStringLiteral("I13"));
 
     Choose(110, QStringLiteral("module.X.X"));
-    Choose(301, QStringLiteral("module.IA.QIC-40"));
-    EXPECT_EQ(Text(QStringLiteral("X301.text.IA.QIC-40.MN.1")), QStringLiteral("AJ2"));
+    Choose(302, QStringLiteral("module.IA.QIC-40"));
+    EXPECT_EQ(Text(QStringLiteral("X302.text.IA.QIC-40.MN.1")), QStringLiteral("AJ2"));
 }
 
 TEST_F(Rack, CodeDerivedFromTheRack)
@@ -219,19 +219,14 @@ TEST_F(Rack, CurrentTypesFollowTheModuleNumbers)
         EXPECT_EQ(Text(rating), QString::fromLatin1(t.rating)) << t.type;
     }
 
-    // Renamed to AJ3: its type moves to position 20, which keeps what it held.
+    // Renamed to AJ3, the module keeps its number: its type stays at position 18.
     model.SetValueOf(QStringLiteral("value.QIC.18"), QStringLiteral("9"));
-    model.SetValueOf(QStringLiteral("value.QIC.20"), QStringLiteral("6"));
     model.SVGSetAddress(plate, name, QStringLiteral("AJ3"), 4);
-    EXPECT_EQ(Refresh(), QStringLiteral("kVOR600-W-002-02-1XX6XXXXXXX-X-22"));
-    EXPECT_EQ(Text(rating), QStringLiteral("In=1 A, Imax=2 A"));
-    // Numbers above ten have no type position.
-    model.SVGSetAddress(plate, name, QStringLiteral("AJ11"), 4);
-    EXPECT_EQ(Refresh(), QStringLiteral("kVOR600-W-002-02-1XXXXXXXXXX-X-22"));
-    EXPECT_EQ(Text(rating), QStringLiteral("?"));
+    EXPECT_EQ(Refresh(), QStringLiteral("kVOR600-W-002-02-19XXXXXXXXX-X-22"));
+    EXPECT_EQ(Text(rating), QStringLiteral("In=5 A, Imax=10 A"));
+    EXPECT_EQ(model.ModuleNumber(106), 1);
 
     // A rating the user typed is kept; a blanked one is refreshed.
-    model.SVGSetAddress(plate, name, QStringLiteral("AJ1"), 4);
     model.SetValueOf(QStringLiteral("value.QIC.18"), QStringLiteral("1"));
     model.SVGSetText(plate, rating, QStringLiteral("In=1 A (specjalny)"));
     Refresh();
@@ -239,6 +234,15 @@ TEST_F(Rack, CurrentTypesFollowTheModuleNumbers)
     plate.findText(rating)->setText(QStringLiteral(" "));
     Refresh();
     EXPECT_EQ(Text(rating), QStringLiteral("In=1 A, Imax=25 A"));
+
+    // A stored module named with a number above ten has no type position.
+    TStrings stored;
+    stored.Add(QStringLiteral("X106=module.IA.QIC-40=AJ11"), 4);
+    model.SetModules(&stored, nullptr);
+    Drawing::Compose(model, plate, symbol, &available, std::nullopt, nullptr);
+    EXPECT_EQ(model.ModuleNumber(106), 11);
+    EXPECT_EQ(Refresh().mid(Rack600::CurrentTypeBase + 1, Rack600::LastTypedCurrentModule), QStringLiteral("XXXXXXXXXX"));
+    EXPECT_EQ(Text(rating), QStringLiteral("?"));
 }
 
 TEST_F(Rack, SecondOrThirdSubrackShown)
@@ -333,18 +337,19 @@ TEST_F(Rack, AddressAndNameChanged)
     model.SVGSetText(plate, QStringLiteral("X106.text.IA.QIC-40.IN.1.17"), QStringLiteral("Prąd fazy A"));
     model.SVGSetText(plate, QStringLiteral("X106.nom.text.IA.QIC-40.IN.4.20"), QStringLiteral("400/5"));
     model.SVGSetAddress(plate, addressID, QStringLiteral("AJ5"), 6);
-    EXPECT_EQ(model.ConfigModule(106), (TkVOR600ModuleConfig{"module.IA.QIC-40", "AJ5", 6}));
+    EXPECT_EQ(model.ConfigModule(106), (TkVOR600ModuleConfig{"module.IA.QIC-40", "AJ5", 6, 1}));
     EXPECT_EQ(Text(addressID), QStringLiteral("106-0110"));
     EXPECT_EQ(Text(nameID), QStringLiteral("AJ5"));
     EXPECT_FALSE(plate.findText(nameID)->changed());
-    // The I/O are numbered and labelled anew for address 6 and AJ5; typed texts follow their channel.
+    // The I/O are numbered anew for address 6, labelled still by module number 1; typed texts
+    // follow their channel.
     for (const char* gone : {"X106.text.IA.QIC-40.IN.1.17", "X106.nom.text.IA.QIC-40.IN.4.20", "X106.state.IA.QIC-40.IN.1.17"})
         EXPECT_EQ(plate.findById(QString::fromUtf8(gone)), nullptr) << gone;
     EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.1.25")), QStringLiteral("Prąd fazy A"));
     EXPECT_TRUE(plate.findText(QStringLiteral("X106.text.IA.QIC-40.IN.1.25"))->changed());
     EXPECT_EQ(Text(QStringLiteral("X106.nom.text.IA.QIC-40.IN.4.28")), QStringLiteral("400/5"));
-    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.2.26")), QStringLiteral("I5 L2"));
-    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.4.28")), QStringLiteral("I15"));
+    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.2.26")), QStringLiteral("I1 L2"));
+    EXPECT_EQ(Text(QStringLiteral("X106.text.IA.QIC-40.IN.4.28")), QStringLiteral("I11"));
     EXPECT_FALSE(plate.findText(QStringLiteral("X106.text.IA.QIC-40.IN.2.26"))->changed());
     EXPECT_NE(plate.findById(QStringLiteral("X106.state.IA.QIC-40.IN.1.25")), nullptr);
 
@@ -354,36 +359,38 @@ TEST_F(Rack, AddressAndNameChanged)
     Choose(110, QStringLiteral("module.IA.QIC-40"));
     model.SVGSetAddress(plate, QStringLiteral("X110.text.IA.QIC-40.MN.1"), QStringLiteral("AJ5"), 1);
     model.SVGSetAddress(plate, QStringLiteral("X110.text.IA.QIC-40.MN.1"), QString(), 1);
-    EXPECT_EQ(model.ModuleName(110), QStringLiteral("AJ1"));
+    // Number 1 stays with X106, whatever its name: X110 is named by its own number.
+    EXPECT_EQ(model.ModuleName(110), QStringLiteral("AJ2"));
+    EXPECT_EQ(model.ModuleNumber(110), 2);
 
     // Only name and address texts change anything.
     model.SVGSetAddress(plate, QStringLiteral("X106.text.IA.QIC-40.IN.1.17"), QStringLiteral("AJ9"), 9);
-    EXPECT_EQ(model.ConfigModule(106), (TkVOR600ModuleConfig{"module.IA.QIC-40", "AJ5", 6}));
+    EXPECT_EQ(model.ConfigModule(106), (TkVOR600ModuleConfig{"module.IA.QIC-40", "AJ5", 6, 1}));
 }
 
 TEST_F(Rack, DraggedModuleKeepsItsTexts)
 {
-    Choose(203, QStringLiteral("module.IO.QBI-40"));
-    model.SVGSetAddress(plate, QStringLiteral("X203.text.IO.QBI-40.MN.2"), QStringLiteral("AD4"), 2);
-    model.SVGInsertCurrentModule(plate, 203);
-    model.SVGSetText(plate, QStringLiteral("X203.text.IO.QBI-40.IN.3.19"), QStringLiteral("Q1 zał."));
+    Choose(207, QStringLiteral("module.IO.QBI-40"));
+    model.SVGSetAddress(plate, QStringLiteral("X207.text.IO.QBI-40.MN.2"), QStringLiteral("AD4"), 2);
+    model.SVGInsertCurrentModule(plate, 207);
+    model.SVGSetText(plate, QStringLiteral("X207.text.IO.QBI-40.IN.3.19"), QStringLiteral("Q1 zał."));
 
     // The frame's order: the target gets the module, the texts are copied, the source is emptied.
-    model.SetModuleID(210, model.ModuleID(203));
-    model.SVGCopyModuleText(plate, 203, 210);
-    Choose(203, QStringLiteral("module.X.X"));
-    EXPECT_EQ(model.ConfigModule(210), (TkVOR600ModuleConfig{"module.IO.QBI-40", "AD4", 2}));
+    model.SetModuleID(210, model.ModuleID(207));
+    model.SVGCopyModuleText(plate, 207, 210);
+    Choose(207, QStringLiteral("module.X.X"));
+    EXPECT_EQ(model.ConfigModule(210), (TkVOR600ModuleConfig{"module.IO.QBI-40", "AD4", 2, 1}));
     EXPECT_EQ(Text(QStringLiteral("X210.text.IO.QBI-40.MN.1")), QStringLiteral("AD4"));
     EXPECT_EQ(Text(QStringLiteral("X210.text.IO.QBI-40.MN.2")), QStringLiteral("210-0010"));
     EXPECT_EQ(Text(QStringLiteral("X210.text.IO.QBI-40.IN.3.19")), QStringLiteral("Q1 zał."));
-    EXPECT_TRUE(PlacedIDs(203).isEmpty());
+    EXPECT_TRUE(PlacedIDs(207).isEmpty());
 }
 
 TEST_F(Rack, StoredDrawingComesBackWithNamesAddressesAndTexts)
 {
-    Choose(203, QStringLiteral("module.IO.QSO-40-B"));
-    model.SVGSetAddress(plate, QStringLiteral("X203.text.IO.QSO-40-B.MN.1"), QStringLiteral("YS7"), 3);
-    model.SVGInsertCurrentModule(plate, 203);
+    Choose(207, QStringLiteral("module.IO.QSO-40-B"));
+    model.SVGSetAddress(plate, QStringLiteral("X207.text.IO.QSO-40-B.MN.1"), QStringLiteral("YS7"), 3);
+    model.SVGInsertCurrentModule(plate, 207);
     Choose(310, QStringLiteral("module.X.Z2"));
     model.SetValueOf(QStringLiteral("value.QBI.15"), QStringLiteral("1"));
     model.SVGSetText(plate, QStringLiteral("X106.text.IA.QIC-40.IN.2.18"), QStringLiteral("IL2 linii"));
@@ -393,6 +400,7 @@ TEST_F(Rack, StoredDrawingComesBackWithNamesAddressesAndTexts)
     model.SVGGetTextChanges(plate, &changes);
 
     TkVOR600Modules reopened;
+    reopened.SetStyleVersion(model.StyleVersion());
     reopened.SetEditMode(true);
     reopened.SetVersion(model.Version());
     reopened.SetModules(&modules, &changes);
@@ -408,6 +416,9 @@ TEST_F(Rack, StoredDrawingComesBackWithNamesAddressesAndTexts)
 TEST_F(Rack, ThreeFullSubracksComposeAndRefresh)
 {
     model.SVGInitStyleVersion(plate, 1);
+    // From an empty rack, so that no two-position module covers a slot still to be filled.
+    model.SetModules(nullptr, nullptr);
+    Drawing::Compose(model, plate, symbol, &available, std::nullopt, nullptr);
     int slot = 0;
     while (model.GetNextSlot(slot))
         Choose(slot, slot % 2 ? QStringLiteral("module.IO.QBI-40") : QStringLiteral("module.IA.QUV-40-S"));
@@ -449,7 +460,7 @@ TEST_F(RackXML, RackVersionDerivationAndAddressTexts)
 {
     Choose(301, QStringLiteral("module.CPU.QCM-70"));
     // The XML drawing of two subracks: the module of the third moves into the second.
-    Drawing::MoveModule(model, plate, 301, 201);
+    Drawing::MoveModule(model, plate, 301, 206);
     model.SetStyleVersion(int(TkVOR600Subrack::rack2));
     model.SetValueOf(QStringLiteral("value.QIC.18"), QStringLiteral("9"));
     model.SetEditMode(false);

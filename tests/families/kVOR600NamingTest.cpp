@@ -247,7 +247,7 @@ TEST_F(EmptyRack, DraggedModuleKeepsNameAndAddress)
               QStringLiteral("AD1"));
     EXPECT_EQ(model.CopiedTextOf(QStringLiteral("X203.text.IO.QBI-40.MN.2"), 203, 210, QStringLiteral("203-0110")),
               QStringLiteral("210-0110"));
-    EXPECT_EQ(model.ConfigModule(210), (TkVOR600ModuleConfig{QStringLiteral("module.IO.QBI-40"), "AD1", 6}));
+    EXPECT_EQ(model.ConfigModule(210), (TkVOR600ModuleConfig{QStringLiteral("module.IO.QBI-40"), "AD1", 6, 1}));
     EXPECT_EQ(model.CopiedTextOf(QStringLiteral("X203.text.IO.QBI-40.IN.3.51"), 203, 210, QStringLiteral("wyłącznik")),
               QStringLiteral("wyłącznik"));
     EXPECT_EQ(model.CopiedTextOf(QStringLiteral("X203.nom.text.IA.QUV-40.IN.1"), 203, 210, QStringLiteral("100 V")),
@@ -285,11 +285,13 @@ TEST(kVOR600ModuleList, OccupiedPositionsInWalkOrder)
 TEST(kVOR600ModuleList, RackRebuiltFromAStoredList)
 {
     TkVOR600Modules model;
+    model.SetStyleVersion(int(TkVOR600Subrack::rack3));
     TStrings modules;
     modules.Add(QStringLiteral("X310=module.IA.QIC-40=AJ2"), 5);
     modules.Add(QStringLiteral("X311=module.IO.QBI-40"), 0);
     modules.Add(QStringLiteral("X312=module.IO.QXX-99=YQ4=extra"), 2);
     modules.Add(QStringLiteral("X313="), 3);
+    modules.Add(QStringLiteral("X315=module.IA.QIC-40#3=Feeder CT"), 6);
     TStrings texts;
     texts.Add(QStringLiteral("X310.text.IA.QIC-40.IN.1.21=faza A"));
     texts.Add(QStringLiteral("X311.text.IO.QBI-40.MN.1=AD7"));
@@ -302,16 +304,24 @@ TEST(kVOR600ModuleList, RackRebuiltFromAStoredList)
         if (model.ConfigModule(slot) != TkVOR600ModuleConfig{"module.X.X", "", -1})
             occupied.append({slot, model.ConfigModule(slot)});
     EXPECT_EQ(occupied, (QList<std::pair<int, TkVOR600ModuleConfig>>{
-                            {310, {"module.IA.QIC-40", "AJ2", 5}},
-                            // The first stored change of a name text wins.
-                            {311, {"module.IO.QBI-40", "AD7", 0}},
+                            {310, {"module.IA.QIC-40", "AJ2", 5, 2}},
+                            // The first stored change of a name text wins, and numbers the module.
+                            {311, {"module.IO.QBI-40", "AD7", 0, 7}},
                             // An ID the template does not offer is kept with its name and address.
-                            {312, {"module.IO.QXX-99", "YQ4=extra", 2}},
-                            {313, {"", "", 3}},
+                            {312, {"module.IO.QXX-99", "YQ4=extra", 2, 4}},
+                            {313, {"", "", 3, 0}},
+                            // A renamed module's number is stored after its ID.
+                            {315, {"module.IA.QIC-40", "Feeder CT", 6, 3}},
                         }));
     EXPECT_EQ(model.ModuleID(313), QStringLiteral("module.X.X"));
     // Name changes became names; only the other texts remain for the drawing.
     EXPECT_EQ(texts.Texts(), QStringList{QStringLiteral("X310.text.IA.QIC-40.IN.1.21=faza A")});
+
+    TStrings written;
+    model.GetModules(&written);
+    EXPECT_EQ(written.Texts().filter(QStringLiteral("X31")),
+              (QStringList{"X310=module.IA.QIC-40=AJ2", "X311=module.IO.QBI-40=AD7", "X312=module.IO.QXX-99=YQ4=extra",
+                           "X315=module.IA.QIC-40#3=Feeder CT"}));
 
     // Without lists the rack is empty.
     model.SetModules(nullptr, nullptr);

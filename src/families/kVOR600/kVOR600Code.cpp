@@ -110,14 +110,14 @@ bool TkVOR600Modules::ValidateVersion(const QString& aValue, TStrings* aErrors, 
 
 void TkVOR600Modules::CheckModuleValues(TStrings& aMessages) const
 {
-    // Which current module a type position belongs to is known only from the names in the rack.
+    // Which current module a type position belongs to is known only from the module numbers in the rack.
     const QStringList chosen = ChosenCodesOf(QStringLiteral("value.QIC.18"));
     int slot = 0;
     while (GetNextSlot(slot)) {
         const TkVOR600ModuleConfig module = ConfigModule(slot);
         if (Ids::DecomposeModuleID(module.ID).code != QLatin1StringView("QIC-40"))
             continue;
-        const int number = ModuleNumberOf(module.name);
+        const int number = module.number;
         if (number < 1 || number > Rack600::LastTypedCurrentModule)
             continue;
         const QString found = FoundAt(Version(), Rack600::CurrentTypeBase + number);

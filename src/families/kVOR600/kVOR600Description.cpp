@@ -225,8 +225,8 @@ QString SupplyText(const QString& aCode)
 }
 
 // What the parentheses after a module's description hold: its name as the drawing shows it,
-// with the rating of an analog input module.
-QString ModuleDetail(const QString& aCode, const QString& aModuleCode, const QString& aName)
+// with the rating of an analog input module, whose module number picks its type position.
+QString ModuleDetail(const QString& aCode, const QString& aModuleCode, const QString& aName, int aModuleNumber)
 {
     if (aName.isEmpty())
         return {};
@@ -235,7 +235,7 @@ QString ModuleDetail(const QString& aCode, const QString& aModuleCode, const QSt
         inner += QStringLiteral(", ") + Msg600::Tr(VoltageRating);
     } else if (aModuleCode == QLatin1StringView("QIC-40")) {
         // Only module numbers 1 to 10 have a type position in the code.
-        const int typePos = FirstCurrentTypePos - 1 + TkVOR600Modules::ModuleNumberOf(aName);
+        const int typePos = FirstCurrentTypePos - 1 + aModuleNumber;
         if (typePos >= FirstCurrentTypePos && typePos <= LastCurrentTypePos)
             if (const std::optional<QString> rating = TextOfChar(CurrentRatings, aCode.at(typePos).toUpper()))
                 inner += QStringLiteral(", ") + *rating;
@@ -261,7 +261,7 @@ QStringList ModuleLines(TkVOR600Modules& aModel, const SvgDocument& aDrawing, co
         TkVORModules::SVGGetText(
             aDrawing, FormatMsg(QStringLiteral("X%d.text.%s.%s.MN.1"), {slot, module.group, module.code}), name);
         const QString description =
-            FormatMsg(TkVOR600Modules::ModuleDescriptionOf(id), {ModuleDetail(aCode, module.code, name)});
+            FormatMsg(TkVOR600Modules::ModuleDescriptionOf(id), {ModuleDetail(aCode, module.code, name, aModel.ModuleNumber(slot))});
         const QString number = QString::number(lines.size() + 1).rightJustified(2, u' ');
         lines.append(
             FormatMsg(QStringLiteral("%s.<tab>%s<tab>%s<tab>%s"), {number, module.code, position, description}));

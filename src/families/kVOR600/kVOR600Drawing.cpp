@@ -150,9 +150,9 @@ void TkVOR600Modules::SVGSwitchToViewProject(SvgDocument& aSVGRoot, bool aVisibl
     });
 }
 
-QString TkVOR600Modules::RatingOf(int aSlot, const QString& aNameText) const
+QString TkVOR600Modules::RatingOf(int aSlot) const
 {
-    const int k = ModuleNumberOf(aNameText);
+    const int k = ModuleNumber(aSlot);
     if (k <= 0)
         return {};
     const QString code = Ids::DecomposeModuleID(ConfigModule(aSlot).ID).code;
@@ -177,10 +177,10 @@ void TkVOR600Modules::DeriveVersion(const std::function<QString(const QString&)>
         const QString name = aReadText(TextIdOf(slot, module, "MN.1"));
         if (name.isEmpty())
             continue;
-        const QString rating = RatingOf(slot, name);
+        const QString rating = RatingOf(slot);
         if (!rating.isEmpty())
             aWriteRating(TextIdOf(slot, module, "MD.3"), rating);
-        const int k = ModuleNumberOf(name);
+        const int k = ModuleNumber(slot);
         if (current && k >= 1 && k <= 255)
             currentModules.insert(k);
     }

@@ -30,6 +30,11 @@ QString MissingCurrentType() { return Texts::tr("Nie wybrano typu kanałów prą
 QString StyleVersionCaption() { return Texts::tr("%d kasety"); }
 
 QString AddressOwner() { return Texts::tr("%s w pozycji %d"); }
+QString PositionCovered() { return Texts::tr("Pozycję %d zakrywa moduł z pozycji %d."); }
+QString ModuleDoesNotFit() { return Texts::tr("Moduł %s nie mieści się w pozycji %d."); }
+QString ModuleWouldCover() { return Texts::tr("Moduł %s w pozycji %d zakryłby moduł z pozycji %d."); }
+QString CoveredModuleDropped() { return Texts::tr("Moduł %s z pozycji %d, którą zakrywa moduł z pozycji %d, pominięto."); }
+QString HiddenModuleDropped() { return Texts::tr("Moduł %s z pozycji %d trzeciej kasety, której rysunek nie pokazuje, pominięto."); }
 
 QString PromptPanel() { return Texts::tr("Konfiguracja panelu operatora"); }
 QString PromptUsn() { return Texts::tr("Napięcie sterujące (wejść dwustanowych)"); }

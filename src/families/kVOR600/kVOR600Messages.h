@@ -13,6 +13,11 @@ QString MissingSupplyVoltage();
 QString MissingCurrentType();
 QString StyleVersionCaption(); // %d subracks
 QString AddressOwner();
+QString PositionCovered();
+QString ModuleDoesNotFit();
+QString ModuleWouldCover();
+QString CoveredModuleDropped();
+QString HiddenModuleDropped();
 
 QString PromptPanel();
 QString PromptUsn();

@@ -57,7 +57,7 @@ void TkVOR600Modules::ClearRack()
 {
     for (auto& subrack : FConfigModules)
         for (TkVOR600ModuleConfig& config : subrack)
-            config = TkVOR600ModuleConfig{QString::fromLatin1(Rack600::EmptyModule), QString(), -1};
+            config = TkVOR600ModuleConfig{QString::fromLatin1(Rack600::EmptyModule), QString(), -1, 0};
 }
 
 QString TkVOR600Modules::kVORFamily() const
@@ -125,7 +125,7 @@ QString TkVOR600Modules::GetModuleType(int aSlot)
 void TkVOR600Modules::SetModuleID(int aSlot, const QString& aID)
 {
     if (TkVOR600ModuleConfig* config = Position(aSlot))
-        *config = TkVOR600ModuleConfig{aID, QString(), -1};
+        *config = TkVOR600ModuleConfig{aID, QString(), -1, 0};
 }
 
 QString TkVOR600Modules::EmptyModuleID(const QString& /*aFamily*/) const
@@ -137,7 +137,7 @@ TkVOR600ModuleConfig TkVOR600Modules::ConfigModule(int aSlot) const
 {
     const TkVOR600ModuleConfig* config = Position(aSlot);
     if (!config)
-        return TkVOR600ModuleConfig{QString::fromLatin1(Rack600::EmptyModule), QString(), -1};
+        return TkVOR600ModuleConfig{QString::fromLatin1(Rack600::EmptyModule), QString(), -1, 0};
     return *config;
 }
 
@@ -149,8 +149,18 @@ QString TkVOR600Modules::ModuleName(int aSlot) const
 
 void TkVOR600Modules::SetModuleName(int aSlot, const QString& aName)
 {
-    if (TkVOR600ModuleConfig* config = Position(aSlot))
-        config->name = aName;
+    TkVOR600ModuleConfig* config = Position(aSlot);
+    if (!config)
+        return;
+    config->name = aName;
+    if (config->number == 0)
+        config->number = ModuleNumberOf(aName);
+}
+
+int TkVOR600Modules::ModuleNumber(int aSlot) const
+{
+    const TkVOR600ModuleConfig* config = Position(aSlot);
+    return config ? config->number : 0;
 }
 
 int TkVOR600Modules::ModuleAddr(int aSlot) const
@@ -185,7 +195,7 @@ bool TkVOR600Modules::ModulePresent(const QString& aText, int aNumber) const
 {
     for (const auto& subrack : FConfigModules)
         for (const TkVOR600ModuleConfig& config : subrack)
-            if (config.ID.contains(aText) && (aNumber <= 0 || ModuleNumberOf(config.name) == aNumber))
+            if (config.ID.contains(aText) && (aNumber <= 0 || config.number == aNumber))
                 return true;
     return false;
 }
@@ -193,6 +203,58 @@ bool TkVOR600Modules::ModulePresent(const QString& aText, int aNumber) const
 bool TkVOR600Modules::SlotShown(int aSlot) const
 {
     return Rack600::IsSlot(aSlot) && (aSlot / 100 < Rack600::SubrackCount || FSubrackVersion == TkVOR600Subrack::rack3);
+}
+
+int TkVOR600Modules::CoveringSlotOf(int aSlot, int aIgnoredSlot) const
+{
+    // A two-position figure at position p spreads over position p - 1 beside it.
+    const int wide = aSlot + 1;
+    if (!Rack600::IsSlot(aSlot) || !Rack600::IsSlot(wide) || wide == aIgnoredSlot)
+        return 0;
+    return ModuleWidthOf(ConfigModule(wide).ID) > 1 ? wide : 0;
+}
+
+bool TkVOR600Modules::SlotCovered(int aSlot) const
+{
+    return CoveringSlotOf(aSlot) != 0;
+}
+
+QString TkVOR600Modules::ModuleFitRefusal(int aSlot, const QString& aModuleID, int aIgnoredSlot) const
+{
+    if (aModuleID.contains(QLatin1StringView(".X.X")))
+        return {};
+    if (const int covering = CoveringSlotOf(aSlot, aIgnoredSlot))
+        return FormatMsg(Msg600::PositionCovered(), {aSlot, covering});
+    if (ModuleWidthOf(aModuleID) < 2)
+        return {};
+    const int beside = aSlot - 1;
+    if (!Rack600::IsSlot(beside))
+        return FormatMsg(Msg600::ModuleDoesNotFit(), {aModuleID, aSlot});
+    if (beside != aIgnoredSlot && !ConfigModule(beside).ID.contains(QLatin1StringView(".X.X")))
+        return FormatMsg(Msg600::ModuleWouldCover(), {aModuleID, aSlot, beside});
+    return {};
+}
+
+void TkVOR600Modules::DropUnreachableModules(QStringList* aMessages)
+{
+    const auto drop = [this, aMessages](int aSlot, const QString& aMessage) {
+        if (aMessages)
+            aMessages->append(aMessage);
+        SetModuleID(aSlot, QString::fromLatin1(Rack600::EmptyModule));
+    };
+    // From the last position down, so that a module dropped as covered uncovers the one beside it.
+    for (int subrack = Rack600::SubrackCount; subrack >= 1; --subrack) {
+        for (int position = Rack600::PositionCount; position >= 1; --position) {
+            const int slot = subrack * 100 + position;
+            const QString id = ConfigModule(slot).ID;
+            if (id.contains(QLatin1StringView(".X.X")))
+                continue;
+            if (!SlotShown(slot))
+                drop(slot, FormatMsg(Msg600::HiddenModuleDropped(), {id, slot}));
+            else if (const int covering = CoveringSlotOf(slot))
+                drop(slot, FormatMsg(Msg600::CoveredModuleDropped(), {id, slot, covering}));
+        }
+    }
 }
 
 QList<int> TkVOR600Modules::OccupiedSlotsHiddenBy(int aStyleVersion)

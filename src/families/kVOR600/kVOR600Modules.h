@@ -16,6 +16,10 @@ struct TkVOR600ModuleConfig {
     QString ID;     // module ID; empty or module.X.X for an empty position
     QString name;   // module name such as AJ1; empty until the module is first placed
     int addr = -1;  // address within the module's address group; -1 until it has one
+    // The module number: it numbers the channel labels and picks a current module's type position
+    // in the code. Taken from the first name that carries one and kept when the module is
+    // renamed, so a name never changes the code; 0 for a module without one.
+    int number = 0;
     bool operator==(const TkVOR600ModuleConfig&) const = default;
 };
 
@@ -100,9 +104,11 @@ public:
     // --- the rack table
     // The position of a slot; an empty position (ID module.X.X) for a number that is no slot.
     TkVOR600ModuleConfig ConfigModule(int aSlot) const;
-    // Name and address of a position; empty and 0 for a number that is no slot.
+    // Name and address of a position; empty and 0 for a number that is no slot. A module without
+    // a number takes the number of the name it gets; a new name leaves a module number as it is.
     QString ModuleName(int aSlot) const;
     void SetModuleName(int aSlot, const QString& aName);
+    int ModuleNumber(int aSlot) const;
     int ModuleAddr(int aSlot) const;
     void SetModuleAddr(int aSlot, int aAddr);
     // The address a module of aSlot gets when it has none yet, by its address group.
@@ -112,7 +118,7 @@ public:
     // once for every text its ID contains.
     int CountModules(const QString& aText) const;
     int CountModules(const QStringList& aTexts) const;
-    // Some slot's ID contains aText and, when aNumber > 0, its name has module number aNumber.
+    // Some slot's ID contains aText and, when aNumber > 0, its module number is aNumber.
     bool ModulePresent(const QString& aText, int aNumber = 0) const;
 
     // The plate template's geometry, read by SVGLoadAvailableModules.
@@ -140,7 +146,9 @@ public:
     void SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* aMessages = nullptr) override;
 
     // --- what the rack allows
+    QString ModuleFitRefusal(int aSlot, const QString& aModuleID, int aIgnoredSlot = 0) const override;
     bool SlotShown(int aSlot) const override;
+    bool SlotCovered(int aSlot) const override;
     QString AddressTakenBy(int aSlot, int aAddress) const override;
     bool IsRack() const override { return true; }
     bool MoveKeepsTexts() const override { return true; }
@@ -203,18 +211,23 @@ private:
                        const std::function<void(const QString&, const QString&)>& aWriteRating);
     // The plate's view box for the rack version: "left,top,width,height".
     QString ShownViewBox() const;
-    // Rating of the module in aSlot from the name text of the drawing; empty when it has none.
-    QString RatingOf(int aSlot, const QString& aNameText) const;
+    // Rating of the module in aSlot by its module number; empty when it has none.
+    QString RatingOf(int aSlot) const;
 
     // Places the slot's texts again for its present name and address, keeping typed texts.
     void RenewPlacedTexts(SvgDocument& aSVGRoot, int aSlot);
-    // The unique name a position gets for a proposed name.
-    QString UniqueNameFor(const QString& aName) const;
+    // The name the module of aSlot gets for a proposed name: neither the name nor, for a numbered
+    // name, its module number is taken by another module of the same name prefix.
+    QString UniqueNameFor(int aSlot, const QString& aName) const;
     int SmallestFreeAddress(int aSlot, const QStringList& aMembers, int aFrom) const;
     // The codes whose modules share one numbering of addresses with the module of aSlot; empty
     // for a module without an address.
     QStringList AddressGroupOf(int aSlot) const;
-
+    // The slot whose two-position figure covers aSlot, the module in aIgnoredSlot counted as
+    // gone; 0 when none does.
+    int CoveringSlotOf(int aSlot, int aIgnoredSlot = 0) const;
+    // Empties the positions a stored rack holds that the drawing cannot show, saying which.
+    void DropUnreachableModules(QStringList* aMessages);
 
     // The host channel class of a text or state mark's parts, when it has one.
     static std::optional<TClassInputOutput> HostClassOf(const Ids::TextParts& aParts);

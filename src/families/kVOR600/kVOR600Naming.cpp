@@ -5,6 +5,7 @@
 
 #include "model/Format.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 namespace {
 
 const QString NameSignal = QStringLiteral("MN");
+// Stands between a stored module ID and the number of a renamed module.
+const QChar NumberMark = u'#';
 constexpr int NameNumber = 1;
 constexpr int AddressNumber = 2;
 // Current-input modules follow the voltage modules in one channel numbering; the first
@@ -100,22 +103,30 @@ QString TkVOR600Modules::SlotElementID(const QString& aID, int aSlot) const
     return number > 0 ? placed + QLatin1Char('.') + QString::number(number) : placed;
 }
 
-QString TkVOR600Modules::UniqueNameFor(const QString& aName) const
+QString TkVOR600Modules::UniqueNameFor(int aSlot, const QString& aName) const
 {
-    const auto taken = [this](const auto& aTest) {
-        for (const auto& subrack : FConfigModules)
-            for (const TkVOR600ModuleConfig& config : subrack)
-                if (aTest(config.name))
-                    return true;
+    const TkVOR600ModuleName proposed = SplitModuleName(aName);
+    const auto taken = [this, aSlot](const auto& aTest) {
+        int slot = 0;
+        while (GetNextSlot(slot))
+            if (slot != aSlot && aTest(ConfigModule(slot)))
+                return true;
         return false;
     };
-    if (!taken([&aName](const QString& aOther) { return aOther == aName; }))
+    // A renamed module keeps its number: the number stays taken for its kind's name prefix.
+    const auto numberTaken = [&](int aNumber) {
+        return taken([&](const TkVOR600ModuleConfig& aOther) {
+            return SplitModuleName(aOther.name) == TkVOR600ModuleName{proposed.prefix, aNumber}
+                   || (aOther.number == aNumber && SplitModuleName(DefaultModuleNameOf(aOther.ID)).prefix == proposed.prefix);
+        });
+    };
+    if (!taken([&aName](const TkVOR600ModuleConfig& aOther) { return aOther.name == aName; })
+        && (proposed.number == 0 || !numberTaken(proposed.number)))
         return aName;
-    const QString prefix = SplitModuleName(aName).prefix;
     int k = 1;
-    while (taken([&](const QString& aOther) { return SplitModuleName(aOther) == TkVOR600ModuleName{prefix, k}; }))
+    while (numberTaken(k))
         ++k;
-    return prefix + QString::number(k);
+    return proposed.prefix + QString::number(k);
 }
 
 // The smallest address from aFrom up that no member of the group other than aSlot uses;
@@ -146,7 +157,9 @@ QStringList TkVOR600Modules::AddressGroupOf(int aSlot) const
         return {};
     if (module.code.startsWith(QLatin1StringView("QBI")))
         return {QStringLiteral("QBI")};
-    if (StartsWithAny(module.code, {"QSO", "QCO"}))
+    // The trip-output control module numbers its outputs with the relay output modules: each of
+    // them finds the others in its group.
+    if (StartsWithAny(module.code, {"QSO", "QCO", "QTC"}))
         return {QStringLiteral("QSO"), QStringLiteral("QCO"), QStringLiteral("QTC")};
     if (module.code.startsWith(QLatin1StringView("QTO")))
         return {QStringLiteral("QTO")};
@@ -168,6 +181,10 @@ int TkVOR600Modules::AutomaticAddressOf(int aSlot) const
 
 QString TkVOR600Modules::AddressTakenBy(int aSlot, int aAddress) const
 {
+    // A trip module's address is one bit; 0, the address it is placed with, is no bit yet and
+    // numbers nothing, so any number of trip modules may share it.
+    if (aAddress == 0 && Ids::DecomposeModuleID(ConfigModule(aSlot).ID).code.startsWith(QLatin1StringView("QTO")))
+        return {};
     const QStringList group = AddressGroupOf(aSlot);
     int slot = 0;
     while (!group.isEmpty() && GetNextSlot(slot)) {
@@ -187,7 +204,7 @@ QString TkVOR600Modules::DefaultTextOf(const QString& aID, int aSlot, const QStr
     const Ids::TextParts parts = Ids::DecomposeTextID(aID);
     if (parts.signal == NameSignal && parts.number == NameNumber) {
         if (config->name.isEmpty() && !IsBlank(aText))
-            config->name = UniqueNameFor(TrimBlanks(aText));
+            SetModuleName(aSlot, UniqueNameFor(aSlot, TrimBlanks(aText)));
         return config->name;
     }
     if (parts.signal == NameSignal && parts.number == AddressNumber) {
@@ -199,7 +216,7 @@ QString TkVOR600Modules::DefaultTextOf(const QString& aID, int aSlot, const QStr
     }
     if (parts.group == QLatin1StringView("IA") && parts.signal == QLatin1StringView("IN")
         && StartsWithAny(parts.code, {"QIC", "QUV"}))
-        return ChannelLabel(aText, parts.number, ModuleNumberOf(config->name));
+        return ChannelLabel(aText, parts.number, config->number);
     return {};
 }
 
@@ -210,6 +227,8 @@ QString TkVOR600Modules::CopiedTextOf(const QString& aID, int aSrcSlot, int aDst
     const Ids::TextParts parts = Ids::DecomposeTextID(aID);
     if (parts.signal == NameSignal && parts.number == NameNumber) {
         SetModuleName(aDstSlot, aText);
+        if (TkVOR600ModuleConfig* config = Position(aDstSlot))
+            config->number = ModuleNumber(aSrcSlot);
         return ModuleName(aDstSlot);
     }
     if (parts.signal == NameSignal && parts.number == AddressNumber) {
@@ -232,29 +251,41 @@ void TkVOR600Modules::GetModules(TStrings* aValues)
         const QString id = ModuleID(slot);
         if (id.contains(QLatin1StringView(".X.X")))
             continue;
-        const QString value = config.name.isEmpty() ? id : id + QLatin1Char('=') + config.name;
+        // The module number is written only where the name no longer tells it (a renamed module),
+        // so a list stays as it always was for every module still carrying its first name.
+        QString value = id;
+        if (config.number != ModuleNumberOf(config.name))
+            value += NumberMark + QString::number(config.number);
+        if (!config.name.isEmpty())
+            value += QLatin1Char('=') + config.name;
         aValues->Add(FormatMsg(QStringLiteral("X%d=%s"), {slot, value}), config.addr);
     }
 }
 
-void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* /*aMessages*/)
+void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aTextValues, QStringList* aMessages)
 {
     ClearRack();
+    QHash<int, int> storedNumbers;
     if (aModulesValues) {
         for (const TStrings::Item& entry : aModulesValues->Items()) {
             // "X101=module.IA.QUV-40=AU=5 Pola": the position, the module ID (which holds no
-            // "="), then the name, which may hold anything.
+            // "="; "#1" after it is the number of a renamed module), then the name, which may
+            // hold anything.
             const qsizetype eq = entry.text.indexOf(QLatin1Char('='));
             const int slot = SlotOf(entry.text.left(eq));
-            const QString id = eq < 0 ? QString() : entry.text.mid(eq + 1).section(QLatin1Char('='), 0, 0);
+            const QString module = eq < 0 ? QString() : entry.text.mid(eq + 1).section(QLatin1Char('='), 0, 0);
             const qsizetype nameAt = eq < 0 ? -1 : entry.text.indexOf(QLatin1Char('='), eq + 1);
+            const qsizetype mark = module.indexOf(NumberMark);
             if (eq >= 0)
-                SetModuleID(slot, id);
+                SetModuleID(slot, module.left(mark));
+            if (mark >= 0)
+                storedNumbers.insert(slot, module.mid(mark + 1).toInt());
             if (nameAt >= 0)
                 SetModuleName(slot, entry.text.mid(nameAt + 1));
             SetModuleAddr(slot, entry.object);
         }
     }
+    DropUnreachableModules(aMessages);
     // Stored changes of name texts are the names the user gave; the first entry of a slot wins.
     // They leave the list, so that the later text changes do not mark the names as edited.
     if (aTextValues) {
@@ -264,8 +295,18 @@ void TkVOR600Modules::SetModules(const TStrings* aModulesValues, TStrings* aText
             const QString id = entry.left(eq);
             if (!id.contains(QLatin1StringView(".MN.1")))
                 continue;
-            SetModuleName(SlotOf(id), eq < 0 ? QString() : entry.mid(eq + 1));
+            // An empty position takes no name: it would block the name for the next module.
+            const int slot = SlotOf(id);
+            if (!ConfigModule(slot).ID.contains(QLatin1StringView(".X.X")))
+                SetModuleName(slot, eq < 0 ? QString() : entry.mid(eq + 1));
             aTextValues->Delete(index);
         }
+    }
+    // A module without a stored number numbers its channels by its name, as it was drawn.
+    int slot = 0;
+    while (GetNextSlot(slot)) {
+        TkVOR600ModuleConfig* config = Position(slot);
+        if (!config->ID.contains(QLatin1StringView(".X.X")))
+            config->number = storedNumbers.value(slot, ModuleNumberOf(config->name));
     }
 }

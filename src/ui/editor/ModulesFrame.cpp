@@ -837,7 +837,7 @@ bool TSVGModulesFrame::DoRenderSVG(const QString& aVersion, const TStrings* aCon
                                    int aStyleVersion, int aStyleIO, const QList<int>& aStartIndexI,
                                    const QList<int>& aStartIndexO, QStringList* aMessages)
 {
-    if (!BuildDrawing(aVersion, aConfigModules, aTextChanges, aStyleVersion, aStyleIO, aStartIndexI, aStartIndexO))
+    if (!BuildDrawing(aVersion, aConfigModules, aTextChanges, aStyleVersion, aStyleIO, aStartIndexI, aStartIndexO, aMessages))
         return ValidateVersion(aVersion);
     FHistory.Reset(FkVORModules.get(), &PlateDocument());
     RefreshViews();
