@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,9 +40,11 @@ QImage DrawnByLibrsvg(const QString& aSvg, const QString& aPng, int aSize)
 {
     for (const char* side : {"-w", "-h"}) {
         QProcess::execute(QStringLiteral("rsvg-convert"), {QLatin1StringView(side), QString::number(aSize), QStringLiteral("-o"), aPng, aSvg});
-        const QImage image(aPng);
-        if (image.isNull() || std::max(image.width(), image.height()) == aSize)
-            return image;
+        // Read only once it has the size wanted: the other side of a narrow drawing may be too
+        // long an image to read.
+        const QSize size = QImageReader(aPng).size();
+        if (!size.isValid() || std::max(size.width(), size.height()) == aSize)
+            return QImage(aPng);
     }
     return QImage();
 }

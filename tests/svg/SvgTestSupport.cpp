@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -204,9 +205,11 @@ QImage librsvgImageOfFile(const QString& svgPath, int longerSide) {
     for (const char* side : {"-w", "-h"}) {
         QProcess::execute(QStringLiteral("rsvg-convert"),
                           {QLatin1StringView(side), QString::number(longerSide), QStringLiteral("-o"), pngPath, svgPath});
-        const QImage image(pngPath);
-        if (image.isNull() || std::max(image.width(), image.height()) == longerSide)
-            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Read only once it has the size wanted: the other side of a narrow drawing may be too
+        // long an image to read.
+        const QSize size = QImageReader(pngPath).size();
+        if (!size.isValid() || std::max(size.width(), size.height()) == longerSide)
+            return QImage(pngPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     return QImage();
 }
