@@ -1,5 +1,5 @@
-// Exports as whole processes: a 4800-pixel PNG and JPEG by vemra-cli beside rsvg-convert -w 4800
-// on the same drawing's SVG (the kVOR400 equipped plate and the full kVOR600 rack), and a batch
+// Exports as whole processes: a 4800-pixel PNG and JPEG by vemra-cli beside rsvg-convert at the
+// same longer side on the same drawing's exported SVG (the kVOR400 equipped plate and the full kVOR600 rack), and a batch
 // of every valid kVOR300 code beside one vemra-cli process per file. Each goal is printed with
 // its measured ratio. An argument names a folder that keeps the images.
 #include "BenchRack.h"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -34,11 +35,13 @@ namespace {
 
 struct TProcessFigures {
     double wallMs = 0.0;
+    double cpuMs = 0.0;  // user and system time of all its threads
     double peakMB = 0.0;
     int exit = -1;
 };
 
-// Runs a program to its end with its output discarded: its wall time and its own peak memory.
+// Runs a program to its end with its output discarded: its wall time, processor time and its
+// own peak memory.
 TProcessFigures RunMeasured(const QString& aProgram, const QStringList& aArgs)
 {
     std::vector<QByteArray> args{aProgram.toLocal8Bit()};
@@ -64,6 +67,8 @@ TProcessFigures RunMeasured(const QString& aProgram, const QStringList& aArgs)
     rusage usage{};
     if (child > 0 && wait4(child, &status, 0, &usage) == child) {
         figures.wallMs = double(clock.nsecsElapsed()) / 1e6;
+        const auto ms = [](const timeval& aTime) { return double(aTime.tv_sec) * 1e3 + double(aTime.tv_usec) / 1e3; };
+        figures.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
         figures.peakMB = double(usage.ru_maxrss) / 1024.0;
         figures.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -72,10 +77,17 @@ TProcessFigures RunMeasured(const QString& aProgram, const QStringList& aArgs)
 
 void PrintGoal(const char* aFigure, double aRatio, const char* aGoal, bool aMet)
 {
-    std::printf("  %-58s %6.2f   goal %-6s %s\n", aFigure, aRatio, aGoal, aMet ? "met" : "NOT MET");
+    std::printf("  %-58s %6.2f   goal %-6s %s\n", aFigure, aRatio, aGoal, aMet ? "met" : "MISSED");
 }
 
 const QString Cli = QStringLiteral(VEMRA_CLI);
+
+// The machine's load over the last minute: figures taken beside other work are told apart.
+double LoadAverage()
+{
+    double load = 0.0;
+    return getloadavg(&load, 1) == 1 ? load : -1.0;
+}
 
 // The size of the PNG the whole-image path wrote: one painter over the image, the platform's encoder.
 qint64 WholeImagePngSize(Cli::TCliDrawing& aDrawing)
@@ -92,41 +104,49 @@ qint64 WholeImagePngSize(Cli::TCliDrawing& aDrawing)
     return bytes.size();
 }
 
-// The image export of one drawing, given to vemra-cli as aSource (a code or --doc FILE).
+// The image export of one drawing, given to vemra-cli as aSource (a code or --doc FILE), beside
+// rsvg-convert drawing the exported SVG with the same longer side. The runs alternate, so that a
+// change of the machine's load meets both alike.
 void CompareImageExport(const char* aName, const QStringList& aSource, Cli::TCliDrawing& aDrawing, const QString& aFolder)
 {
     const QString svg = QDir(aFolder).filePath(QStringLiteral("%1.svg").arg(QLatin1StringView(aName)));
     const QString png = QDir(aFolder).filePath(QStringLiteral("%1.png").arg(QLatin1StringView(aName)));
     const QString jpg = QDir(aFolder).filePath(QStringLiteral("%1.jpg").arg(QLatin1StringView(aName)));
     const QString rsvg = QDir(aFolder).filePath(QStringLiteral("%1-rsvg.png").arg(QLatin1StringView(aName)));
-    if (RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), svg}).exit != 0) {
-        std::printf("  %s: the SVG could not be exported\n", aName);
+    if (RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), svg}).exit != 0
+        || RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), png}).exit != 0) {
+        std::printf("  %s: the drawing could not be exported\n", aName);
         return;
     }
-    std::vector<double> oursMs, oursMB, jpegMs, jpegMB, theirsMs, theirsMB;
-    for (int run = 0; run < 3; ++run) {
+    const QImage exported(png);
+    const QString side = exported.width() >= exported.height() ? QStringLiteral("-w") : QStringLiteral("-h");
+    std::vector<double> oursMs, oursCpu, oursMB, jpegMs, jpegMB, theirsMs, theirsCpu, theirsMB;
+    for (int run = 0; run < 5; ++run) {
         const TProcessFigures ours = RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), png});
+        const TProcessFigures theirs = RunMeasured(QStringLiteral("rsvg-convert"), {side, QStringLiteral("4800"), QStringLiteral("-o"), rsvg, svg});
         const TProcessFigures jpeg = RunMeasured(Cli, QStringList{QStringLiteral("export")} + aSource + QStringList{QStringLiteral("-o"), jpg});
-        const TProcessFigures theirs = RunMeasured(QStringLiteral("rsvg-convert"), {QStringLiteral("-w"), QStringLiteral("4800"),
-                                                                                    QStringLiteral("-o"), rsvg, svg});
         oursMs.push_back(ours.wallMs);
+        oursCpu.push_back(ours.cpuMs);
         oursMB.push_back(ours.peakMB);
         jpegMs.push_back(jpeg.wallMs);
         jpegMB.push_back(jpeg.peakMB);
         theirsMs.push_back(theirs.wallMs);
+        theirsCpu.push_back(theirs.cpuMs);
         theirsMB.push_back(theirs.peakMB);
     }
     const double wall = Median(oursMs) / Median(theirsMs);
+    const double cpu = Median(oursCpu) / Median(theirsCpu);
     const double peak = Median(oursMB) / Median(theirsMB);
     const double jpegWall = Median(jpegMs) / Median(theirsMs);
     const double jpegPeak = Median(jpegMB) / Median(theirsMB);
     const double size = double(QFileInfo(png).size()) / double(WholeImagePngSize(aDrawing));
-    std::printf("%s: vemra-cli PNG %.0f ms, %.0f MB; JPEG %.0f ms, %.0f MB; rsvg-convert -w 4800 %.0f ms, %.0f MB "
-                "(medians of 3 runs); PNG %.1f MB\n",
-                aName, Median(oursMs), Median(oursMB), Median(jpegMs), Median(jpegMB), Median(theirsMs), Median(theirsMB),
-                double(QFileInfo(png).size()) / 1e6);
-    PrintGoal("PNG export, wall time / rsvg-convert", wall, "<= 0.5", wall <= 0.5);
-    PrintGoal("PNG export, peak memory / rsvg-convert", peak, "<= 0.5", peak <= 0.5);
+    std::printf("%s: vemra-cli PNG %.0f ms (CPU %.0f ms), %.0f MB; JPEG %.0f ms, %.0f MB; rsvg-convert %s 4800 %.0f ms "
+                "(CPU %.0f ms), %.0f MB (medians of 5 runs in turn); PNG %.2f MB; load average %.1f\n",
+                aName, Median(oursMs), Median(oursCpu), Median(oursMB), Median(jpegMs), Median(jpegMB), qPrintable(side),
+                Median(theirsMs), Median(theirsCpu), Median(theirsMB), double(QFileInfo(png).size()) / 1e6, LoadAverage());
+    PrintGoal("PNG export, CPU time / rsvg-convert", cpu, "<= 0.5", cpu <= 0.5);
+    PrintGoal("PNG export, wall time / rsvg-convert", wall, "<= 0.35", wall <= 0.35);
+    PrintGoal("PNG export, peak memory / rsvg-convert", peak, "<= 0.3", peak <= 0.3);
     PrintGoal("JPEG export, wall time / rsvg-convert", jpegWall, "<= 0.5", jpegWall <= 0.5);
     PrintGoal("JPEG export, peak memory / rsvg-convert", jpegPeak, "<= 0.5", jpegPeak <= 0.5);
     PrintGoal("PNG file size / the whole-image path's PNG", size, "<= 1.10", size <= 1.10);

@@ -4,6 +4,7 @@
 #include "output/ExportMode.h"
 #include "output/JpegBandWriter.h"
 #include "output/PngBandWriter.h"
+#include "output/SvgExport.h"
 
 #include "document/SafeFileSave.h"
 #include "model/Errors.h"
@@ -67,14 +68,20 @@ QString WithExtension(const QString& aFileName, const QString& aExtension)
 double DotsPerMetreOf(const SvgDocument& aDrawing, const QSize& aSize)
 {
     const QRectF box = kvor::svg::SvgScene::of(aDrawing)->viewBox();
-    return box.width() > 0.0 ? aSize.width() / box.width() * 1000.0 : 0.0;
+    const QRectF placed = kvor::svg::SvgRenderer::drawingViewport(aDrawing, aSize);
+    return box.width() > 0.0 ? placed.width() / box.width() * 1000.0 : 0.0;
+}
+
+QSize ImageSizeOf(const SvgDocument& aDrawing, int aSize)
+{
+    return kvor::svg::SvgRenderer::fittedImageSize(SvgExport::TrueSizeInPixels(aDrawing), QSize(aSize, aSize));
 }
 
 QString WriteImage(const SvgDocument& aDrawing, const QString& aFileName, int aSize, TImageType aType)
 {
     const bool png = aType == TImageType::Png;
     const QString name = WithExtension(aFileName, png ? QStringLiteral(".png") : QStringLiteral(".jpg"));
-    const QSize size = kvor::svg::SvgRenderer::fittedImageSize(aDrawing, QSize(aSize, aSize));
+    const QSize size = ImageSizeOf(aDrawing, aSize);
     if (size.isEmpty())
         throw EkVORError(FormatMsg(CannotWrite(), {name}));
     const double dotsPerMetre = DotsPerMetreOf(aDrawing, size);

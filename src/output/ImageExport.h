@@ -24,7 +24,11 @@ enum class TImageType { Png, Jpeg };
 // are millimetres.
 double DotsPerMetreOf(const SvgDocument& aDrawing, const QSize& aSize);
 
-// Writes aDrawing as it stands, fitted into aSize x aSize and cut to its aspect, under aFileName
+// The pixel size of aDrawing's image whose longer side is aSize: the shape of the drawing as
+// its exported SVG states it, so that the image has the size other programs give that file.
+QSize ImageSizeOf(const SvgDocument& aDrawing, int aSize);
+
+// Writes aDrawing as it stands, in an image of ImageSizeOf, under aFileName
 // with its extension replaced: PNG on a transparent background, JPEG on white. The image is
 // painted and encoded band by band on every core and never held whole; the file is swapped in
 // only when complete. Returns the name written; raises EkVORError when it cannot be written.

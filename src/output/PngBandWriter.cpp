@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -17,10 +18,12 @@ constexpr int BytesPerPixel = 4;
 // file as small as the platform encoder's.
 constexpr int DeflateLevel = 6;
 
-// Every row is written unfiltered: the drawings are flat colours on a transparent ground, whose
-// unfiltered rows deflate to about the size of the platform encoder's filtered ones, while
-// choosing a filter for every row would cost a third of the whole export.
+// The first row of a band is written unfiltered, every further row as its difference from the
+// row above (the "up" filter): the drawings are flat colours whose rows mostly repeat the one
+// above, which deflates to about three quarters of the unfiltered size in the same time. A
+// band's first row has no row above within the band, and bands are compressed independently.
 constexpr char FilterNone = 0;
+constexpr char FilterUp = 2;
 
 // Deflate's output is gathered in pieces of this size, so that a band takes what it compresses
 // to rather than the worst case of its size.
@@ -54,16 +57,35 @@ QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
         } while (result != Z_STREAM_END && (stream.avail_out == 0 || stream.avail_in != 0));
     };
     const int width = aPixels.width();
-    const Bytef filter = FilterNone;
+    const uInt length = uInt(width) * BytesPerPixel;
+    // The row in the file's pixel format (straight alpha, bytes R G B A), the one above it, and
+    // the filtered row that deflate takes.
+    std::vector<Bytef> row(length + 1), above(length + 1), filtered(length + 1);
     for (int y = 0; y < aPixels.height(); ++y) {
-        const QImage row = QImage(aPixels.constScanLine(y), width, 1, aPixels.bytesPerLine(), aPixels.format())
-                               .convertToFormat(QImage::Format_RGBA8888);
-        const auto* bytes = row.constBits();
-        const uInt length = uInt(width) * BytesPerPixel;
-        checksum = adler32(checksum, &filter, 1);
-        checksum = adler32(checksum, bytes, length);
-        deflateSome(&filter, 1, Z_NO_FLUSH);
-        deflateSome(bytes, length, Z_NO_FLUSH);
+        const auto* pixels = reinterpret_cast<const QRgb*>(aPixels.constScanLine(y));
+        Bytef* bytes = row.data() + 1;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = pixels[x];
+            const int alpha = qAlpha(pixel);
+            const QRgb straight = alpha == 255 || alpha == 0 ? pixel : qUnpremultiply(pixel);
+            bytes[4 * x] = Bytef(qRed(straight));
+            bytes[4 * x + 1] = Bytef(qGreen(straight));
+            bytes[4 * x + 2] = Bytef(qBlue(straight));
+            bytes[4 * x + 3] = Bytef(alpha);
+        }
+        if (y == 0) {
+            row[0] = FilterNone;
+            filtered.swap(row);
+        } else {
+            filtered[0] = FilterUp;
+            for (uInt i = 1; i <= length; ++i)
+                filtered[i] = Bytef(row[i] - above[i]);
+        }
+        checksum = adler32(checksum, filtered.data(), length + 1);
+        deflateSome(filtered.data(), length + 1, Z_NO_FLUSH);
+        if (y == 0)
+            filtered.swap(row);
+        above.swap(row);
     }
     deflateSome(nullptr, 0, aLast ? Z_FINISH : Z_SYNC_FLUSH);
     // Deflate has all the room it asks for, so anything but a complete stream is its fault.

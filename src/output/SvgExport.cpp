@@ -4,11 +4,20 @@
 #include "output/ExportMode.h"
 
 #include "SvgDocument.h"
+#include "SvgScene.h"
+#include "SvgValues.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
 
 namespace SvgExport {
+
+namespace {
+
+// User units of the drawings are millimetres.
+constexpr QStringView TrueSizeUnit = u"mm";
+
+} // namespace
 
 IToolsDocumentPtr ComposeExportDocument(TkVORModules& aModel, const SvgDocument& aPlate)
 {
@@ -36,8 +45,15 @@ void StateTrueSize(IToolsDocument& aDocument)
     const QStringList box = aDocument.GetAttribute(root, QStringLiteral("viewBox")).trimmed().split(separators);
     if (box.size() != 4)
         return;
-    aDocument.SetAttribute(root, QStringLiteral("width"), box[2] + QStringLiteral("mm"));
-    aDocument.SetAttribute(root, QStringLiteral("height"), box[3] + QStringLiteral("mm"));
+    aDocument.SetAttribute(root, QStringLiteral("width"), box[2] + TrueSizeUnit.toString());
+    aDocument.SetAttribute(root, QStringLiteral("height"), box[3] + TrueSizeUnit.toString());
+}
+
+QSizeF TrueSizeInPixels(const SvgDocument& aDrawing)
+{
+    const QRectF box = kvor::svg::SvgScene::of(aDrawing)->viewBox();
+    return QSizeF(kvor::svg::imageLength(box.width(), TrueSizeUnit).value_or(0.0),
+                  kvor::svg::imageLength(box.height(), TrueSizeUnit).value_or(0.0));
 }
 
 void DoExportToXML(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)

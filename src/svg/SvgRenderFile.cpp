@@ -25,8 +25,9 @@ QImage renderSvgFile(const QString& inputPath, int longerSide) {
     // this size) has no picture to make.
     const QRectF drawing = SvgRenderer::documentRect(document);
     const QSize fitted = SvgRenderer::fittedImageSize(document, QSize(longerSide, longerSide));
+    const QSizeF placed = SvgRenderer::drawingViewport(document, fitted).size();
     if (!(drawing.width() > 0.0 && drawing.height() > 0.0) || !std::isfinite(drawing.width() / drawing.height())
-        || fitted.isEmpty())
+        || fitted.isEmpty() || placed.width() < 1.0 || placed.height() < 1.0)
         throw SvgError(QCoreApplication::translate("kvor::svg", "%1: rysunek nie ma powierzchni (viewBox %2 × %3)")
                            .arg(inputPath)
                            .arg(drawing.width())

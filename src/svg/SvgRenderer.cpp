@@ -315,13 +315,26 @@ QTransform SvgRenderer::viewTransform(const SvgDocument& document, const QRectF&
 }
 
 QSize SvgRenderer::fittedImageSize(const SvgDocument& document, const QSize& bound) {
-    const QRectF drawing = documentRect(document);
-    const double ratio = drawing.height() / drawing.width();
-    if (!(ratio > 0.0))
+    return fittedImageSize(SvgScene::of(document)->outerSize(), bound);
+}
+
+QSize SvgRenderer::fittedImageSize(const QSizeF& drawing, const QSize& bound) {
+    if (!(drawing.width() > 0.0 && drawing.height() > 0.0) || !std::isfinite(drawing.width() / drawing.height()))
         return bound;
-    if (bound.width() * ratio > bound.height())
-        return QSize(static_cast<int>(std::lround(bound.height() / ratio)), bound.height());
-    return QSize(bound.width(), static_cast<int>(std::lround(bound.width() * ratio)));
+    // The side worked out is rounded up, in this order of operations: librsvg's image of the
+    // same drawing has exactly this size, so the two can be laid over each other.
+    const double heightAtWidth = bound.width() * drawing.height() / drawing.width();
+    if (heightAtWidth > bound.height())
+        return QSize(static_cast<int>(std::ceil(bound.height() * drawing.width() / drawing.height())), bound.height());
+    return QSize(bound.width(), static_cast<int>(std::ceil(heightAtWidth)));
+}
+
+QRectF SvgRenderer::drawingViewport(const SvgDocument& document, const QSize& imageSize) {
+    const QSizeF drawing = SvgScene::of(document)->outerSize();
+    if (!(drawing.width() > 0.0 && drawing.height() > 0.0))
+        return QRectF(QPointF(0.0, 0.0), QSizeF(imageSize));
+    const double scale = std::min(imageSize.width() / drawing.width(), imageSize.height() / drawing.height());
+    return QRectF(0.0, 0.0, drawing.width() * scale, drawing.height() * scale);
 }
 
 void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
@@ -387,8 +400,7 @@ void SvgRenderer::prepareForThreads(const SvgDocument& document) {
 void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top, int rows) {
     if (image.isNull() || rows <= 0)
         return;
-    const SvgAspectRatio centredFit;
-    const QTransform transform = viewBoxTransform(documentRect(document), QRectF(image.rect()), centredFit);
+    const QTransform transform = viewTransform(document, drawingViewport(document, image.size()));
     // A clip, not a smaller image: the painter places every edge the same way whichever rows
     // it paints only when it paints them at their own place.
     const QRect painted(0, top, image.width(), rows);

@@ -39,15 +39,22 @@ public:
                        const QRectF& exposed = QRectF(), SvgTextOutput textOutput = SvgTextOutput::Outlines,
                        SvgPathSharing paths = SvgPathSharing::Shared);
 
-    // The size that an image of the bound size is cut down to by renderToImage.
+    // The size that an image of the bound size is cut down to by renderToImage: the drawing's
+    // outer size scaled to reach the bound on one side, the other side rounded up.
     static QSize fittedImageSize(const SvgDocument& document, const QSize& bound);
+    // The same for a drawing of the given outer size (user units at 96 per inch).
+    static QSize fittedImageSize(const QSizeF& drawing, const QSize& bound);
+    // Where the drawing lies in an image of imageSize: its outer size scaled as large as fits,
+    // from the top left corner. In an image of fittedImageSize it reaches the bound exactly and
+    // leaves less than a pixel free on the side rounded up, where librsvg leaves it too.
+    static QRectF drawingViewport(const SvgDocument& document, const QSize& imageSize);
 
     // Cuts the image down to the drawing's aspect ratio (one side keeps its size, the
-    // image never grows) and paints the whole drawing into it, fitted and centred, over
+    // image never grows) and paints the whole drawing into it, in its drawingViewport, over
     // what the image holds. Antialiased.
     static void renderToImage(const SvgDocument& document, QImage& image);
 
-    // Paints the rows top to top + rows - 1 of the whole drawing fitted and centred into
+    // Paints the rows top to top + rows - 1 of the whole drawing, in its drawingViewport of
     // image, over what they hold, and touches no other pixel: threads may paint different
     // rows of one image's pixels at once, each through its own QImage on them, once the
     // document is prepared for threads (prepareForThreads). Rows painted so equal the image

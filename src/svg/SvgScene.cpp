@@ -170,6 +170,13 @@ public:
             scene_.viewBox_ = QRectF(0.0, 0.0, *width, *height);
         else
             scene_.viewBox_ = drawnBounds();
+        const auto outerWidth = parseImageLength(root.attribute(QStringLiteral("width")));
+        const auto outerHeight = parseImageLength(root.attribute(QStringLiteral("height")));
+        if (outerWidth && outerHeight && *outerWidth > 0.0 && *outerHeight > 0.0)
+            scene_.outerSize_ = QSizeF(*outerWidth, *outerHeight);
+        else
+            scene_.outerSize_ = QSizeF(imageLength(scene_.viewBox_.width(), {}).value_or(0.0),
+                                       imageLength(scene_.viewBox_.height(), {}).value_or(0.0));
         scene_.aspect_ = parsePreserveAspectRatio(root.attribute(QStringLiteral("preserveAspectRatio")));
     }
 

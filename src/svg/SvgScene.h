@@ -64,6 +64,10 @@ public:
     // The drawing's own rectangle: the outer view box, else 0 0 width height, else the
     // bounds of what is drawn.
     QRectF viewBox() const { return viewBox_; }
+    // The drawing's own size, which sets the shape of an image of it: the outer width and
+    // height when both are given (read as parseImageLength reads them), else the view box's size.
+    // The view box lies in it by the aspect rule.
+    QSizeF outerSize() const { return outerSize_; }
     SvgAspectRatio aspectRatio() const { return aspect_; }
     const std::vector<SvgSceneItem>& items() const { return items_; }
     const std::vector<SvgSceneNode>& nodes() const { return nodes_; }
@@ -74,6 +78,7 @@ public:
 private:
     friend class SvgSceneBuilder;
     QRectF viewBox_;
+    QSizeF outerSize_;
     SvgAspectRatio aspect_;
     std::vector<SvgSceneItem> items_;
     std::vector<SvgSceneNode> nodes_;

@@ -79,11 +79,13 @@ std::optional<double> readNumber(QStringView text, qsizetype& position) {
 
 struct NamedUnit {
     const char* name;
-    double factor;
+    double perInch;
 };
 
+constexpr double kPixelsPerInch = 96.0;
+
 constexpr std::array<NamedUnit, 6> kUnits{{
-    {"px", 1.0}, {"mm", 96.0 / 25.4}, {"cm", 96.0 / 2.54}, {"in", 96.0}, {"pt", 96.0 / 72.0}, {"pc", 16.0},
+    {"px", 96.0}, {"mm", 25.4}, {"cm", 2.54}, {"in", 1.0}, {"pt", 72.0}, {"pc", 6.0},
 }};
 
 } // namespace
@@ -133,20 +135,36 @@ std::optional<double> parseNumber(QStringView text) {
     return value;
 }
 
+std::optional<double> lengthInPixels(double value, QStringView unit) {
+    if (unit.isEmpty())
+        return value;
+    for (const auto& known : kUnits) {
+        if (unit == QLatin1String(known.name))
+            return value * kPixelsPerInch / known.perInch;
+    }
+    return std::nullopt;
+}
+
 std::optional<double> parseLength(QStringView text) {
     text = trimmed(text);
     qsizetype position = 0;
     const auto value = readNumber(text, position);
     if (!value)
         return std::nullopt;
-    const QStringView unit = text.mid(position);
-    if (unit.isEmpty())
-        return value;
-    for (const auto& known : kUnits) {
-        if (unit == QLatin1String(known.name))
-            return *value * known.factor;
-    }
-    return std::nullopt;
+    return lengthInPixels(*value, text.mid(position));
+}
+
+std::optional<double> imageLength(double value, QStringView unit) {
+    return lengthInPixels(double(float(value)), unit);
+}
+
+std::optional<double> parseImageLength(QStringView text) {
+    text = trimmed(text);
+    qsizetype position = 0;
+    const auto value = readNumber(text, position);
+    if (!value)
+        return std::nullopt;
+    return imageLength(*value, text.mid(position));
 }
 
 std::vector<double> parseNumberList(QStringView text) {

@@ -37,6 +37,13 @@ std::optional<double> parseNumber(QStringView text);
 // A number in user units; the absolute units (px, mm, cm, in, pt, pc) are converted
 // at 96 per inch. Percentages and malformed values give nothing.
 std::optional<double> parseLength(QStringView text);
+// value in unit ("mm", "pt", empty for user units) in user units at 96 per inch; nothing for a
+// unit not known.
+std::optional<double> lengthInPixels(double value, QStringView unit);
+// An outer width or height as librsvg sizes its images by it: the number in single precision,
+// then its unit. Image sides worked out from it round up exactly where librsvg's do.
+std::optional<double> imageLength(double value, QStringView unit);
+std::optional<double> parseImageLength(QStringView text);
 std::vector<double> parseNumberList(QStringView text);
 // A transform list; a malformed list gives identity, as if it were absent.
 QTransform parseTransform(QStringView text);

@@ -149,7 +149,7 @@ TEST(CliExport, WritesImagesAtTheDrawingsAspect)
     const QString png = dir.filePath(QStringLiteral("plate.png"));
     Result r = RunCli({QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), png, QStringLiteral("--json")});
     ASSERT_EQ(r.exit, 0) << r.err.toStdString();
-    EXPECT_EQ(r.Json().value(QStringLiteral("width")).toInt(), 4310);
+    EXPECT_EQ(r.Json().value(QStringLiteral("width")).toInt(), 4311);
     EXPECT_EQ(r.Json().value(QStringLiteral("height")).toInt(), 4800);
     const QImage plate(png);
     ASSERT_FALSE(plate.isNull());

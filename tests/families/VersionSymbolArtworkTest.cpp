@@ -120,7 +120,7 @@ protected:
 
     QImage Render() const {
         const QRectF box = kvor::svg::SvgRenderer::documentRect(symbol);
-        return kvor::svg::test::renderAtSize(symbol, QSize(int(box.width() * kPixelsPerUnit), int(box.height() * kPixelsPerUnit)));
+        return kvor::svg::test::renderDocument(symbol, int(std::max(box.width(), box.height()) * kPixelsPerUnit));
     }
 
     static void Show(const std::vector<kvor::svg::SvgElementPtr>& aElements, bool aShown) {

@@ -64,7 +64,7 @@ TEST(kVOR100Fidelity, ComposedPlatesMatchLibrsvg)
         Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
         for (const auto& [id, text] : Drawing::PlacedTexts(model, plate))
             TkVORModules::SVGSetText(plate, id, QStringLiteral("In=1 A"));
-        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 600);
+        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 1640);
         EXPECT_LT(difference.meanPerChannel, 0.02) << code;
         EXPECT_LE(difference.largestGrossRegion, 12) << code;
     }

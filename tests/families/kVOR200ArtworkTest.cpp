@@ -88,7 +88,7 @@ TEST(kVOR200Fidelity, ComposedPlatesMatchLibrsvg)
         SvgDocument plate, symbol;
         Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
         model.SVGSwitchToViewBoth(plate);
-        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 1000, kvor::svg::test::LibrsvgSide::Height);
+        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 1000);
         EXPECT_LT(difference.meanPerChannel, 0.02) << c.code;
         EXPECT_LE(difference.largestGrossRegion, 12) << c.code;
     }

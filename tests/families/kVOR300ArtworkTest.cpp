@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int ImageWidth = 1000;
+// The plate 72.5 x 231 at that width.
+constexpr int ImageHeight = 3187;
 
 struct Composed {
     TkVOR300Modules model;
@@ -54,7 +56,7 @@ TEST(kVOR300Fidelity, ComposedPlatesMatchLibrsvg)
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
     for (const char* code : {"kVOR300-C51-220", "kVOR300-D71-110", "kVOR300-AL4-024"}) {
         const auto composed = Compose(code);
-        const auto difference = kvor::svg::test::compareWithLibrsvg(composed->plate, ImageWidth);
+        const auto difference = kvor::svg::test::compareWithLibrsvg(composed->plate, ImageHeight);
         EXPECT_LT(difference.meanPerChannel, 0.02) << code;
         EXPECT_LE(difference.largestGrossRegion, 12) << code;
     }
@@ -64,9 +66,9 @@ TEST(kVOR300Artwork, IOModuleDDrawsModuleCsColumn)
 {
     const auto withC = Compose("kVOR300-C51-220");
     const auto withD = Compose("kVOR300-D51-220");
-    const QSize size(725, 2310); // ten pixels a unit
-    const QImage c = kvor::svg::test::renderAtSize(withC->plate, size);
-    const QImage d = kvor::svg::test::renderAtSize(withD->plate, size);
+    const int height = 2310; // ten pixels a unit
+    const QImage c = kvor::svg::test::renderDocument(withC->plate, height);
+    const QImage d = kvor::svg::test::renderDocument(withD->plate, height);
     const QRect column = IOColumn(withC->plate, c);
     const auto same = kvor::svg::test::compareImages(c.copy(column), d.copy(column));
     EXPECT_LT(same.meanPerChannel, 0.001);

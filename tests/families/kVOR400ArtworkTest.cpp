@@ -116,7 +116,7 @@ TEST(kVOR400Fidelity, ComposedPlatesMatchLibrsvg)
         model.SetVersion(QString::fromLatin1(c.code));
         SvgDocument plate, symbol;
         Drawing::Compose(model, plate, symbol, nullptr, std::nullopt, nullptr);
-        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 1000);
+        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 1114);
         EXPECT_LT(difference.meanPerChannel, 0.02) << c.code;
         EXPECT_LE(difference.largestGrossRegion, 12) << c.code;
     }

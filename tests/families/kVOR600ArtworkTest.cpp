@@ -85,12 +85,11 @@ TEST(kVOR600Fidelity, ComposedRacksMatchLibrsvg)
         model->SetStyleVersion(int(rack));
         SvgDocument plate, symbol;
         Drawing::Compose(*model, plate, symbol, nullptr, std::nullopt, nullptr);
-        const QImage expected = kvor::svg::test::renderWithLibrsvg(plate, 1400);
-        ASSERT_FALSE(expected.isNull());
         // Two subracks show a drawing 431 x 273.45, three the whole 431 x 404.
+        const QRectF drawing = kvor::svg::SvgRenderer::documentRect(plate);
         const double aspect = rack == TkVOR600Subrack::rack2 ? 431 / 273.45 : 431.0 / 404;
-        EXPECT_NEAR(double(expected.width()) / expected.height(), aspect, 0.01);
-        const auto difference = kvor::svg::test::compareImages(expected, kvor::svg::test::renderAtSize(plate, expected.size()));
+        EXPECT_NEAR(drawing.width() / drawing.height(), aspect, 0.01);
+        const auto difference = kvor::svg::test::compareWithLibrsvg(plate, 1400);
         EXPECT_LT(difference.meanPerChannel, 0.02) << int(rack);
         EXPECT_LE(difference.largestGrossRegion, 12) << int(rack);
     }

@@ -158,10 +158,10 @@ TEST_P(StreamedExport, EqualsTheImagePaintedWhole)
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, StreamedExport,
                          ::testing::Values(FamilyCase{"kVOR100-S-I5-220", 1500, {550, 1500}, 70.0},
-                                           FamilyCase{"kVOR200-A5X-220", 1500, {575, 1500}, 72.5},
+                                           FamilyCase{"kVOR200-A5X-220", 1500, {576, 1500}, 72.5},
                                            FamilyCase{"kVOR300-C51-220", 1500, {471, 1500}, 72.5},
-                                           FamilyCase{"kVOR400-S-XKAT-YF-B1577-24-2122", 4800, {4310, 4800}, 220.0},
-                                           FamilyCase{"kVOR600-W-002-02-15XXXXXXXXX-X-22", 4800, {4800, 3045}, 431.0}));
+                                           FamilyCase{"kVOR400-S-XKAT-YF-B1577-24-2122", 4800, {4311, 4800}, 220.0},
+                                           FamilyCase{"kVOR600-W-002-02-15XXXXXXXXX-X-22", 4800, {4800, 3046}, 431.0}));
 
 // The chunks of a PNG file, each checked against its CRC.
 struct Chunk {

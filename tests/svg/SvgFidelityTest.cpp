@@ -3,9 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,51 +17,34 @@ using namespace kvor::svg::test;
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kMinHeight = 300;
+constexpr int kLongerSide = 800;
+constexpr int kMinShorterSide = 300;
 
 class RendererFidelity : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         ensureGuiApplication();
-        if (QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        if (!haveLibrsvg())
             GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
     }
 };
 
-QImage renderWithLibrsvg(const QString& svgPath, const QString& pngPath, int width) {
-    QProcess process;
-    process.start(QStringLiteral("rsvg-convert"),
-                  {QStringLiteral("-w"), QString::number(width), QStringLiteral("-o"), pngPath, svgPath});
-    process.waitForFinished(60000);
-    return QImage(pngPath);
-}
-
+// `vemra-cli render` of the file beside rsvg-convert's picture of it, at the same longer side.
 TEST_P(RendererFidelity, MatchesLibrsvg) {
     const QString svg = QString::fromStdString(GetParam());
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
     SvgDocument document;
     document.loadFromFile(svg);
-    // Narrow strips are compared at a width that gives them some height: at a few dozen
+    // Narrow strips are compared at a size that gives them some height: at a few dozen
     // pixels, glyph rasterising alone would dominate the difference.
     const QRectF drawing = SvgRenderer::documentRect(document);
-    const int width = std::max(kWidth, static_cast<int>(std::ceil(kMinHeight * drawing.width() / drawing.height())));
-    const QImage expected = renderWithLibrsvg(svg, scratch.filePath(QStringLiteral("expected.png")), width);
-    ASSERT_FALSE(expected.isNull()) << "rsvg-convert failed on " << svg.toStdString();
+    const double elongation = std::max(drawing.width(), drawing.height()) / std::min(drawing.width(), drawing.height());
+    const int longerSide = std::max(kLongerSide, static_cast<int>(std::ceil(kMinShorterSide * elongation)));
 
-    // Painted into librsvg's own image size, placed as rsvg-convert places it.
-    const QImage actual = renderLikeLibrsvg(document, expected.size(), width);
-
-    const ImageDifference difference = compareImages(expected, actual);
+    const ImageDifference difference = compareFileWithLibrsvg(svg, longerSide);
     RecordProperty("meanPerChannel", std::to_string(difference.meanPerChannel));
     RecordProperty("largestGrossRegion", difference.largestGrossRegion);
-    if (difference.meanPerChannel >= 0.02 || difference.largestGrossRegion > 12) {
-        const QString keep = QDir::temp().filePath(QStringLiteral("svg-fidelity-") + QFileInfo(svg).completeBaseName());
-        expected.save(keep + QStringLiteral("-librsvg.png"));
-        actual.save(keep + QStringLiteral("-ours.png"));
-        difference.map.save(keep + QStringLiteral("-diff.png"));
-    }
+    if ((difference.meanPerChannel >= 0.02 || difference.largestGrossRegion > 12) && !difference.map.isNull())
+        difference.map.save(QDir::temp().filePath(QStringLiteral("svg-fidelity-%1-diff.png").arg(QFileInfo(svg).completeBaseName())));
     EXPECT_LT(difference.meanPerChannel, 0.02);
     EXPECT_LE(difference.largestGrossRegion, 12);
 }
@@ -108,10 +88,10 @@ TEST(ImageComparison, FlagsAMissingShape) {
     ensureGuiApplication();
     SvgDocument document;
     document.loadFromFile(fixturePath(QStringLiteral("shapes_styles.svg")));
-    const QImage complete = renderDocument(document, kWidth);
+    const QImage complete = renderDocument(document, kLongerSide);
     const SvgElementPtr lastGroup = document.rootElement()->child(document.rootElement()->childCount() - 1);
     lastGroup->removeChild(lastGroup->child(0));
-    const ImageDifference difference = compareImages(complete, renderDocument(document, kWidth));
+    const ImageDifference difference = compareImages(complete, renderDocument(document, kLongerSide));
     EXPECT_GT(difference.largestGrossRegion, 12);
     EXPECT_EQ(compareImages(complete, complete).largestGrossRegion, 0);
 }

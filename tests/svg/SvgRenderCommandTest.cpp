@@ -50,6 +50,52 @@ TEST_F(RenderCommand, WritesATransparentPngWhoseLongerSideIsTheSize) {
     EXPECT_EQ(image.pixel(40, 30), qRgb(0xe0, 0x30, 0x30));  // inside the first, red triangle
 }
 
+// The image has the pixel size rsvg-convert (librsvg 2.54) gives the same file for the same
+// longer side: the other side rounded up, and where its exact length is a whole number, the
+// rounding of the lengths as librsvg reads them (sizes measured from rsvg-convert).
+TEST_F(RenderCommand, ImageHasLibrsvgsPixelSize) {
+    struct Case {
+        const char* width;
+        const char* height;
+        bool outerSize;  // width and height given beside the view box
+        int size;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"70mm", "191mm", true, 1600, {587, 1600}},          // a plate's exported SVG
+        {"100", "30.7", true, 1000, {1000, 308}},            // 307 exactly, 307.000008 as read
+        {"100", "30.3", true, 1000, {1000, 303}},            // 303 exactly, 302.99999 as read
+        {"100", "33.3333", true, 1000, {1000, 334}},
+        {"117", "19.5", true, 600, {600, 100}},
+        {"341.4mm", "102.42mm", true, 1600, {1600, 481}},    // 480 exactly, a hair over in pixels
+        {"312.5mm", "131.25mm", true, 1600, {1600, 673}},
+        {"1.25mm", "50mm", true, 800, {21, 800}},
+        {"431", "404", false, 4800, {4800, 4500}},           // only a view box
+        {"100", "30.7", false, 1000, {1000, 308}},
+    };
+    for (const Case& c : cases) {
+        const QString width = QString::fromLatin1(c.width).remove(QStringLiteral("mm"));
+        const QString height = QString::fromLatin1(c.height).remove(QStringLiteral("mm"));
+        const QString outer = c.outerSize ? QStringLiteral(" width='%1' height='%2'").arg(QLatin1StringView(c.width), QLatin1StringView(c.height))
+                                          : QString();
+        const QString svg = scratch.filePath(QStringLiteral("sized.svg"));
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %1 %2'%3><rect width='%1' height='%2'/></svg>")
+                       .arg(width, height, outer)
+                       .toUtf8());
+        file.close();
+        const QString png = scratch.filePath(QStringLiteral("sized.png"));
+        const Result result = runCli({QStringLiteral("render"), svg, QStringLiteral("-o"), png, QStringLiteral("--size"), QString::number(c.size)});
+        ASSERT_EQ(result.exit, Cli::ExitOk) << result.err.toStdString();
+        const QImage image(png);
+        EXPECT_EQ(image.size(), c.expected) << c.width << " x " << c.height << " at " << c.size;
+        // The drawing starts at the top left corner, as in librsvg's image: the part of a pixel
+        // left over lies at the far end of the side rounded up, not half on either end.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255) << c.width << " x " << c.height;
+    }
+}
+
 TEST_F(RenderCommand, DefaultSizeIs4800) {
     const QString png = scratch.filePath(QStringLiteral("strip.png"));
     const Result result = runCli({QStringLiteral("render"), fixturePath(QStringLiteral("Sample_Template.svg")),

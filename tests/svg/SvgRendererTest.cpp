@@ -41,7 +41,7 @@ TEST_F(SvgRendererTest, ImageIsCutToTheDrawingsAspectAndNeverGrows) {
         QSize bound;
         QSize fitted;
     };
-    for (const Case& c : {Case{"0 0 220 245", {4800, 4800}, {4310, 4800}}, Case{"0 0 431 404", {4800, 4800}, {4800, 4499}},
+    for (const Case& c : {Case{"0 0 220 245", {4800, 4800}, {4311, 4800}}, Case{"0 0 431 404", {4800, 4800}, {4800, 4500}},
                           Case{"0 0 100 50", {300, 100}, {200, 100}}, Case{"0 0 100 50", {100, 300}, {100, 50}},
                           Case{"5 5 100 50", {200, 100}, {200, 100}}}) {
         SvgDocument document;

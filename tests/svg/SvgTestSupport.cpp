@@ -1,9 +1,11 @@
 #include "SvgTestSupport.h"
 
+#include "SvgRenderFile.h"
 #include "SvgRenderer.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -190,53 +192,46 @@ ImageDifference compareImages(const QImage& expected, const QImage& actual) {
     return difference;
 }
 
-QImage renderAtSize(const SvgDocument& document, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    SvgRenderer::render(document, painter, SvgRenderer::viewTransform(document, QRectF(image.rect()), SvgAspectRatio()));
-    painter.end();
-    return image;
-}
-
 bool haveLibrsvg() {
     return !QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty();
 }
 
-QImage renderWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side) {
+QImage librsvgImageOfFile(const QString& svgPath, int longerSide) {
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return QImage();
-    const QString svgPath = scratch.filePath(QStringLiteral("drawing.svg"));
-    QFile file(svgPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document.toSvgText()) < 0)
-        return QImage();
-    file.close();
     const QString pngPath = scratch.filePath(QStringLiteral("librsvg.png"));
-    const QString sideOption = side == LibrsvgSide::Width ? QStringLiteral("-w") : QStringLiteral("-h");
-    QProcess::execute(QStringLiteral("rsvg-convert"), {sideOption, QString::number(size), QStringLiteral("-o"), pngPath, svgPath});
-    return QImage(pngPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // -w first; a drawing taller than wide is drawn again by its height.
+    for (const char* side : {"-w", "-h"}) {
+        QProcess::execute(QStringLiteral("rsvg-convert"),
+                          {QLatin1StringView(side), QString::number(longerSide), QStringLiteral("-o"), pngPath, svgPath});
+        // Read only once it has the size wanted: the other side of a narrow drawing may be too
+        // long an image to read.
+        const QSize size = QImageReader(pngPath).size();
+        if (!size.isValid() || std::max(size.width(), size.height()) == longerSide)
+            return QImage(pngPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return QImage();
 }
 
-QImage renderLikeLibrsvg(const SvgDocument& document, QSize imageSize, int size, LibrsvgSide side) {
-    const QRectF box = SvgRenderer::documentRect(document);
-    const double scale = size / (side == LibrsvgSide::Width ? box.width() : box.height());
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    SvgRenderer::render(document, painter, QTransform::fromTranslate(-box.x(), -box.y()) * QTransform::fromScale(scale, scale));
-    painter.end();
-    return image;
-}
-
-ImageDifference compareWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side) {
-    const QImage expected = renderWithLibrsvg(document, size, side);
+ImageDifference compareFileWithLibrsvg(const QString& svgPath, int longerSide) {
+    const QImage expected = librsvgImageOfFile(svgPath, longerSide);
     EXPECT_FALSE(expected.isNull()) << "rsvg-convert drew nothing";
     if (expected.isNull())
         return ImageDifference{1.0, 0, 1.0, QImage()};
-    return compareImages(expected, renderLikeLibrsvg(document, expected.size(), size, side));
+    return compareImages(expected, renderSvgFile(svgPath, longerSide));
+}
+
+ImageDifference compareWithLibrsvg(const SvgDocument& document, int longerSide) {
+    QTemporaryDir scratch;
+    const QString svgPath = scratch.filePath(QStringLiteral("drawing.svg"));
+    QFile file(svgPath);
+    const bool written = scratch.isValid() && file.open(QIODevice::WriteOnly) && file.write(document.toSvgText()) >= 0;
+    EXPECT_TRUE(written) << "the drawing's SVG could not be written";
+    if (!written)
+        return ImageDifference{1.0, 0, 1.0, QImage()};
+    file.close();
+    return compareFileWithLibrsvg(svgPath, longerSide);
 }
 
 int sceneNodeOf(const SvgScene& scene, const SvgElement* element) {

@@ -31,21 +31,16 @@ struct ImageDifference {
 // aliasing, glyph rasterising) are smoothed away before gross regions are counted.
 ImageDifference compareImages(const QImage& expected, const QImage& actual);
 
-// Our renderer at exactly this image size, the view box fitted as the document asks.
-QImage renderAtSize(const SvgDocument& document, QSize size);
-
 // Whether librsvg's rsvg-convert is on PATH, the reference renderer of the fidelity tests.
 bool haveLibrsvg();
-enum class LibrsvgSide { Width, Height };
-// The document as librsvg draws it, with the given side of the image `size` pixels long; a null
-// image when rsvg-convert fails.
-QImage renderWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side = LibrsvgSide::Width);
-// Our renderer as rsvg-convert places the drawing: the view box scaled uniformly so that the
-// given side is `size` pixels long, from the image's top left corner (the image's other side is
-// rounded up, so the drawing does not fill it exactly).
-QImage renderLikeLibrsvg(const SvgDocument& document, QSize imageSize, int size, LibrsvgSide side = LibrsvgSide::Width);
-// The document drawn by librsvg and by our renderer at the same size, compared.
-ImageDifference compareWithLibrsvg(const SvgDocument& document, int size, LibrsvgSide side = LibrsvgSide::Width);
+// The SVG file as librsvg draws it with its longer side `longerSide` pixels long; a null image
+// when rsvg-convert fails.
+QImage librsvgImageOfFile(const QString& svgPath, int longerSide);
+// The SVG file drawn by librsvg and by `vemra-cli render` (in-process) at the same longer side,
+// compared; images of different sizes differ wholly.
+ImageDifference compareFileWithLibrsvg(const QString& svgPath, int longerSide);
+// The same for a document, written out as its SVG text first.
+ImageDifference compareWithLibrsvg(const SvgDocument& document, int longerSide);
 
 // The scene node of an element, -1 when the element is not drawn.
 int sceneNodeOf(const SvgScene& scene, const SvgElement* element);

@@ -9,7 +9,6 @@
 #include "output/DxfExport.h"
 #include "output/ImageExport.h"
 
-#include "SvgRenderer.h"
 
 
 namespace Cli {
@@ -103,7 +102,7 @@ int RunExport(const TExportArguments& options, Output& aOutput)
         // The version symbol has no project view to hide, so it is painted as it stands.
         written = ImageExport::WriteImage(drawing->symbol, options.file, options.size,
                                           *type == TDrawingFile::Png ? ImageExport::TImageType::Png : ImageExport::TImageType::Jpeg);
-        size = kvor::svg::SvgRenderer::fittedImageSize(drawing->symbol, QSize(options.size, options.size));
+        size = ImageExport::ImageSizeOf(drawing->symbol, options.size);
     } else {
         try {
             written = WriteDrawingFile(*drawing, *type, options.file, options.size, options.pdfA1);
@@ -111,7 +110,7 @@ int RunExport(const TExportArguments& options, Output& aOutput)
             throw UsageError(QStringLiteral("export: ") + error.Message());
         }
         if (image)
-            size = kvor::svg::SvgRenderer::fittedImageSize(drawing->plate, QSize(options.size, options.size));
+            size = ImageExport::ImageSizeOf(drawing->plate, options.size);
     }
     if (aOutput.json) {
         Json::Object result;
