@@ -2,6 +2,7 @@
 // on the same drawing's SVG (the kVOR400 equipped plate and the full kVOR600 rack), and a batch
 // of every valid kVOR300 code beside one vemra-cli process per file. Each goal is printed with
 // its measured ratio. An argument names a folder that keeps the images.
+#include "BenchProcess.h"
 #include "BenchRack.h"
 #include "BenchTiming.h"
 #include "app/cli/CliDrawing.h"
@@ -20,55 +21,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
 namespace {
-
-struct TProcessFigures {
-    double wallMs = 0.0;
-    double peakMB = 0.0;
-    int exit = -1;
-};
-
-// Runs a program to its end with its output discarded: its wall time and its own peak memory.
-TProcessFigures RunMeasured(const QString& aProgram, const QStringList& aArgs)
-{
-    std::vector<QByteArray> args{aProgram.toLocal8Bit()};
-    for (const QString& arg : aArgs)
-        args.push_back(arg.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    TProcessFigures figures;
-    int status = 0;
-    rusage usage{};
-    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
-        figures.wallMs = double(clock.nsecsElapsed()) / 1e6;
-        figures.peakMB = double(usage.ru_maxrss) / 1024.0;
-        figures.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return figures;
-}
 
 void PrintGoal(const char* aFigure, double aRatio, const char* aGoal, bool aMet)
 {
