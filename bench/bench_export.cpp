@@ -2,6 +2,7 @@
 // same longer side on the same drawing's exported SVG (the kVOR400 equipped plate and the full kVOR600 rack), and a batch
 // of every valid kVOR300 code beside one vemra-cli process per file. Each goal is printed with
 // its measured ratio. An argument names a folder that keeps the images.
+#include "BenchProcess.h"
 #include "BenchRack.h"
 #include "BenchTiming.h"
 #include "app/cli/CliDrawing.h"
@@ -20,11 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,48 +28,6 @@
 #include <vector>
 
 namespace {
-
-struct TProcessFigures {
-    double wallMs = 0.0;
-    double cpuMs = 0.0;  // user and system time of all its threads
-    double peakMB = 0.0;
-    int exit = -1;
-};
-
-// Runs a program to its end with its output discarded: its wall time, processor time and its
-// own peak memory.
-TProcessFigures RunMeasured(const QString& aProgram, const QStringList& aArgs)
-{
-    std::vector<QByteArray> args{aProgram.toLocal8Bit()};
-    for (const QString& arg : aArgs)
-        args.push_back(arg.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    QElapsedTimer clock;
-    clock.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    TProcessFigures figures;
-    int status = 0;
-    rusage usage{};
-    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
-        figures.wallMs = double(clock.nsecsElapsed()) / 1e6;
-        const auto ms = [](const timeval& aTime) { return double(aTime.tv_sec) * 1e3 + double(aTime.tv_usec) / 1e3; };
-        figures.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
-        figures.peakMB = double(usage.ru_maxrss) / 1024.0;
-        figures.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return figures;
-}
 
 void PrintGoal(const char* aFigure, double aRatio, const char* aGoal, bool aMet)
 {

@@ -54,7 +54,10 @@ int main(int argc, char* argv[])
         const double commentMs = MedianMs(1, [&] { written = PdfExport::ComposePdf(model, plate, title, word, false, name); });
         if (!written)
             return 1;
-        std::printf("  %7d characters: title %6.0f ms, comment %6.0f ms (goal < 5000 for 1 000 000)\n", length, titleMs, commentMs);
+        const bool goalApplies = length == 1000000;
+        std::printf("  %7d characters: title %6.0f ms, comment %6.0f ms%s%s\n", length, titleMs, commentMs,
+                    goalApplies ? " (goal < 5000 each) " : "",
+                    goalApplies ? (titleMs < 5000.0 && commentMs < 5000.0 ? "met" : "MISSED") : "");
     }
     return 0;
 }

@@ -3416,6 +3416,10 @@ Please contact the manufacturer!</translation>
         <source>%1: rysunek nie ma powierzchni (viewBox %2 × %3)</source>
         <translation>%1: the drawing has no area (viewBox %2 × %3)</translation>
     </message>
+    <message>
+        <source>%1: rysunek jest zbyt złożony, by narysować go w %2 s; rysowanie przerwano</source>
+        <translation>%1: the drawing is too complex to be drawn in %2 s; drawing stopped</translation>
+    </message>
 </context>
 <context>
     <name>kvor::svg::InputFile</name>
@@ -3475,6 +3479,10 @@ Please contact the manufacturer!</translation>
     <message>
         <source>odwołania use (&quot;%1&quot;) zagnieżdżone głębiej niż %2 poziomy</source>
         <translation>use references (&quot;%1&quot;) nested deeper than %2 levels</translation>
+    </message>
+    <message>
+        <source>ścieżka ma %1 punktów, więcej niż %2, które można narysować</source>
+        <translation>a path has %1 points, more than the %2 that can be drawn</translation>
     </message>
 </context>
 </TS>

@@ -6,14 +6,18 @@
 #include "SvgScene.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <chrono>
 
 #include <cmath>
 
 namespace kvor::svg {
 
-QImage renderSvgFile(const QString& inputPath, int longerSide) {
+QImage renderSvgFile(const QString& inputPath, int longerSide, int timeLimitSeconds) {
     if (longerSide <= 0)
         throw SvgError(QCoreApplication::translate("kvor::svg", "Nieprawidłowy rozmiar obrazu: %1").arg(longerSide));
+    const QDeadlineTimer deadline{std::chrono::seconds(timeLimitSeconds)};
     SvgDocument document;
     document.loadFromFile(inputPath);
     // What the document asks for and cannot be drawn makes no picture: a silent part-picture
@@ -37,7 +41,13 @@ QImage renderSvgFile(const QString& inputPath, int longerSide) {
     if (image.isNull())
         throw SvgError(QCoreApplication::translate("kvor::svg", "Za mało pamięci na obraz %1 × %1").arg(longerSide));
     image.fill(Qt::transparent);
-    SvgRenderer::renderToImage(document, image);
+    try {
+        SvgRenderer::renderToImage(document, image, deadline);
+    } catch (const SvgTimeExceeded&) {
+        throw SvgError(QCoreApplication::translate("kvor::svg", "%1: rysunek jest zbyt złożony, by narysować go w %2 s; rysowanie przerwano")
+                           .arg(inputPath)
+                           .arg(timeLimitSeconds));
+    }
     return image;
 }
 

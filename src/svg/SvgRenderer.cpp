@@ -3,6 +3,7 @@
 #include "SvgError.h"
 #include "SvgScene.h"
 #include "SvgStrokeClip.h"
+#include "SvgTiledFill.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
@@ -26,6 +27,16 @@ constexpr qint64 kBandedPixels = 2000 * 2000;
 constexpr int kMaxBands = 4;
 
 std::atomic<int> paintingThreadLimit{0};  // 0: every core
+
+// A path of more points than this is painted by one thread: each thread that paints it holds an
+// outline of its own, several times the path's size.
+constexpr int kOneThreadPathPoints = 200000;
+
+bool holdsHugePath(const SvgScene& scene) {
+    return std::any_of(scene.items().cbegin(), scene.items().cend(), [](const SvgSceneItem& item) {
+        return item.path.elementCount() > kOneThreadPathPoints || item.strokedPath().elementCount() > kOneThreadPathPoints;
+    });
+}
 } // namespace
 
 namespace {
@@ -48,16 +59,17 @@ class ScenePainter {
 public:
     // outerClip, in device coordinates, is the clip the caller set: nothing is painted beyond it.
     ScenePainter(QPainter& painter, const QTransform& base, const QRectF& exposed, SvgTextOutput textOutput,
-                 std::optional<QPainterPath> outerClip, SvgPathSharing paths)
+                 std::optional<QPainterPath> outerClip, SvgPathSharing paths, const QDeadlineTimer& deadline)
         : target_(painter), base_(base), exposed_(exposed), textOutput_(textOutput),
           deviceRect_(0.0, 0.0, painter.device()->width(), painter.device()->height()),
-          outerClip_(std::move(outerClip)), paths_(paths) {}
+          outerClip_(std::move(outerClip)), paths_(paths), deadline_(deadline) {}
     ~ScenePainter() { layerBytesInUse.fetch_sub(layerBytes_); }
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
     void paint(const SvgScene& scene) {
         for (const SvgSceneItem& item : scene.items()) {
+            checkTime();
             switch (item.kind) {
             case SvgSceneItem::Kind::BeginLayer:
                 beginLayer(item);
@@ -74,6 +86,13 @@ public:
     }
 
 private:
+    // A drawing that takes longer than the caller allows is given up with a message, not
+    // painted for minutes.
+    void checkTime() const {
+        if (deadline_.hasExpired())
+            throw SvgTimeExceeded();
+    }
+
     QPainter& current() { return layers_.empty() ? target_ : *layers_.back()->painter; }
 
     // Qt completes a path's data for its paint engines the first time the path is painted,
@@ -176,6 +195,9 @@ private:
         }
     }
 
+    // Where the device of the whole picture begins, in the coordinates of the image being painted.
+    QPoint gridOrigin() const { return layers_.empty() ? QPoint() : -layers_.back()->origin; }
+
     QTransform baseOffset() const {
         return layers_.empty() ? QTransform() : QTransform::fromTranslate(-layers_.back()->origin.x(), -layers_.back()->origin.y());
     }
@@ -193,6 +215,9 @@ private:
         if (fills) {
             if (item.text && textOutput_ == SvgTextOutput::Characters) {
                 fillCharacters(painter, *item.text, userToDevice, item.fill);
+            } else if (isRaster(painter) && fillsBetterInTiles(item.path, userToDevice, 0.0)) {
+                fillInTiles(painter, devicePolygons(item.path, userToDevice), item.path.fillRule(), item.fill,
+                            visibleRect().toAlignedRect(), gridOrigin(), [this] { checkTime(); });
             } else {
                 painter.setTransform(userToDevice, false);
                 painter.fillPath(forPainting(item.path), item.fill);
@@ -224,14 +249,27 @@ private:
         const QRectF widened = visible.adjusted(-reach, -reach, reach, reach);
         const double near = std::max({visible.width(), visible.height(), 16384.0});
         if (widened.adjusted(-near, -near, near, near).contains(userToDevice.mapRect(path.controlPointRect()))) {
-            strokePath(painter, forPainting(path), item.pen, userToDevice);
+            strokeAnyPath(painter, forPainting(path), item.pen, userToDevice);
             return;
         }
-        QPainterPath visiblePath;
-        for (const QPainterPath& piece : visibleStrokePieces(path, userToDevice, widened))
-            visiblePath.addPath(piece);
-        strokePath(painter, visiblePath, item.pen, userToDevice);
+        strokeAnyPath(painter, visibleStrokePieces(path, userToDevice, widened), item.pen, userToDevice);
     }
+
+    // A stroke whose outline would cost Qt's rasteriser the square of its size (a long path that
+    // crosses itself) has its outline filled square by square. Vector output keeps its paths.
+    void strokeAnyPath(QPainter& painter, const QPainterPath& path, const QPen& pen, const QTransform& userToDevice) {
+        if (!isRaster(painter) || !fillsBetterInTiles(path, userToDevice, pen.widthF())) {
+            strokePath(painter, path, pen, userToDevice);
+            return;
+        }
+        QPainterPathStroker stroker(pen);
+        stroker.setCurveThreshold(0.25 / std::max(1e-9, std::sqrt(std::abs(userToDevice.determinant()))));
+        std::vector<QPolygonF> outline = devicePolygons(stroker.createStroke(path), userToDevice);
+        fillInTiles(painter, std::move(outline), Qt::WindingFill, pen.brush(), visibleRect().toAlignedRect(), gridOrigin(),
+                    [this] { checkTime(); });
+    }
+
+    static bool isRaster(const QPainter& painter) { return painter.paintEngine()->type() == QPaintEngine::Raster; }
 
     static void strokePath(QPainter& painter, const QPainterPath& path, const QPen& pen, const QTransform& userToDevice) {
         if (const double scale = thinStrokeScale(painter, pen, userToDevice); scale > 0.0) {
@@ -281,12 +319,13 @@ private:
     const QPainterPath* activeClip_ = nullptr;
     bool clipSet_ = false;
     SvgPathSharing paths_;
+    QDeadlineTimer deadline_;
 };
 
 } // namespace
 
 void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
-                         const QRectF& exposed, SvgTextOutput textOutput, SvgPathSharing paths) {
+                         const QRectF& exposed, SvgTextOutput textOutput, SvgPathSharing paths, QDeadlineTimer deadline) {
     const auto scene = SvgScene::of(document);
     painter.save();
     const QTransform base = documentToPainter * painter.worldTransform();
@@ -297,8 +336,12 @@ void SvgRenderer::render(const SvgDocument& document, QPainter& painter, const Q
     if (painter.hasClipping())
         outerClip = painter.worldTransform().map(painter.clipPath());
     painter.resetTransform();
-    ScenePainter(painter, base, exposedDevice, textOutput, std::move(outerClip), paths).paint(*scene);
-    painter.restore();
+    // The painter's state comes back also when painting stops on a failure.
+    struct Restore {
+        QPainter& painter;
+        ~Restore() { painter.restore(); }
+    } restore{painter};
+    ScenePainter(painter, base, exposedDevice, textOutput, std::move(outerClip), paths, deadline).paint(*scene);
 }
 
 QRectF SvgRenderer::documentRect(const SvgDocument& document) {
@@ -337,7 +380,7 @@ QRectF SvgRenderer::drawingViewport(const SvgDocument& document, const QSize& im
     return QRectF(0.0, 0.0, drawing.width() * scale, drawing.height() * scale);
 }
 
-void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
+void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image, QDeadlineTimer deadline) {
     if (image.isNull())
         return;
     const QSize fitted = fittedImageSize(document, image.size());
@@ -348,9 +391,10 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
 
     // Large images are painted in horizontal bands, one per core: each thread paints its rows
     // through a QImage of its own on the image's pixels, and the scene, built once beforehand,
-    // is only read while painting.
-    const int bands =
-        image.width() * static_cast<qint64>(image.height()) >= kBandedPixels ? std::min(paintingThreads(), kMaxBands) : 1;
+    // is only read while painting. A drawing with a huge path is painted by one thread.
+    const int bands = image.width() * static_cast<qint64>(image.height()) >= kBandedPixels && !holdsHugePath(*SvgScene::of(document))
+                          ? std::min(paintingThreads(), kMaxBands)
+                          : 1;
     prepareForThreads(document);
     uchar* const pixels = image.bits();
     // A failure on any thread (a refused or failed allocation) reaches the caller once all
@@ -361,7 +405,7 @@ void SvgRenderer::renderToImage(const SvgDocument& document, QImage& image) {
             const int top = image.height() * band / bands;
             const int bottom = image.height() * (band + 1) / bands;
             QImage view(pixels, image.width(), image.height(), image.bytesPerLine(), image.format());
-            renderRows(document, view, top, bottom - top);
+            renderRows(document, view, top, bottom - top, deadline);
         } catch (...) {
             failures[size_t(band)] = std::current_exception();
         }
@@ -397,7 +441,7 @@ void SvgRenderer::prepareForThreads(const SvgDocument& document) {
     }
 }
 
-void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top, int rows) {
+void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top, int rows, QDeadlineTimer deadline) {
     if (image.isNull() || rows <= 0)
         return;
     const QTransform transform = viewTransform(document, drawingViewport(document, image.size()));
@@ -408,7 +452,7 @@ void SvgRenderer::renderRows(const SvgDocument& document, QImage& image, int top
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setClipRect(painted);
     // Several threads may paint rows of the same scene.
-    render(document, painter, transform, QRectF(painted), SvgTextOutput::Outlines, SvgPathSharing::Copied);
+    render(document, painter, transform, QRectF(painted), SvgTextOutput::Outlines, SvgPathSharing::Copied, deadline);
 }
 
 } // namespace kvor::svg

@@ -3,9 +3,12 @@
 #include "SvgDocument.h"
 #include "SvgValues.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+
+#include <stdexcept>
 
 namespace kvor::svg {
 
@@ -19,6 +22,13 @@ enum class SvgTextOutput { Outlines, Characters };
 // threads painting one document at once need (see prepareForThreads) and which leave nothing
 // behind.
 enum class SvgPathSharing { Shared, Copied };
+
+// Raised when painting a picture takes longer than its caller allows; the caller, who set the
+// limit, says so in its own words.
+class SvgTimeExceeded : public std::runtime_error {
+public:
+    SvgTimeExceeded() : std::runtime_error("painting took longer than allowed") {}
+};
 
 // Paints documents with QPainter.
 class SvgRenderer {
@@ -34,10 +44,12 @@ public:
 
     // Paints the document with the painter's present state, through the transform from
     // document space to the painter's coordinates. Only items that reach exposed (in
-    // painter coordinates) are painted; an empty rectangle paints everything.
+    // painter coordinates) are painted; an empty rectangle paints everything. Painting past the
+    // deadline stops with SvgTimeExceeded.
     static void render(const SvgDocument& document, QPainter& painter, const QTransform& documentToPainter,
                        const QRectF& exposed = QRectF(), SvgTextOutput textOutput = SvgTextOutput::Outlines,
-                       SvgPathSharing paths = SvgPathSharing::Shared);
+                       SvgPathSharing paths = SvgPathSharing::Shared,
+                       QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     // The size that an image of the bound size is cut down to by renderToImage: the drawing's
     // outer size scaled to reach the bound on one side, the other side rounded up.
@@ -51,15 +63,17 @@ public:
 
     // Cuts the image down to the drawing's aspect ratio (one side keeps its size, the
     // image never grows) and paints the whole drawing into it, in its drawingViewport, over
-    // what the image holds. Antialiased.
-    static void renderToImage(const SvgDocument& document, QImage& image);
+    // what the image holds. Antialiased. Painting past the deadline stops with SvgTimeExceeded.
+    static void renderToImage(const SvgDocument& document, QImage& image,
+                              QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     // Paints the rows top to top + rows - 1 of the whole drawing, in its drawingViewport of
     // image, over what they hold, and touches no other pixel: threads may paint different
     // rows of one image's pixels at once, each through its own QImage on them, once the
     // document is prepared for threads (prepareForThreads). Rows painted so equal the image
     // painted whole.
-    static void renderRows(const SvgDocument& document, QImage& image, int top, int rows);
+    static void renderRows(const SvgDocument& document, QImage& image, int top, int rows,
+                           QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
     // Builds the scene and works out what each path keeps about itself, before several threads
     // paint the document at once (renderRows on bands of one image, or render with copied
     // paths).

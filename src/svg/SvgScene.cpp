@@ -15,9 +15,10 @@ namespace kvor::svg {
 namespace {
 
 // Bounds that keep malformed or hostile documents finite: how deep use instances may
-// nest and how many elements one scene may visit in all.
+// nest, how many elements one scene may visit in all and how many points one shape may have.
 constexpr int kMaxUseDepth = 24;
 constexpr int kMaxVisits = 100000;
+constexpr int kMaxShapePoints = 2000000;
 
 enum class ElementRole { Container, Use, Shape, Text, NotRendered };
 
@@ -315,6 +316,15 @@ private:
     void addShape(const QPainterPath& geometry, const SvgComputedStyle& style, const Context& context) {
         if (geometry.isEmpty())
             return;
+        // Painting a path takes several times its size again (flattened, outlined, cut): a path
+        // beyond this many points would take more memory than a picture may.
+        if (geometry.elementCount() > kMaxShapePoints) {
+            if (scene_.problems_.isEmpty())
+                scene_.problems_.append(QCoreApplication::translate("kvor::svg::SvgScene", "ścieżka ma %1 punktów, więcej niż %2, które można narysować")
+                                            .arg(geometry.elementCount())
+                                            .arg(kMaxShapePoints));
+            return;
+        }
         SvgSceneItem item;
         item.path = withFillRule(geometry, style.fillRule);
         item.fill = style.resolve(style.fill, style.fillOpacity);

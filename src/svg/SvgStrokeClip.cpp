@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace kvor::svg {
 
@@ -43,26 +44,29 @@ QPointF along(const QPointF& a, const QPointF& b, double t) {
 
 } // namespace
 
-std::vector<QPainterPath> visibleStrokePieces(const QPainterPath& path, const QTransform& userToDevice,
-                                              const QRectF& visible) {
-    std::vector<QPainterPath> pieces;
+QPainterPath visibleStrokePieces(const QPainterPath& path, const QTransform& userToDevice, const QRectF& visible) {
+    QPainterPath pieces;
     bool invertible = false;
     const QTransform deviceToUser = userToDevice.inverted(&invertible);
     if (!invertible || visible.isEmpty())
         return pieces;
-    // Curves are flattened at a quarter of a device pixel: the stroker would follow them as closely.
-    const QTransform fine = QTransform::fromScale(0.25, 0.25);
-    for (QPolygonF device : path.toSubpathPolygons(userToDevice * QTransform::fromScale(4.0, 4.0))) {
-        device = fine.map(device);
+    // Curves are flattened at a quarter of a device pixel: the stroker would follow them as
+    // closely. Each subpath is worked on in place and let go once done: a path of millions of
+    // points is held once in device space, never copied whole.
+    QList<QPolygonF> subpaths = path.toSubpathPolygons(userToDevice * QTransform::fromScale(4.0, 4.0));
+    for (QPolygonF& subpath : subpaths) {
+        QPolygonF device = std::exchange(subpath, QPolygonF());
         if (device.size() < 2)
             continue;
+        for (QPointF& point : device)
+            point /= 4.0;
+        const auto user = [&](qsizetype i) { return deviceToUser.map(device.at(i)); };
         if (visible.contains(device.boundingRect())) {
-            const QPolygonF user = deviceToUser.map(device);
-            QPainterPath whole;
-            whole.addPolygon(user);
+            pieces.moveTo(user(0));
+            for (qsizetype i = 1; i < device.size(); ++i)
+                pieces.lineTo(user(i));
             if (device.isClosed())
-                whole.closeSubpath();
-            pieces.push_back(whole);
+                pieces.closeSubpath();
             continue;
         }
         // A closed subpath is walked from a corner outside, so that no visible corner loses its
@@ -71,31 +75,23 @@ std::vector<QPainterPath> visibleStrokePieces(const QPainterPath& path, const QT
             const auto outside = std::find_if(device.cbegin(), device.cend(), [&](const QPointF& p) { return !visible.contains(p); });
             QPolygonF turned(device.cbegin() + (outside - device.cbegin()), device.cend() - 1);
             turned += QPolygonF(device.cbegin(), device.cbegin() + (outside - device.cbegin()) + 1);
-            device = turned;
+            device = std::move(turned);
         }
-        const QPolygonF user = deviceToUser.map(device);
-        std::optional<QPainterPath> open;
+        bool open = false;
         for (qsizetype i = 0; i + 1 < device.size(); ++i) {
             const auto range = clipSegment(device.at(i), device.at(i + 1), visible);
-            if (range && std::isfinite(QLineF(user.at(i), user.at(i + 1)).length())) {
+            const QPointF from = user(i);
+            const QPointF to = user(i + 1);
+            if (range && std::isfinite(QLineF(from, to).length())) {
                 const auto [t0, t1] = *range;
-                if (!open || t0 > 0.0) {
-                    if (open)
-                        pieces.push_back(std::move(*open));
-                    open = QPainterPath(along(user.at(i), user.at(i + 1), t0));
-                }
-                open->lineTo(along(user.at(i), user.at(i + 1), t1));
-                if (t1 < 1.0) {
-                    pieces.push_back(std::move(*open));
-                    open.reset();
-                }
-            } else if (open) {
-                pieces.push_back(std::move(*open));
-                open.reset();
+                if (!open || t0 > 0.0)
+                    pieces.moveTo(along(from, to, t0));
+                pieces.lineTo(along(from, to, t1));
+                open = t1 >= 1.0;
+            } else {
+                open = false;
             }
         }
-        if (open)
-            pieces.push_back(std::move(*open));
     }
     return pieces;
 }

@@ -21,17 +21,31 @@ void Limit(int aResource, rlim_t aValue)
     setrlimit(aResource, &limit);
 }
 
+double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& aTime) { return double(aTime.tv_sec) + double(aTime.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 } // namespace
 
 Result Run(const QStringList& aArgs, int aCpuSeconds, int aMemoryMB)
 {
+    return RunProgram(QStringLiteral(KVOR_CLI), aArgs, aCpuSeconds, aMemoryMB);
+}
+
+Result RunProgram(const QString& aProgram, const QStringList& aArgs, int aCpuSeconds, int aMemoryMB)
+{
+    const double cpuBefore = ChildrenCpuSeconds();
     QProcess process;
     process.setChildProcessModifier([aCpuSeconds, aMemoryMB] {
         Limit(RLIMIT_CPU, rlim_t(aCpuSeconds));
         if (!kSanitized)
             Limit(RLIMIT_AS, rlim_t(aMemoryMB) * 1024 * 1024);
     });
-    process.start(QStringLiteral(KVOR_CLI), aArgs);
+    process.start(aProgram, aArgs);
     Result result;
     if (!process.waitForFinished(aCpuSeconds * 2000)) {
         process.kill();
@@ -41,6 +55,7 @@ Result Run(const QStringList& aArgs, int aCpuSeconds, int aMemoryMB)
     }
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
+    result.cpuSeconds = ChildrenCpuSeconds() - cpuBefore;
     return result;
 }
 

@@ -1,12 +1,16 @@
 // Inputs built to hurt: huge, endless, absurd or aimed at the tool's own files. Each run is a
 // process of its own under time and memory limits; each must end with the right answer.
 #include "CliTestSupport.h"
+#include "PathologicalSvg.h"
 
 #include "document/OXmlToolsDoc.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -293,6 +297,85 @@ TEST_F(HostileInputTest, EndlessWordsAndDeepTranslucentGroupsEndInTimeWithAPictu
     EXPECT_GE(alpha, 31);
     EXPECT_LE(alpha, 37);
     EXPECT_FALSE(QFile::exists(File("siblings.png")));
+}
+
+// Each family of drawings that cost a renderer far more than their size suggests, at a small
+// size: we take at most a few times the processor time librsvg takes for the same file, measured
+// in the same run (the machine may be busy, and starting either program costs a moment).
+TEST_F(HostileInputTest, PathologicalDrawingsCostASmallMultipleOfLibrsvg)
+{
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (rsvg.isEmpty())
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on PATH; scripts/install-deps.sh installs it";
+    for (const pathological::Family& family : pathological::Families()) {
+        WriteFile(File("drawing.svg"), family.drawing(family.testSize));
+        const CliProcess::Result theirs =
+            CliProcess::RunProgram(rsvg, {QStringLiteral("-w"), QStringLiteral("1600"), QStringLiteral("-o"), File("rsvg.png"), File("drawing.svg")}, 60);
+        ASSERT_EQ(theirs.exit, 0) << family.name << ": " << theirs.err.toStdString();
+        const CliProcess::Result ours = CliProcess::Run(
+            {QStringLiteral("render"), File("drawing.svg"), QStringLiteral("-o"), File("ours.png"), QStringLiteral("--size"), QStringLiteral("1600")}, 60);
+        EXPECT_EQ(ours.exit, 0) << family.name << ": " << ours.err.toStdString();
+        EXPECT_LE(ours.cpuSeconds, 4.0 * theirs.cpuSeconds + 0.5)
+            << family.name << " " << family.testSize << ": ours " << ours.cpuSeconds << " s, rsvg-convert " << theirs.cpuSeconds << " s";
+        EXPECT_EQ(QImage(File("ours.png")).size(), QSize(1600, 1600)) << family.name;
+    }
+}
+
+// Paths of 15 MB (a million points), painted under the 2 GB memory limit: one a random walk of
+// short steps inside the view, one of random points far around it (cut to what is visible), and
+// one beyond the points a path may have. A picture or a message, never a crash.
+TEST_F(HostileInputTest, FifteenMegabytePathsEndWithAPictureOrAMessage)
+{
+    const auto path = [](const QByteArray& aData) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'><path fill='none' stroke='black' stroke-width='0.5' d='"
+             + aData + "'/></svg>";
+    };
+    QRandomGenerator random(17);
+    QByteArray walk = "M500,500";
+    QByteArray far = "M0,0";
+    while (walk.size() < 15'000'000)
+        walk += " l" + QByteArray::number(random.bounded(16.0) - 8.0, 'f', 2) + ',' + QByteArray::number(random.bounded(16.0) - 8.0, 'f', 2);
+    while (far.size() < 15'000'000)
+        far += " L" + QByteArray::number(random.bounded(2000000) - 1000000) + ',' + QByteArray::number(random.bounded(2000000) - 1000000);
+    WriteFile(File("walk.svg"), path(walk));
+    WriteFile(File("far.svg"), path(far));
+    WriteFile(File("dense.svg"), path("M0,0" + QByteArray(" l1,0 l-1,0").repeated(1'100'000)));
+    const struct {
+        const char* name;
+        int exit;
+        const char* message; // in the error output; empty: none expected
+    } cases[] = {
+        {"walk.svg", 0, ""},
+        {"far.svg", 0, ""},
+        {"dense.svg", 2, "ścieżka ma 2200001 punktów, więcej niż 2000000, które można narysować"},
+    };
+    for (const auto& c : cases) {
+        const CliProcess::Result r = CliProcess::Run(
+            {QStringLiteral("render"), File(c.name), QStringLiteral("-o"), File("out.png"), QStringLiteral("--size"), QStringLiteral("1600")}, 60);
+        EXPECT_EQ(r.exit, c.exit) << c.name << ": " << r.err.toStdString();
+        if (*c.message)
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        else
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        EXPECT_EQ(QFile::exists(File("out.png")), c.exit == 0) << c.name;
+        QFile::remove(File("out.png"));
+    }
+}
+
+// A drawing beyond the time allowed ends with a message in that time, not minutes later.
+TEST_F(HostileInputTest, ARenderPastItsTimeLimitEndsWithAMessage)
+{
+    WriteFile(File("scribble.svg"), pathological::SelfCrossingStroke(4000));
+    QElapsedTimer clock;
+    clock.start();
+    const CliProcess::Result r = CliProcess::Run({QStringLiteral("render"), File("scribble.svg"), QStringLiteral("-o"), File("out.png"),
+                                                  QStringLiteral("--size"), QStringLiteral("12000"), QStringLiteral("--time-limit"), QStringLiteral("1")},
+                                                 60);
+    EXPECT_EQ(r.exit, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("rysunek jest zbyt złożony, by narysować go w 1 s"))) << r.err.toStdString();
+    EXPECT_LT(r.cpuSeconds, 20.0);
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_FALSE(QFile::exists(File("out.png")));
 }
 
 TEST_F(HostileInputTest, DrawingsThatCannotBeDrawnAsAskedAreErrors)

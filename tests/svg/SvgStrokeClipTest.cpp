@@ -80,17 +80,15 @@ TEST(SvgStrokeClip, CutStrokesPaintWhatTheWholeStrokePaints)
             aPainter.setTransform(c.transform);
             aPainter.strokePath(c.path, c.pen);
         });
-        const std::vector<QPainterPath> pieces = visibleStrokePieces(c.path, c.transform, visible);
-        ASSERT_FALSE(pieces.empty()) << c.name;
+        const QPainterPath pieces = visibleStrokePieces(c.path, c.transform, visible);
+        ASSERT_FALSE(pieces.isEmpty()) << c.name;
         const QImage cut = Painted([&](QPainter& aPainter) {
             aPainter.setTransform(c.transform);
-            for (const QPainterPath& piece : pieces)
-                aPainter.strokePath(piece, c.pen);
+            aPainter.strokePath(pieces, c.pen);
         });
         EXPECT_LT(DifferentPixels(whole, cut), kSize) << c.name;
         // Only the visible part is kept: no piece reaches far beyond the image.
-        for (const QPainterPath& piece : pieces)
-            EXPECT_TRUE(visible.adjusted(-1, -1, 1, 1).contains(c.transform.map(piece).boundingRect())) << c.name;
+        EXPECT_TRUE(visible.adjusted(-1, -1, 1, 1).contains(c.transform.map(pieces).boundingRect())) << c.name;
     }
 }
 
@@ -98,8 +96,8 @@ TEST(SvgStrokeClip, NothingVisibleGivesNoPieces)
 {
     QPainterPath away(QPointF(-500, -500));
     away.lineTo(-400, -300);
-    EXPECT_TRUE(visibleStrokePieces(away, QTransform(), QRectF(0, 0, 100, 100)).empty());
-    EXPECT_TRUE(visibleStrokePieces(ZigZag(300), QTransform(0, 0, 0, 0, 0, 0), QRectF(0, 0, 100, 100)).empty())
+    EXPECT_TRUE(visibleStrokePieces(away, QTransform(), QRectF(0, 0, 100, 100)).isEmpty());
+    EXPECT_TRUE(visibleStrokePieces(ZigZag(300), QTransform(0, 0, 0, 0, 0, 0), QRectF(0, 0, 100, 100)).isEmpty())
         << "a transform without inverse shows nothing";
 }
 

@@ -13,6 +13,7 @@ int Render(const QStringList& aArgs, Output& aOutput)
     QString input;
     QString output;
     int size = kvor::svg::kDefaultImageSize;
+    int timeLimit = kvor::svg::kDefaultTimeLimitSeconds;
     for (qsizetype i = 0; i < aArgs.size(); ++i) {
         const QString& arg = aArgs.at(i);
         const bool hasValue = i + 1 < aArgs.size();
@@ -23,6 +24,11 @@ int Render(const QStringList& aArgs, Output& aOutput)
             size = aArgs.at(++i).toInt(&ok);
             if (!ok || size <= 0 || size > 20000)
                 throw UsageError(QStringLiteral("render: --size must be a whole number from 1 to 20000"));
+        } else if (arg == QLatin1StringView("--time-limit") && hasValue) {
+            bool ok = false;
+            timeLimit = aArgs.at(++i).toInt(&ok);
+            if (!ok || timeLimit <= 0 || timeLimit > 3600)
+                throw UsageError(QStringLiteral("render: --time-limit must be a whole number of seconds from 1 to 3600"));
         } else if (input.isEmpty() && !arg.startsWith(QLatin1Char('-'))) {
             input = arg;
         } else {
@@ -31,7 +37,7 @@ int Render(const QStringList& aArgs, Output& aOutput)
         }
     }
     if (input.isEmpty() || output.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli render IN.svg -o OUT.png [--size N]"));
+        throw UsageError(QStringLiteral("usage: vemra-cli render IN.svg -o OUT.png [--size N] [--time-limit S]"));
     // The command writes PNG only; any other name would hold PNG bytes under a false extension.
     if (!output.endsWith(QLatin1StringView(".png"), Qt::CaseInsensitive))
         throw UsageError(QStringLiteral("render: the output file name must end in .png"));
@@ -39,7 +45,7 @@ int Render(const QStringList& aArgs, Output& aOutput)
     RequireGuiApplication("render");
     QImage image;
     try {
-        image = kvor::svg::renderSvgFile(input, size);
+        image = kvor::svg::renderSvgFile(input, size, timeLimit);
     } catch (const kvor::svg::SvgError& error) {
         throw UsageError(error.message());
     }
