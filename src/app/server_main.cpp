@@ -15,7 +15,6 @@
 #include <thread>
 
 #include <pthread.h>
-#include <unistd.h>
 
 namespace {
 
@@ -33,13 +32,7 @@ QString WebFolder()
 // A worker draws images without a display, as vemra-cli does.
 int RunWorkerProcess(int argc, char* argv[], int aMemoryMB)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::temp().filePath(QStringLiteral("vemra-runtime-%1").arg(getuid()));
-        if (QDir().mkpath(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    }
+    Cli::PrepareHeadless();
     QGuiApplication app(argc, argv);
     // The language modules are the editor's, found beside the program under its name.
     QCoreApplication::setApplicationName(QStringLiteral("vemra-server"));

@@ -145,13 +145,22 @@ std::optional<double> lengthInPixels(double value, QStringView unit) {
     return std::nullopt;
 }
 
-std::optional<double> parseLength(QStringView text) {
+namespace {
+
+// A number and its unit, converted by toPixels.
+std::optional<double> parseLengthBy(QStringView text, std::optional<double> (*toPixels)(double, QStringView)) {
     text = trimmed(text);
     qsizetype position = 0;
     const auto value = readNumber(text, position);
     if (!value)
         return std::nullopt;
-    return lengthInPixels(*value, text.mid(position));
+    return toPixels(*value, text.mid(position));
+}
+
+} // namespace
+
+std::optional<double> parseLength(QStringView text) {
+    return parseLengthBy(text, lengthInPixels);
 }
 
 std::optional<double> imageLength(double value, QStringView unit) {
@@ -159,12 +168,7 @@ std::optional<double> imageLength(double value, QStringView unit) {
 }
 
 std::optional<double> parseImageLength(QStringView text) {
-    text = trimmed(text);
-    qsizetype position = 0;
-    const auto value = readNumber(text, position);
-    if (!value)
-        return std::nullopt;
-    return imageLength(*value, text.mid(position));
+    return parseLengthBy(text, imageLength);
 }
 
 std::vector<double> parseNumberList(QStringView text) {

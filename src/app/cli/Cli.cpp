@@ -6,12 +6,16 @@
 #include "model/Drawing.h"
 #include "model/Errors.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
 #include <new>
 #include <optional>
+
+#include <unistd.h>
 
 namespace Cli {
 
@@ -175,6 +179,17 @@ void RequireGuiApplication(const char* aCommand)
     // Text needs the font database, which only a GUI application (offscreen will do) has.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw UsageError(QStringLiteral("%1: the program was started without a GUI application").arg(QLatin1StringView(aCommand)));
+}
+
+void PrepareHeadless()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath(QStringLiteral("vemra-runtime-%1").arg(getuid()));
+        if (QDir().mkpath(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
 }
 
 int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)

@@ -75,6 +75,11 @@ QString Shortened(const QString& aMessage);
 // aText with every control character other than line breaks and tabs shown as "\xNN".
 QString Printable(const QString& aText);
 
+// Prepares the process to draw images without a display, before the application is made: the
+// offscreen platform unless another is asked for, and a private runtime folder where no desktop
+// session gives one, so that stderr keeps only the tool's own messages.
+void PrepareHeadless();
+
 // Runs the command named by aArgs[0] with the rest; returns the exit code.
 int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr);
 
