@@ -83,7 +83,8 @@ TEST(DrawingProfile, RackRoundTripKeepsModulesNamesAddressesRackVersionAndTexts)
     QString xml;
     document->SaveToXML(xml);
     EXPECT_TRUE(xml.contains(QStringLiteral("<Version styleVer=\"1\"")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<Module addr=\"5\">X106=module.IA.QIC-40=AJ3</Module>"))) << xml.toStdString();
+    // Renamed from AJ1, the module keeps its number 1, which the stored line carries after its ID.
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Module addr=\"5\">X106=module.IA.QIC-40#1=AJ3</Module>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<Module addr=\"-1\">X221=module.CPU.QCX-50</Module>")));
 
     DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*document, profile);
@@ -110,7 +111,7 @@ TEST(DrawingProfile, RackRoundTripKeepsModulesNamesAddressesRackVersionAndTexts)
     TkVORModules::SVGGetText(reopenedPlate, QStringLiteral("X315.text.IO.QBI-40.IN.2.2"), text);
     EXPECT_EQ(text, QStringLiteral("Zamknięty"));
     TkVORModules::SVGGetText(reopenedPlate, QStringLiteral("X106.text.IA.QIC-40.IN.1.21"), text);
-    EXPECT_EQ(text, QStringLiteral("I3 L1")) << "channels named and numbered by the stored name and address";
+    EXPECT_EQ(text, QStringLiteral("I1 L1")) << "channels numbered by the kept module number and the stored address";
 }
 
 TEST(DrawingProfile, WritesTheElementsInTheirOrder)

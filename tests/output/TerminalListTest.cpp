@@ -127,11 +127,12 @@ TEST_P(TerminalListOfEveryModule, HoldsExactlyThePlatesTerminals)
     std::vector<int> slotNumbers;
     for (int slot = 0; model.GetNextSlot(slot);)
         slotNumbers.push_back(slot);
-    // A rack is emptied first and each module tried alone, so that no module spreads over another.
+    // A rack is emptied first and each module tried alone, so that no module spreads over another;
+    // from the last position down, so that a wide module leaves before the position it covers.
     const QString empty = model.EmptyModuleID(QString());
     if (GetParam().anyModuleAnywhere) {
-        for (int slot : slotNumbers)
-            Drawing::ChooseModule(model, plate->plate, slot, empty);
+        for (auto slot = slotNumbers.rbegin(); slot != slotNumbers.rend(); ++slot)
+            Drawing::ChooseModule(model, plate->plate, *slot, empty);
     }
     int checked = 0;
     for (int slot : slotNumbers) {

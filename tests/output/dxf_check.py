@@ -141,10 +141,9 @@ def cad_text(raw):
     return shown
 
 
-def grey_of_dxf(doc, width_mm, height_mm, pixels_wide):
+def grey_of_dxf(doc, width_mm, height_mm, dpi):
     """ezdxf's drawing of the model space at true scale on white, as grey levels 0..1."""
     inches = (width_mm / 25.4, height_mm / 25.4)
-    dpi = pixels_wide / inches[0]
     fig = plt.figure(figsize=inches, dpi=dpi)
     ax = fig.add_axes([0, 0, 1, 1])
     msp = doc.modelspace()
@@ -388,7 +387,10 @@ class DxfOfEveryFamily(unittest.TestCase):
                     style.dxf.font = FONT_TWINS.get(style.dxf.font, style.dxf.font)
                 width, height = doc.header["$EXTMAX"][0], doc.header["$EXTMAX"][1]
                 ours = grey_of_png(export(PLATES[family], "png", "--size", str(round(RENDER_WIDTH * max(1.0, height / width)))))
-                theirs = grey_of_dxf(doc, width, height, ours.shape[1])
+                # At our scale: our image reaches its size on the longer side exactly, the shorter
+                # side being rounded up to whole pixels.
+                dpi = max(ours.shape) / (max(width, height) / 25.4)
+                theirs = grey_of_dxf(doc, width, height, dpi)
                 rows = min(ours.shape[0], theirs.shape[0])
                 columns = min(ours.shape[1], theirs.shape[1])
                 matplotlib.image.imsave(WORK / f"{family}-ezdxf.png", theirs, cmap="gray", vmin=0, vmax=1)
