@@ -199,14 +199,27 @@ void RequireWritable(const TTarget& aTarget, const QString& aFileName)
              SystemReason(errno));
 }
 
-// Names of the file other than its own and, with a backup, the backup's (which a save made).
+// Names of the file other than its own, the backup's (which a save made) and the temporary names
+// of saves in its folder: a backup being made beside it by a concurrent save, or one that a
+// killed save left behind, is no name the user gave the file.
 nlink_t OtherLinks(const TTarget& aTarget, bool aWithBackup)
 {
+    const auto isTheFile = [&aTarget](const QString& aPath) {
+        struct stat info {};
+        return lstat(Encoded(aPath).constData(), &info) == 0 && info.st_dev == aTarget.info.st_dev
+               && info.st_ino == aTarget.info.st_ino;
+    };
     nlink_t others = aTarget.info.st_nlink - 1;
-    struct stat backup {};
-    if (aWithBackup && others > 0 && stat(Encoded(BackupFileName(aTarget.path)).constData(), &backup) == 0
-        && backup.st_dev == aTarget.info.st_dev && backup.st_ino == aTarget.info.st_ino)
+    if (aWithBackup && others > 0 && isTheFile(BackupFileName(aTarget.path)))
         --others;
+    if (others > 0) {
+        const QDir folder(QFileInfo(aTarget.path).path());
+        const QStringList temporaries = folder.entryList({TemporaryMark + QLatin1Char('*')},
+                                                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : temporaries)
+            if (others > 0 && isTheFile(folder.filePath(name)))
+                --others;
+    }
     return others;
 }
 

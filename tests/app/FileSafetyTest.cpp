@@ -260,4 +260,20 @@ TEST(FileSafety, OnlyTemporaryFilesOfEndedProcessesAreCleanedUp)
     running.waitForFinished();
 }
 
+// A save killed while it kept the backup leaves a temporary hard link of the file: later saves
+// still replace the file, and the leftover goes.
+TEST(FileSafety, ALinkLeftByAKilledSaveIsNoNameOfTheFile)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("plan.xml"));
+    WriteFile(target, "old");
+    for (const bool withBackup : {false, true}) {
+        const QString leftover = folder.filePath(QStringLiteral(".vemra-tmp-%1-4d5e6f").arg(EndedProcess()));
+        ASSERT_EQ(link(QFile::encodeName(target).constData(), QFile::encodeName(leftover).constData()), 0);
+        SaveFileSafely(target, withBackup, [](QIODevice& aFile) { aFile.write("new"); });
+        EXPECT_EQ(ReadFile(target), QByteArray("new"));
+        EXPECT_FALSE(QFile::exists(leftover));
+    }
+}
+
 } // namespace

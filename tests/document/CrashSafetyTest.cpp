@@ -57,7 +57,7 @@ TEST(CrashSafetyTest, KillingASaveNeverLeavesTheFileMissingOrBroken)
         child.start(QStringLiteral(KVOR_SAVE_CHILD), {target});
         ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
         // The kill lands at a random moment after the first save of this child.
-        ASSERT_TRUE(child.waitForReadyRead(30000)) << "the child never saved";
+        ASSERT_TRUE(child.waitForReadyRead(30000)) << "the child never saved: " << child.errorString().toStdString() << " " << child.readAllStandardError().toStdString();
         QThread::msleep(static_cast<unsigned long>(delay(random)));
         child.kill();
         child.waitForFinished();

@@ -164,7 +164,9 @@ def drawn_texts(name, drawing, options, language):
 def rack_document():
     path = WORK / "rack.xml"
     if not path.exists():
-        steps, subrack, position = [], 1, 21
+        # The code's modules at X106 and X220 stand where two-position modules of the list would
+        # cover them: those positions start empty.
+        steps, subrack, position = ["106=module.X.X", "220=module.X.X"], 1, 21
         for module in RACK_MODULES:
             if position < 2:
                 subrack, position = subrack + 1, 21
