@@ -75,6 +75,9 @@ void TDrawingHistory::Run(const QString& aText, const std::function<void()>& aEd
             Apply(before, false);
         throw;
     }
+    // The step is kept as the drawing it leaves, its code derived from the plate: an edit may leave
+    // the derived positions to the next refresh, and redo must not bring back a code the plate denies.
+    FModel->SVGUpdateVersion(*FPlate);
     DrawingProfile::TStoredDrawing after = Capture(*FModel, *FPlate);
     if (!SameDrawing(before, after))
         FStack.push(new TStep(*this, aText, std::move(before), std::move(after), false));
@@ -88,6 +91,7 @@ void TDrawingHistory::RunReplacing(const QString& aText, const std::function<voi
     aReplace();
     if (!FModel || !FPlate)
         return;
+    FModel->SVGUpdateVersion(*FPlate);
     DrawingProfile::TStoredDrawing after = Capture(*FModel, *FPlate);
     FStack.push(new TStep(*this, aText, std::move(before), std::move(after), true));
 }

@@ -379,9 +379,7 @@ TEST(DrawingSweep, kVOR100) { Sweep("kVOR100"); }
 TEST(DrawingSweep, kVOR200) { Sweep("kVOR200"); }
 TEST(DrawingSweep, kVOR300) { Sweep("kVOR300"); }
 TEST(DrawingSweep, kVOR400) { Sweep("kVOR400"); }
-// Both rack versions: two and three subracks. Off while a redone rack history can come back with
-// another current type than it was left with: KVOR_SWEEP_SEED=525402898 ends three subracks with
-// type 6 at code position 18 and redoes it as 5. Every other check passes on the seeds tried.
-TEST(DrawingSweep, DISABLED_kVOR600) { Sweep("kVOR600"); }
+// Both rack versions: two and three subracks.
+TEST(DrawingSweep, kVOR600) { Sweep("kVOR600"); }
 
 } // namespace

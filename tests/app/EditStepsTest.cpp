@@ -194,6 +194,32 @@ TEST(EditSteps, TypedTextsSurviveEveryStepThatKeepsTheirModule)
     }
 }
 
+// A step is kept as the drawing it leaves: redone without a refresh after it, it gives the code
+// the refreshed plate gave, also where the code is derived from the modules (the rack's counts).
+TEST(EditSteps, RedoBringsBackTheCodeThePlateGave)
+{
+    for (const char* family : Families) {
+        SCOPED_TRACE(family);
+        const TDrawingPtr probe = DefaultDrawing(QString::fromLatin1(family));
+        for (const auto& [name, step] : StepsOf(*probe)) {
+            SCOPED_TRACE(name.toStdString());
+            const TDrawingPtr drawing = DefaultDrawing(QString::fromLatin1(family));
+            TDrawingHistory history;
+            history.Reset(drawing->model.get(), &drawing->plate);
+            history.Run(name, [&] { step(*drawing); });
+            Drawing::Refresh(*drawing->model, drawing->plate, drawing->symbol);
+            const auto live = TDrawingHistory::Capture(*drawing->model, drawing->plate);
+            if (!history.Stack().canUndo())
+                continue;
+            history.Stack().undo();
+            history.Stack().redo();
+            const auto redone = TDrawingHistory::Capture(*drawing->model, drawing->plate);
+            EXPECT_EQ(redone.version, live.version);
+            EXPECT_EQ(redone.textChanges->Texts(), live.textChanges->Texts());
+        }
+    }
+}
+
 // A random step of the editor: a module or value choice, a text, its default, a move, an
 // address, a numbering, an undo or a redo.
 void RandomStep(Cli::TCliDrawing& aDrawing, TDrawingHistory& aHistory, std::mt19937& aRandom)
