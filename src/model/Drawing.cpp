@@ -233,6 +233,9 @@ void Refresh(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol)
 void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, const QString& aModuleID)
 {
     Require(ModuleRefusal(aModel, aPlate, aSlot, aModuleID));
+    // The module the slot already holds stays as it is, with its name, address and typed texts.
+    if (aModel.ModuleID(aSlot) == aModuleID)
+        return;
     PlaceModule(aModel, aPlate, aSlot, aModuleID);
     aModel.SVGValidateCurrentModule(aPlate, aSlot, aModel.ModuleID(aSlot));
 }

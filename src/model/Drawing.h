@@ -75,7 +75,7 @@ void Place(TkVORModules& aModel, SvgDocument& aPlate, const std::optional<TNumbe
 void Refresh(TkVORModules& aModel, SvgDocument& aPlate, SvgDocument& aSymbol);
 
 // A module chosen for a slot: the code changes, the slot shows the module the code then selects
-// with fresh texts, and dependent slots follow.
+// with fresh texts, and dependent slots follow. The module the slot already holds changes nothing.
 void ChooseModule(TkVORModules& aModel, SvgDocument& aPlate, int aSlot, const QString& aModuleID);
 
 // A value chosen for a field: the code changes and every slot that depends on the value is placed anew.

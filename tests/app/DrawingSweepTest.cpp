@@ -139,6 +139,7 @@ private:
         SvgDocument& plate = FDrawing->plate;
         QString refusal;
         std::function<void()> action;
+        QString step; // what the step does, for a failure's report
         int touchedSlot = 0;
         switch (Pick(12)) {
         case 0:
@@ -155,6 +156,7 @@ private:
                     offered.append(entry.id);
             const QString module = offered.isEmpty() || Pick(10) == 0 ? PickOf(FDrawing->available) : PickOf(offered);
             refusal = Drawing::ModuleRefusal(model, plate, slot, module);
+            step = QStringLiteral("%1=%2").arg(slot).arg(module);
             action = [&, slot, module] { Drawing::ChooseModule(model, plate, slot, module); };
             break;
         }
@@ -171,6 +173,7 @@ private:
             const QList<Drawing::TMenuEntry> menu = Drawing::ValueMenu(model, field);
             const QString value = menu.isEmpty() ? QStringLiteral("?") : PickOf(menu).id;
             refusal = Drawing::ValueRefusal(model, field, value);
+            step = field + QLatin1Char('=') + value;
             action = [&, field, value] { Drawing::ChooseValue(model, plate, field, value); };
             break;
         }
@@ -192,13 +195,16 @@ private:
                 model.SVGGetAddress(plate, id, prompt, name, address);
                 const QString newName = AnyText();
                 refusal = Drawing::AddressRefusal(model, plate, id, address);
+                step = QStringLiteral("name %1=%2").arg(id, newName);
                 action = [&, id, newName, address] { Drawing::SetAddress(model, plate, id, newName, address); };
             } else if (Pick(4) == 0) {
                 refusal = Drawing::TextRefusal(model, plate, id);
+                step = QStringLiteral("default %1").arg(id);
                 action = [&, id] { Drawing::SetDefaultText(model, plate, id); };
             } else {
                 const QString text = AnyText();
                 refusal = Drawing::TextRefusal(model, plate, id);
+                step = id + QLatin1Char('=') + text;
                 action = [&, id, text] { Drawing::SetText(model, plate, id, text); };
             }
             break;
@@ -209,6 +215,7 @@ private:
             // The target takes another module, even when it is of the same kind.
             touchedSlot = to;
             refusal = Drawing::MoveRefusal(model, plate, from, to);
+            step = QStringLiteral("move:%1:%2").arg(from).arg(to);
             action = [&, from, to] { Drawing::MoveModule(model, plate, from, to); };
             break;
         }
@@ -222,6 +229,7 @@ private:
             const int newAddress = int(Pick(Drawing::MaxAddress + 4));
             touchedSlot = slot;
             refusal = Drawing::AddressRefusal(model, plate, id, newAddress);
+            step = QStringLiteral("addr %1=%2").arg(id).arg(newAddress);
             action = [&, id, name, newAddress] { Drawing::SetAddress(model, plate, id, name, newAddress); };
             break;
         }
@@ -230,6 +238,7 @@ private:
             const int first = int(Pick(Drawing::MaxStartNumber + 200));
             const int second = int(Pick(50));
             refusal = Drawing::StartIndexRefusal(model, slot, first, second);
+            step = QStringLiteral("start %1=%2,%3").arg(slot).arg(first).arg(second);
             action = [&, slot, first, second] { Drawing::SetStartIndex(model, plate, slot, first, second); };
             break;
         }
@@ -238,6 +247,7 @@ private:
             model.StyleInputOutputs(&styles);
             const int style = int(Pick(styles.Count() + 1));
             refusal = style < styles.Count() || styles.Count() == 0 ? QString() : QStringLiteral("no style");
+            step = QStringLiteral("style-io %1").arg(style);
             action = [&, style] { Drawing::SetStyleIO(model, plate, style); };
             break;
         }
@@ -248,10 +258,12 @@ private:
             if (styles.Count() < 2 || !model.SameInstance(model.kVORFamily(), 1 - model.StyleVersion()))
                 return;
             const int style = 1 - model.StyleVersion();
+            step = QStringLiteral("style %1").arg(style);
             action = [&, style] { Drawing::SetStyleVersion(model, plate, style); };
             break;
         }
         }
+        SCOPED_TRACE(step.toStdString());
         const TStoredDrawing before = TDrawingHistory::Capture(model, plate);
         const auto typedBefore = TypedBySlot();
         bool refused = false;

@@ -194,6 +194,36 @@ TEST(EditSteps, TypedTextsSurviveEveryStepThatKeepsTheirModule)
     }
 }
 
+// Choosing again the module a slot holds changes nothing: not its name, its address nor its texts.
+TEST(EditSteps, ChoosingTheModuleASlotHoldsKeepsIt)
+{
+    for (const char* family : Families) {
+        SCOPED_TRACE(family);
+        const TDrawingPtr drawing = DefaultDrawing(QString::fromLatin1(family));
+        TypeOnEverySlot(*drawing);
+        TkVORModules& model = *drawing->model;
+        for (const int slot : Drawing::ShownSlots(model)) {
+            const QString addressID = AddressTextOf(*drawing, slot);
+            if (!addressID.isEmpty() && Drawing::AddressRefusal(model, drawing->plate, addressID, 11).isEmpty())
+                Drawing::SetAddress(model, drawing->plate, addressID, QStringLiteral("x=y"), 11);
+        }
+        Drawing::Refresh(model, drawing->plate, drawing->symbol);
+        const auto before = TDrawingHistory::Capture(model, drawing->plate);
+        for (const int slot : Drawing::ShownSlots(model)) {
+            SCOPED_TRACE(slot);
+            if (!Drawing::ModuleRefusal(model, drawing->plate, slot, model.ModuleID(slot)).isEmpty())
+                continue;
+            Drawing::ChooseModule(model, drawing->plate, slot, model.ModuleID(slot));
+            Drawing::Refresh(model, drawing->plate, drawing->symbol);
+            const auto after = TDrawingHistory::Capture(model, drawing->plate);
+            EXPECT_EQ(after.version, before.version);
+            EXPECT_EQ(after.textChanges->Texts(), before.textChanges->Texts());
+            EXPECT_EQ(after.modules.has_value() ? after.modules->Items() : QList<TStrings::Item>(),
+                      before.modules.has_value() ? before.modules->Items() : QList<TStrings::Item>());
+        }
+    }
+}
+
 // A step is kept as the drawing it leaves: redone without a refresh after it, it gives the code
 // the refreshed plate gave, also where the code is derived from the modules (the rack's counts).
 TEST(EditSteps, RedoBringsBackTheCodeThePlateGave)
