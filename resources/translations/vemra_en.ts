@@ -616,7 +616,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
 %s<byte value="xd"/>
 <byte value="xd"/>
 Eksportować mimo to?</source>
-        <translation>Remarks on the version code:<byte value="xd"/>
+        <translation>Remarks on the order code:<byte value="xd"/>
 %s<byte value="xd"/>
 <byte value="xd"/>
 Export anyway?</translation>
@@ -753,7 +753,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>Wariant symbolu wersji</source>
-        <translation>Order code variant</translation>
+        <translation>Order code style</translation>
     </message>
     <message>
         <source>&amp;Styl numeracji:</source>
@@ -938,7 +938,7 @@ Save them now?</translation>
     <name>TerminalList</name>
     <message>
         <source>Kod urządzenia</source>
-        <translation>Device code</translation>
+        <translation>Order code</translation>
     </message>
     <message>
         <source>Slot</source>
@@ -1065,7 +1065,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>%1: kod urządzenia %2 nie jest kodem rysunku</source>
-        <translation>%1: device code %2 is not the drawing&apos;s code</translation>
+        <translation>%1: order code %2 is not the order code of the drawing</translation>
     </message>
     <message>
         <source>Plik %1 nie jest listą zacisków</source>
@@ -1659,7 +1659,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod wersji IO!%s(jest %s, wymagany [%s])</source>
-        <translation>Invalid IO variant code!%s(found %s, required [%s])</translation>
+        <translation>Invalid IO variant in the order code!%s(found %s, required [%s])</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])</source>
