@@ -300,9 +300,9 @@ TEST_F(BatchRun, NeverWritesOverItsInputs)
     EXPECT_EQ(r.exit, 1);
     const QStringList messages = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(messages.size(), 3) << r.err.toStdString();
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("line 1: ")) && messages[0].contains(QStringLiteral("is an input of the batch"))) << r.err.toStdString();
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("line 2: ")) && messages[1].contains(QStringLiteral("is an input of the batch"))) << r.err.toStdString();
-    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("line 3: ")) && messages[2].contains(list)) << r.err.toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("wiersz 1: ")) && messages[0].contains(QStringLiteral("jest wejściem wsadu"))) << r.err.toStdString();
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("wiersz 2: ")) && messages[1].contains(QStringLiteral("jest wejściem wsadu"))) << r.err.toStdString();
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("wiersz 3: ")) && messages[2].contains(list)) << r.err.toStdString();
     EXPECT_EQ(CliProcessRead(inside), document);
     EXPECT_EQ(CliProcessRead(source), stored);
     EXPECT_EQ(CliProcessRead(list), listText);
