@@ -17,6 +17,380 @@
     </message>
 </context>
 <context>
+    <name>Cli</name>
+    <message>
+        <source>batch LISTA -o KATALOG [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]</source>
+        <translation>batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]</translation>
+    </message>
+    <message>
+        <source>batch: --format przyjmuje png, jpg, svg, pdf, xml, dxf, csv, xlsx lub elmt rozdzielone przecinkami</source>
+        <translation>batch: --format takes png, jpg, svg, pdf, xml, dxf, csv, xlsx or elmt, separated by commas</translation>
+    </message>
+    <message>
+        <source>batch: nieoczekiwany argument &apos;%1&apos;</source>
+        <translation>batch: unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>plik wyjściowy %1 jest wejściem wsadu (%2); wybierz inny katalog</source>
+        <translation>the output %1 is an input of the batch (%2); choose another folder</translation>
+    </message>
+    <message>
+        <source>batch: nie można czytać standardowego wejścia</source>
+        <translation>batch: standard input cannot be read</translation>
+    </message>
+    <message>
+        <source>ta sama nazwa co w wierszu %1, nie eksportowano ponownie</source>
+        <translation>same name as line %1, not exported again</translation>
+    </message>
+    <message>
+        <source>wiersz %1: %2: %3</source>
+        <translation>line %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>eksport nie dał odpowiedzi</source>
+        <translation>the export gave no answer</translation>
+    </message>
+    <message>
+        <source>eksport przerwano przed końcem</source>
+        <translation>the export stopped before it was complete</translation>
+    </message>
+    <message>
+        <source>nie można uruchomić eksportu: %1</source>
+        <translation>the export could not be started: %1</translation>
+    </message>
+    <message>
+        <source>batch: %1</source>
+        <translation>batch: %1</translation>
+    </message>
+    <message>
+        <source>batch: standardowe wejście nie przyniosło niczego przez %1 s; nic do niego nie pisze</source>
+        <translation>batch: standard input brought nothing for %1 s; nothing seems to write to it</translation>
+    </message>
+    <message>
+        <source>batch: nie można czytać standardowego wejścia: %1</source>
+        <translation>batch: standard input cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>batch: lista na standardowym wejściu jest za duża (ponad %1 MB)</source>
+        <translation>batch: the list on standard input is too large (over %1 MB)</translation>
+    </message>
+    <message>
+        <source>batch: nie można utworzyć katalogu %1</source>
+        <translation>batch: the folder %1 cannot be made</translation>
+    </message>
+    <message numerus="yes">
+        <source>wyeksportowano %1 z %n pozycji (pliki: %2) w %3 s, nieudane: %4
+</source>
+        <translation>
+            <numerusform>%1 of %n item exported (files: %2) in %3 s, failed: %4
+</numerusform>
+            <numerusform>%1 of %n items exported (files: %2) in %3 s, failed: %4
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wiersz zawiera znak sterujący \x%1</source>
+        <translation>the line holds the control character \x%1</translation>
+    </message>
+    <message>
+        <source>  %1/s  pozostało %2</source>
+        <translation>  %1/s  %2 left</translation>
+    </message>
+    <message>
+        <source>validate KOD</source>
+        <translation>validate CODE</translation>
+    </message>
+    <message>
+        <source>sprawdza kod wersji dowolnej rodziny</source>
+        <translation>validates an order code of any family</translation>
+    </message>
+    <message>
+        <source>reconstruct KOD</source>
+        <translation>reconstruct CODE</translation>
+    </message>
+    <message>
+        <source>naprawia uszkodzony lub przestawiony kod wersji</source>
+        <translation>repairs a damaged or reordered order code</translation>
+    </message>
+    <message>
+        <source>values KOD ID-POLA</source>
+        <translation>values CODE FIELD-ID</translation>
+    </message>
+    <message>
+        <source>wypisuje pozycje pola wartości (np. value.Upn.24)</source>
+        <translation>lists the entries of a value field (e.g. value.Upn.24)</translation>
+    </message>
+    <message>
+        <source>hint KOD ID</source>
+        <translation>hint CODE ID</translation>
+    </message>
+    <message>
+        <source>podpowiedź pola lub pola modułu w symbolu wersji</source>
+        <translation>the hint of a field or module field of the order code</translation>
+    </message>
+    <message>
+        <source>modules KOD SLOT</source>
+        <translation>modules CODE SLOT</translation>
+    </message>
+    <message>
+        <source>wypisuje moduły oferowane dla slotu (np. 3 lub X3)</source>
+        <translation>lists the modules offered for a slot (e.g. 3 or X3)</translation>
+    </message>
+    <message>
+        <source>edit (KOD | --doc PLIK.xml) [KROK ...] [--style N] [--save PLIK.xml]</source>
+        <translation>edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]</translation>
+    </message>
+    <message>
+        <source>wykonuje kroki edytora (N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, undo, redo) i pokazuje wynik</source>
+        <translation>runs the editor&apos;s steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:SLOT=NUMBER, names:FILE, undo, redo) and shows the result</translation>
+    </message>
+    <message>
+        <source>export (KOD | --doc PLIK.xml) -o PLIK.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [opcje]</source>
+        <translation>export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [options]</translation>
+    </message>
+    <message>
+        <source>płyta jako obraz, SVG, PDF, rysunek DXF lub element elektrycznego CAD albo jej lista zacisków jako CSV lub XLSX (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)</source>
+        <translation>the plate as an image, SVG, PDF, DXF drawing or electrical CAD element, or its terminal list as CSV or XLSX (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)</translation>
+    </message>
+    <message>
+        <source>save KOD -o PLIK.xml [--style N] [--style-io N] [--start-i/--start-o N,...]</source>
+        <translation>save CODE -o FILE.xml [--style N] [--style-io N] [--start-i/--start-o N,...]</translation>
+    </message>
+    <message>
+        <source>dokument rysunku kodu, taki jak zapisuje go edytor</source>
+        <translation>the drawing document of a code, as the editor saves it</translation>
+    </message>
+    <message>
+        <source>render WE.svg -o WY.png [--size N] [--time-limit S]</source>
+        <translation>render IN.svg -o OUT.png [--size N] [--time-limit S]</translation>
+    </message>
+    <message>
+        <source>rysuje dowolny plik SVG jako PNG (dłuższy bok N, 4800), przerywa po S sekundach (60)</source>
+        <translation>renders any SVG file into a PNG (longer side N, 4800), given up after S seconds (60)</translation>
+    </message>
+    <message>
+        <source>describe (KOD | --doc PLIK.xml) [--style N]</source>
+        <translation>describe (CODE | --doc FILE.xml) [--style N]</translation>
+    </message>
+    <message>
+        <source>opis urządzenia, jeden wiersz na akapit</source>
+        <translation>the description of the device, one line per paragraph</translation>
+    </message>
+    <message>
+        <source>batch LISTA -o KATALOG [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N]</source>
+        <translation>batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N]</translation>
+    </message>
+    <message>
+        <source>eksportuje do KATALOGU każdy kod lub dokument rysunku z LISTY (pliku albo - dla standardowego wejścia)</source>
+        <translation>exports every code or drawing document listed in LIST (a file, or - for standard input) into DIR</translation>
+    </message>
+    <message>
+        <source>vemra-cli - narzędzie wiersza poleceń do rysunków kVOR
+
+Użycie: vemra-cli [--json] [--lang pl|en] POLECENIE [ARGUMENTY]
+        vemra-cli --help | --version
+
+Polecenia:
+</source>
+        <translation>vemra-cli - headless companion of the kVOR drawing tool
+
+Usage: vemra-cli [--json] [--lang pl|en] COMMAND [ARGUMENTS]
+       vemra-cli --help | --version
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>
+--style N wybiera wariant symbolu wersji tam, gdzie kod go nie rozstrzyga: wersję kaset
+kVOR600 (0 dwie kasety, 1 trzy).
+
+--lang en pisze komunikaty, listy wartości, opisy i dokumenty po angielsku (moduł
+językowy obok programu); bez tej opcji po polsku.
+
+--in-place zapisuje plik mający inne dowiązania twarde w nim samym, tak że każda nazwa
+widzi nową treść (bez ochrony przed pełnym dyskiem i awarią); bez tej opcji taki plik
+nie jest zastępowany.
+
+--json wypisuje jeden obiekt JSON. --json, --lang i opcje polecenia mogą stać przed
+poleceniem lub po nim.
+
+Rodzaje plików: png, jpg, svg, pdf (obrazy i dokumenty), dxf (rysunek CAD, milimetry),
+csv, xlsx (lista zacisków), elmt (element elektrycznego CAD), xml (dokument rysunku: save, batch).
+
+Kody wyjścia: 0 powodzenie, 1 odpowiedź przecząca, 2 błąd wywołania lub danych (komunikat
+na stderr).
+</source>
+        <translation>
+--style N chooses the order code style where the code does not decide it: the number of
+subracks of kVOR600 (0 two, 1 three).
+
+--lang en writes messages, value lists, descriptions and documents in English (the
+language module beside the program); Polish without it.
+
+--in-place writes a file that has other hard links into the file itself, so that every
+name sees the new content (not safe against a full disk or a crash); without it such a
+file is not replaced.
+
+--json prints one JSON object. --json, --lang and the options of a command may stand
+before or after the command.
+
+Output types: png, jpg, svg, pdf (images and documents), dxf (CAD drawing, millimetres),
+csv, xlsx (terminal list), elmt (electrical CAD element), xml (drawing document: save, batch).
+
+Exit codes: 0 success, 1 negative answer, 2 usage or input error (message on stderr).
+</translation>
+    </message>
+    <message>
+        <source>brak polecenia; zobacz vemra-cli --help</source>
+        <translation>no command; see vemra-cli --help</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie &apos;%1&apos;; zobacz vemra-cli --help</source>
+        <translation>unknown command &apos;%1&apos;; see vemra-cli --help</translation>
+    </message>
+    <message>
+        <source>%1: brak pamięci; dane wejściowe są za duże dla tego komputera</source>
+        <translation>%1: out of memory; the input is too large for this machine</translation>
+    </message>
+    <message>
+        <source> [… pominięte znaki: %1 …] </source>
+        <translation> [… characters left out: %1 …] </translation>
+    </message>
+    <message>
+        <source>użycie: vemra-cli %1</source>
+        <translation>usage: vemra-cli %1</translation>
+    </message>
+    <message>
+        <source>%1: plik wyjściowy %2 jest plikiem wejściowym; wybierz inną nazwę</source>
+        <translation>%1: the output %2 is the input file; choose another name</translation>
+    </message>
+    <message>
+        <source>%1: %2 przyjmuje liczbę całkowitą od %3 do %4</source>
+        <translation>%1: %2 takes a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: program uruchomiono bez aplikacji graficznej</source>
+        <translation>%1: the program was started without a GUI application</translation>
+    </message>
+    <message>
+        <source>%1 nie zawiera rysunku (brak elementu &quot;Profile&quot;)</source>
+        <translation>%1 holds no drawing (no &quot;Profile&quot; element)</translation>
+    </message>
+    <message>
+        <source>--lang przyjmuje pl lub en</source>
+        <translation>--lang takes pl or en</translation>
+    </message>
+    <message>
+        <source>--lang przyjmuje pl lub en, nie &apos;%1&apos;</source>
+        <translation>--lang takes pl or en, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>moduł języka angielskiego jest starszy niż program</source>
+        <translation>the English language module is older than the program</translation>
+    </message>
+    <message>
+        <source>poprawny %1 %2</source>
+        <translation>valid %1 %2</translation>
+    </message>
+    <message>
+        <source>niepoprawny %1</source>
+        <translation>invalid %1</translation>
+    </message>
+    <message>
+        <source>describe: nieoczekiwany argument &apos;%1&apos;</source>
+        <translation>describe: unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>edit: %1 przyjmuje %2</source>
+        <translation>edit: %1 takes %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; nie jest krokiem move:SKĄD:DOKĄD</source>
+        <translation>&apos;%1&apos; is not move:FROM:TO</translation>
+    </message>
+    <message>
+        <source>adres &apos;%1&apos; nie jest liczbą</source>
+        <translation>address &apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>krok &apos;%1&apos; czyta plik, czego tu nie oferuje się</source>
+        <translation>step &apos;%1&apos; reads a file, which is not offered here</translation>
+    </message>
+    <message>
+        <source>krok &apos;%1&apos; nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, undo, redo</source>
+        <translation>step &apos;%1&apos; is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:SLOT=NUMBER, names:FILE, undo, redo</translation>
+    </message>
+    <message>
+        <source>0 lub 1</source>
+        <translation>0 or 1</translation>
+    </message>
+    <message>
+        <source>nazwę pliku</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>poprawny</source>
+        <translation>valid</translation>
+    </message>
+    <message>
+        <source>niepoprawny</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>export: %1 przyjmuje liczby całkowite od 0 do %2 rozdzielone przecinkami</source>
+        <translation>export: %1 takes whole numbers from 0 to %2 separated by commas</translation>
+    </message>
+    <message>
+        <source>export: nieoczekiwany argument &apos;%1&apos;</source>
+        <translation>export: unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>export (KOD | --doc PLIK.xml) -o PLIK.png|PLIK.jpg|PLIK.svg|PLIK.pdf|PLIK.dxf|PLIK.csv|PLIK.xlsx|PLIK.elmt [--size N] [--style N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]</source>
+        <translation>export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf|FILE.dxf|FILE.csv|FILE.xlsx|FILE.elmt [--size N] [--style N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]</translation>
+    </message>
+    <message>
+        <source>export: nazwa pliku musi kończyć się na .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx lub .elmt</source>
+        <translation>export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt</translation>
+    </message>
+    <message>
+        <source>export: symbol wersji zapisuje się jako .png, .jpg lub .dxf</source>
+        <translation>export: the order code symbol is written as .png, .jpg or .dxf</translation>
+    </message>
+    <message>
+        <source>save KOD -o PLIK.xml [--style N] [--style-io N] [--start-i N,...] [--start-o N,...]</source>
+        <translation>save CODE -o FILE.xml [--style N] [--style-io N] [--start-i N,...] [--start-o N,...]</translation>
+    </message>
+    <message>
+        <source>- %1 (niedostępne)</source>
+        <translation>- %1 (disabled)</translation>
+    </message>
+    <message>
+        <source>%1: pozycja %2 leży poza kodem (od 1 do %3)</source>
+        <translation>%1: the position of %2 is outside the code (1 to %3)</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy kod wersji &apos;%1&apos;</source>
+        <translation>invalid order code &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: --style przyjmuje 0 lub 1 (kVOR600: dwie lub trzy kasety)</source>
+        <translation>%1: --style takes 0 or 1 (kVOR600: two or three subracks)</translation>
+    </message>
+    <message>
+        <source>render: --size musi być liczbą całkowitą od 1 do 20000</source>
+        <translation>render: --size must be a whole number from 1 to 20000</translation>
+    </message>
+    <message>
+        <source>render: --time-limit musi być liczbą całkowitą sekund od 1 do 3600</source>
+        <translation>render: --time-limit must be a whole number of seconds from 1 to 3600</translation>
+    </message>
+    <message>
+        <source>render: nazwa pliku wyjściowego musi kończyć się na .png</source>
+        <translation>render: the output file name must end in .png</translation>
+    </message>
+</context>
+<context>
     <name>Drawing</name>
     <message>
         <source>Slotu X%d nie ma na płycie.</source>
@@ -453,9 +827,12 @@ See also: vemra-cli --help, man vemra
         <translation>Cannot save the file %s: the file belongs to another user.<byte value="xd"/>
 %s</translation>
     </message>
-    <message>
-        <source>Nie można zapisać pliku %s: plik ma jeszcze %s inne nazwy (dowiązania twarde), a zapis rozdzieliłby je. Zapis w miejscu zmienia plik pod wszystkimi nazwami.</source>
-        <translation>Cannot save the file %s: it has %s other names (hard links), which a save would split. Writing in place changes the file under all its names.</translation>
+    <message numerus="yes">
+        <source>Nie można zapisać pliku %s: plik ma jeszcze inne nazwy (dowiązania twarde: %n), a zapis rozdzieliłby je. Zapis w miejscu zmienia plik pod wszystkimi nazwami.</source>
+        <translation>
+            <numerusform>Cannot save the file %s: it has %n other name (a hard link), which a save would split. Writing in place changes the file under all its names.</numerusform>
+            <numerusform>Cannot save the file %s: it has %n other names (hard links), which a save would split. Writing in place changes the file under all its names.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -616,7 +993,7 @@ The file name must end in png, jpg, svg or dxf.</translation>
 %s<byte value="xd"/>
 <byte value="xd"/>
 Eksportować mimo to?</source>
-        <translation>Remarks on the version code:<byte value="xd"/>
+        <translation>Remarks on the order code:<byte value="xd"/>
 %s<byte value="xd"/>
 <byte value="xd"/>
 Export anyway?</translation>
@@ -753,7 +1130,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>Wariant symbolu wersji</source>
-        <translation>Order code variant</translation>
+        <translation>Order code style</translation>
     </message>
     <message>
         <source>&amp;Styl numeracji:</source>
@@ -938,7 +1315,7 @@ Save them now?</translation>
     <name>TerminalList</name>
     <message>
         <source>Kod urządzenia</source>
-        <translation>Device code</translation>
+        <translation>Order code</translation>
     </message>
     <message>
         <source>Slot</source>
@@ -1065,7 +1442,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>%1: kod urządzenia %2 nie jest kodem rysunku</source>
-        <translation>%1: device code %2 is not the drawing&apos;s code</translation>
+        <translation>%1: order code %2 is not the order code of the drawing</translation>
     </message>
     <message>
         <source>Plik %1 nie jest listą zacisków</source>
@@ -1659,7 +2036,7 @@ Save them now?</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod wersji IO!%s(jest %s, wymagany [%s])</source>
-        <translation>Invalid IO variant code!%s(found %s, required [%s])</translation>
+        <translation>Invalid IO variant in the order code!%s(found %s, required [%s])</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod napięcia pomocniczego!%s(jest %s, wymagany [%s])</source>
@@ -3147,10 +3524,6 @@ Save them now?</translation>
         <translation>The order code is too short!</translation>
     </message>
     <message>
-        <source>%d kasety</source>
-        <translation>%d subracks</translation>
-    </message>
-    <message>
         <source>Konfiguracja panelu operatora</source>
         <translation>Operator panel configuration</translation>
     </message>
@@ -3348,6 +3721,13 @@ Save them now?</translation>
     <message>
         <source>Moduł %s z pozycji %d trzeciej kasety, której rysunek nie pokazuje, pominięto.</source>
         <translation>Module %s in position %d of the third subrack, which the drawing does not show, was left out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kasety</source>
+        <translation>
+            <numerusform>%n subrack</numerusform>
+            <numerusform>%n subracks</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -415,10 +415,11 @@ void Save(const QString& aFileName, bool aWithBackup, const std::function<void(T
         const nlink_t others = OtherLinks(target, aWithBackup);
         inPlace = others > 0;
         if (inPlace && !InPlaceAllowed.load())
-            Fail(QT_TRANSLATE_NOOP("SafeFileSave",
-                                   "Nie można zapisać pliku %s: plik ma jeszcze %s inne nazwy (dowiązania twarde), "
-                                   "a zapis rozdzieliłby je. Zapis w miejscu zmienia plik pod wszystkimi nazwami."),
-                 aFileName, QString::number(others));
+            throw EkVORFileError(FormatMsg(Texts::tr("Nie można zapisać pliku %s: plik ma jeszcze inne nazwy (dowiązania "
+                                                     "twarde: %n), a zapis rozdzieliłby je. Zapis w miejscu zmienia plik "
+                                                     "pod wszystkimi nazwami.",
+                                                     nullptr, int(others)),
+                                           {aFileName}));
     }
     const QString folder = QFileInfo(target.path).path();
     RemoveLeftoverTemporaryFiles(folder);

@@ -94,9 +94,9 @@ TEST(BatchProgress, ShowsDoneTotalRateAndTimeLeft)
         const char* text;
     } cases[] = {
         {0, 480, 0.0, "[------------------------------] 0/480"},
-        {120, 480, 10.0, "[#######-----------------------] 120/480  12.0/s  0:30 left"},
-        {1, 3, 61.0, "[##########--------------------] 1/3  0.0/s  2:02 left"},
-        {480, 480, 40.0, "[##############################] 480/480  12.0/s  0:00 left"},
+        {120, 480, 10.0, "[#######-----------------------] 120/480  12.0/s  pozostało 0:30"},
+        {1, 3, 61.0, "[##########--------------------] 1/3  0.0/s  pozostało 2:02"},
+        {480, 480, 40.0, "[##############################] 480/480  12.0/s  pozostało 0:00"},
         {0, 0, 1.0, "[##############################] 0/0"},
     };
     for (const auto& c : cases)
@@ -140,19 +140,19 @@ TEST(BatchUsage, WrongCallsAreUsageErrors)
         const char* error;
     } cases[] = {
         {{QStringLiteral("batch"), list},
-         "vemra-cli: usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]"},
+         "vemra-cli: użycie: vemra-cli batch LISTA -o KATALOG [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]"},
         {{QStringLiteral("batch"), QStringLiteral("-o"), out},
-         "vemra-cli: usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]"},
+         "vemra-cli: użycie: vemra-cli batch LISTA -o KATALOG [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]"},
         {{QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--format"), QStringLiteral("png,gif")},
-         "vemra-cli: batch: --format takes png, jpg, svg, pdf, xml, dxf, csv, xlsx or elmt, separated by commas"},
+         "vemra-cli: batch: --format przyjmuje png, jpg, svg, pdf, xml, dxf, csv, xlsx lub elmt rozdzielone przecinkami"},
         {{QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--jobs"), QStringLiteral("0")},
-         "vemra-cli: batch: --jobs takes a whole number from 1 to 256"},
+         "vemra-cli: batch: --jobs przyjmuje liczbę całkowitą od 1 do 256"},
         {{QStringLiteral("batch"), list, QStringLiteral("-o"), out, QStringLiteral("--size"), QStringLiteral("x")},
-         "vemra-cli: batch: --size takes a whole number from 1 to 20000"},
-        {{QStringLiteral("batch"), list, list, QStringLiteral("-o"), out}, "vemra-cli: batch: unexpected argument '"},
+         "vemra-cli: batch: --size przyjmuje liczbę całkowitą od 1 do 20000"},
+        {{QStringLiteral("batch"), list, list, QStringLiteral("-o"), out}, "vemra-cli: batch: nieoczekiwany argument '"},
         {{QStringLiteral("batch"), dir.filePath(QStringLiteral("missing.txt")), QStringLiteral("-o"), out},
          "vemra-cli: batch: "},
-        {{QStringLiteral("batch"), list, QStringLiteral("-o"), list + QStringLiteral("/sub")}, "vemra-cli: batch: the folder "},
+        {{QStringLiteral("batch"), list, QStringLiteral("-o"), list + QStringLiteral("/sub")}, "vemra-cli: batch: nie można utworzyć katalogu "},
     };
     for (const auto& c : cases) {
         const Result r = RunCli(c.args);
@@ -235,20 +235,21 @@ TEST_F(BatchRun, ExportsTheGoodItemsAndReportsTheBadOnesByLine)
 
     const QStringList messages = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(messages.size(), 3) << r.err.toStdString();
-    EXPECT_TRUE(messages.contains(QStringLiteral("line 8: kVOR300-C51-220: same name as line 2, not exported again")));
-    EXPECT_EQ(messages.filter(QRegularExpression(QStringLiteral("^line 5: kVOR300-Q51-220: invalid version code 'kVOR300-Q51-220' "))).size(), 1)
+    EXPECT_TRUE(messages.contains(QStringLiteral("wiersz 8: kVOR300-C51-220: ta sama nazwa co w wierszu 2, nie eksportowano ponownie")));
+    EXPECT_EQ(messages.filter(QRegularExpression(QStringLiteral("^wiersz 5: kVOR300-Q51-220: nieprawidłowy kod wersji 'kVOR300-Q51-220' "))).size(), 1)
         << r.err.toStdString();
-    EXPECT_EQ(messages.filter(QRegularExpression(QStringLiteral("^line 6: .*missing\\.xml: .*missing\\.xml"))).size(), 1)
+    EXPECT_EQ(messages.filter(QRegularExpression(QStringLiteral("^wiersz 6: .*missing\\.xml: .*missing\\.xml"))).size(), 1)
         << r.err.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^3 of 6 items exported \\(9 files\\) in \\d+\\.\\d s, 3 failed\n$")).match(r.out).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^wyeksportowano 3 z 6 pozycji \\(pliki: 9\\) w \\d+\\.\\d s, nieudane: 3\n$")).match(r.out).hasMatch())
         << r.out.toStdString();
 }
 
+// In English here: the workers that export the items answer in the batch's language.
 TEST_F(BatchRun, ReadsTheListFromStandardInputAndAnswersInJson)
 {
     const Result r = RunBatch({QStringLiteral("-"), QStringLiteral("-o"), FOut, QStringLiteral("--format"), QStringLiteral("jpg,pdf"),
                                QStringLiteral("--size"), QStringLiteral("200"), QStringLiteral("--jobs"), QStringLiteral("1"),
-                               QStringLiteral("--json")},
+                               QStringLiteral("--json"), QStringLiteral("--lang"), QStringLiteral("en")},
                               List().toUtf8());
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
@@ -269,6 +270,10 @@ TEST_F(BatchRun, ReadsTheListFromStandardInputAndAnswersInJson)
         EXPECT_EQ(item.value(QStringLiteral("ok")).toBool(), expected[i].ok) << expected[i].line;
         EXPECT_EQ(item.contains(QStringLiteral("message")), !expected[i].ok) << expected[i].line;
     }
+    EXPECT_TRUE(items.at(2).toObject().value(QStringLiteral("message")).toString().startsWith(
+        QStringLiteral("invalid order code 'kVOR300-Q51-220' Invalid")))
+        << items.at(2).toObject().value(QStringLiteral("message")).toString().toStdString();
+    EXPECT_EQ(items.at(5).toObject().value(QStringLiteral("message")).toString(), QStringLiteral("same name as line 2, not exported again"));
     EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("files")).toArray(),
               QJsonArray({QDir(FOut).filePath(QStringLiteral("relay 7.jpg")), QDir(FOut).filePath(QStringLiteral("relay 7.pdf"))}));
     EXPECT_TRUE(Files().contains(QStringLiteral("kVOR300-A14-024.pdf")));
@@ -295,9 +300,9 @@ TEST_F(BatchRun, NeverWritesOverItsInputs)
     EXPECT_EQ(r.exit, 1);
     const QStringList messages = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(messages.size(), 3) << r.err.toStdString();
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("line 1: ")) && messages[0].contains(QStringLiteral("is an input of the batch"))) << r.err.toStdString();
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("line 2: ")) && messages[1].contains(QStringLiteral("is an input of the batch"))) << r.err.toStdString();
-    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("line 3: ")) && messages[2].contains(list)) << r.err.toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("wiersz 1: ")) && messages[0].contains(QStringLiteral("jest wejściem wsadu"))) << r.err.toStdString();
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("wiersz 2: ")) && messages[1].contains(QStringLiteral("jest wejściem wsadu"))) << r.err.toStdString();
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("wiersz 3: ")) && messages[2].contains(list)) << r.err.toStdString();
     EXPECT_EQ(CliProcessRead(inside), document);
     EXPECT_EQ(CliProcessRead(source), stored);
     EXPECT_EQ(CliProcessRead(list), listText);
@@ -311,7 +316,7 @@ TEST_F(BatchRun, AListFromAPipeThatBringsNothingEndsTheBatch)
     // The input stays open and silent: a writer that never writes.
     ASSERT_TRUE(process.waitForFinished(30000)) << "the batch waits for ever";
     EXPECT_EQ(process.exitCode(), 2);
-    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("standard input brought nothing")));
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("standardowe wejście nie przyniosło niczego")));
 }
 
 // The processes of this batch's workers: their command line names the batch's output folder.

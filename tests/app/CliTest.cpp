@@ -1,4 +1,6 @@
 #include "CliInProcess.h"
+#include "CliTestSupport.h"
+#include "LinguistSource.h"
 
 #include "SvgDocument.h"
 
@@ -25,7 +27,7 @@ TEST(CliValidate, PlainAndJsonForms)
 {
     Result r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-2XXX")});
     EXPECT_EQ(r.exit, 0);
-    EXPECT_EQ(r.out, QStringLiteral("uwaga: Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\nvalid kVOR400 0\n"));
+    EXPECT_EQ(r.out, QStringLiteral("uwaga: Moduł We/Wy typu K zajmuje dwie pozycje!\n(wymagana sekwencja ...XK...)\npoprawny kVOR400 0\n"));
 
     r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-Q-XXXX-XP-XXX-220-220"), QStringLiteral("--json")});
     EXPECT_EQ(r.exit, 1);
@@ -41,7 +43,7 @@ TEST(CliValidate, PlainAndJsonForms)
 
     r = RunCli({QStringLiteral("validate"), QString()});
     EXPECT_EQ(r.exit, 1);
-    EXPECT_EQ(r.out, QStringLiteral("Łańcuch symbolu wersji jest pusty!\ninvalid\n"));
+    EXPECT_EQ(r.out, QStringLiteral("Łańcuch symbolu wersji jest pusty!\nniepoprawny\n"));
 }
 
 TEST(CliReconstruct, UsesTheFirstSevenCharactersAsFamily)
@@ -176,23 +178,23 @@ TEST(CliExport, RejectsUnknownFormatsAndBadOptions)
         QStringList args;
         const char* error;
     } cases[] = {
-        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"},
+        {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), gif}, "vemra-cli: export: nazwa pliku musi kończyć się na .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx lub .elmt"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("png"))},
-         "vemra-cli: export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"},
+         "vemra-cli: export: nazwa pliku musi kończyć się na .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx lub .elmt"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("--version-symbol"), QStringLiteral("-o"),
           dir.filePath(QStringLiteral("list.csv"))},
-         "vemra-cli: export: the version symbol is written as .png, .jpg or .dxf"},
+         "vemra-cli: export: symbol wersji zapisuje się jako .png, .jpg lub .dxf"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")), QStringLiteral("--size"),
           QStringLiteral("0")},
-         "vemra-cli: export: --size takes a whole number from 1 to 20000"},
+         "vemra-cli: export: --size przyjmuje liczbę całkowitą od 1 do 20000"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")),
           QStringLiteral("--start-i"), QStringLiteral("1,x")},
-         "vemra-cli: export: --start-i takes whole numbers from 0 to 9999 separated by commas"},
+         "vemra-cli: export: --start-i przyjmuje liczby całkowite od 0 do 9999 rozdzielone przecinkami"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png")),
           QStringLiteral("--start-o"), QStringLiteral("1,2147483647")},
-         "vemra-cli: export: --start-o takes whole numbers from 0 to 9999 separated by commas"},
+         "vemra-cli: export: --start-o przyjmuje liczby całkowite od 0 do 9999 rozdzielone przecinkami"},
         {{QStringLiteral("export"), QStringLiteral("kVOR400-Q"), QStringLiteral("-o"), dir.filePath(QStringLiteral("a.png"))},
-         "vemra-cli: invalid version code 'kVOR400-Q'"},
+         "vemra-cli: nieprawidłowy kod wersji 'kVOR400-Q'"},
         {{QStringLiteral("export"), DefaultCode, QStringLiteral("-o"), QStringLiteral("/nonexistent/dir/a.png")},
          "vemra-cli: Nie można utworzyć pliku /nonexistent/dir/a.png. No such file or directory"},
     };
@@ -275,7 +277,7 @@ TEST(CliDocuments, DamagedCodeIsRepairedAndBadDocumentsAreReported)
     brokenFile.close();
     r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), broken, QStringLiteral("-o"), svg});
     EXPECT_EQ(r.exit, 2);
-    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: invalid version code 'kVOR400-Q'"));
+    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: nieprawidłowy kod wersji 'kVOR400-Q'"));
 
     r = RunCli({QStringLiteral("export"), QStringLiteral("--doc"), dir.filePath(QStringLiteral("missing.xml")), QStringLiteral("-o"), svg});
     EXPECT_EQ(r.exit, 2);
@@ -288,7 +290,7 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
         QStringList args;
         const char* error;
     } cases[] = {
-        {{QStringLiteral("edit"), QStringLiteral("kVOR400-Q")}, "vemra-cli: invalid version code 'kVOR400-Q'"},
+        {{QStringLiteral("edit"), QStringLiteral("kVOR400-Q")}, "vemra-cli: nieprawidłowy kod wersji 'kVOR400-Q'"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("3=module.IA.A")}, "vemra-cli: Moduł module.IA.A nie jest oferowany dla slotu X3."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("9=module.IO.A")}, "vemra-cli: Nieprawidłowe ID slotu: X9"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=1")},
@@ -296,12 +298,12 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=Q")}, "vemra-cli: „Q” nie jest wartością pola value.Upn.25."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Usn.26=1")}, "vemra-cli: Nieprawidłowe ID wartości: value.Usn.26"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("garbage")},
-         "vemra-cli: step 'garbage' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, undo, redo"},
-        {{QStringLiteral("edit")}, "vemra-cli: usage: vemra-cli edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]"},
+         "vemra-cli: krok 'garbage' nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, undo, redo"},
+        {{QStringLiteral("edit")}, "vemra-cli: użycie: vemra-cli edit (KOD | --doc PLIK.xml) [KROK ...] [--style N] [--save PLIK.xml]"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("X4.text.IO.A.IN.9.9=x")}, "vemra-cli: „X4.text.IO.A.IN.9.9” nie jest opisem płyty, który można edytować."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("move:2:2")}, "vemra-cli: Modułu nie można przenieść ze slotu X2 do slotu X2."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("addr:4=1")}, "vemra-cli: Moduł w slocie X4 nie ma adresu."},
-        {{QStringLiteral("bogus")}, "vemra-cli: unknown command 'bogus'; see vemra-cli --help"},
+        {{QStringLiteral("bogus")}, "vemra-cli: nieznane polecenie 'bogus'; zobacz vemra-cli --help"},
     };
     for (const auto& c : cases) {
         const Result r = RunCli(c.args);
@@ -336,12 +338,12 @@ TEST(CliDescribe, PrintsTheLinesOrTheDescriptionsError)
     r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-P-XXXX-XP-A4X-220-220"), QStringLiteral("--json")});
     EXPECT_EQ(r.exit, 2);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: invalid version code 'kVOR400-P-XXXX-XP-A4X-220-220'"));
+    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: nieprawidłowy kod wersji 'kVOR400-P-XXXX-XP-A4X-220-220'"));
     EXPECT_TRUE(r.err.contains(QStringLiteral("Niedozwolona kombinacja konfiguracji i typu kanałów prądowych A4"))) << r.err.toStdString();
 
     r = RunCli({QStringLiteral("describe"), QStringLiteral("kVOR400-Q")});
     EXPECT_EQ(r.exit, 2);
-    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: invalid version code 'kVOR400-Q'"));
+    EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), QStringLiteral("vemra-cli: nieprawidłowy kod wersji 'kVOR400-Q'"));
 }
 
 const QString RackCode = QStringLiteral("kVOR600-W-002-02-15XXXXXXXXX-X-22");
@@ -426,7 +428,7 @@ TEST(CliRack, StyleChoosesTwoOrThreeSubracks)
                                     QStringList{QStringLiteral("edit"), RackCode, QStringLiteral("--style")}}) {
         r = RunCli(args);
         EXPECT_EQ(r.exit, 2) << args.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(r.err.contains(QStringLiteral("--style takes 0 or 1"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("--style przyjmuje 0 lub 1"))) << r.err.toStdString();
     }
 }
 
@@ -522,7 +524,7 @@ TEST(CliOptions, StandBeforeOrAfterTheCommand)
     EXPECT_TRUE(savedAfter.readAll().contains("styleIO=\"1\""));
     EXPECT_EQ(RunCli({QStringLiteral("--json")}).exit, 2);
     const Result unknown = RunCli({QStringLiteral("--lang"), QStringLiteral("pl"), QStringLiteral("bogus")});
-    EXPECT_EQ(unknown.err, QStringLiteral("vemra-cli: unknown command 'bogus'; see vemra-cli --help\n"));
+    EXPECT_EQ(unknown.err, QStringLiteral("vemra-cli: nieznane polecenie 'bogus'; zobacz vemra-cli --help\n"));
 }
 
 TEST(CliHelp, ListsEveryOutputTypeAndTheVersion)
@@ -535,6 +537,82 @@ TEST(CliHelp, ListsEveryOutputTypeAndTheVersion)
     const Result version = RunCli({QStringLiteral("--version")});
     EXPECT_EQ(version.exit, 0);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\S+ \\d+\\.\\d+\\.\\d+\n$")).match(version.out).hasMatch()) << version.out.toStdString();
+}
+
+// The help and every usage error speak the language of the run, Polish by default and English
+// with --lang en (before or after the command): no word only the other language uses, and no
+// Polish letter in English. What stays as typed is left out: the tool's name, commands, options,
+// file types, codes, steps and the arguments echoed back.
+TEST(CliLanguage, HelpAndUsageErrorsAreInTheLanguageOfTheRun)
+{
+    const QList<LinguistSource::TMessage> messages = LinguistSource::Read(QStringLiteral(KVOR_ENGLISH_SOURCE));
+    const QSet<QString> polishWords = LinguistSource::PolishWords(messages);
+    const QSet<QString> englishWords = LinguistSource::EnglishWords(messages);
+    ASSERT_TRUE(englishWords.contains(QStringLiteral("unknown")) && polishWords.contains(QStringLiteral("nieznane")));
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("a.png"));
+    const auto L = [](const char* aText) { return QString::fromUtf8(aText); };
+    const QList<QStringList> calls = {
+        {L("--help")},
+        {},
+        {L("bogus")},
+        {L("validate")},
+        {L("validate"), L("kVOR900-A")},
+        {L("values"), DefaultCode, L("value.Upn.99")},
+        {L("export"), DefaultCode},
+        {L("export"), DefaultCode, L("-o"), dir.filePath(L("a.gif"))},
+        {L("export"), DefaultCode, L("--version-symbol"), L("-o"), dir.filePath(L("a.csv"))},
+        {L("export"), DefaultCode, L("-o"), png, L("--size"), L("0")},
+        {L("export"), DefaultCode, L("-o"), png, L("--start-i"), L("1,x")},
+        {L("export"), DefaultCode, L("-o"), png, L("--style"), L("7")},
+        {L("export"), DefaultCode, L("-o"), png, L("--frobnicate")},
+        {L("export"), L("kVOR400-Q"), L("-o"), png},
+        {L("export"), L("--doc"), dir.filePath(L("a.xml")), L("-o"), dir.filePath(L("a.xml"))},
+        {L("save"), DefaultCode, L("-o"), png},
+        {L("edit")},
+        {L("edit"), DefaultCode, L("garbage")},
+        {L("edit"), DefaultCode, L("move:1")},
+        {L("edit"), DefaultCode, L("addr:4=x")},
+        {L("edit"), DefaultCode, L("--save")},
+        {L("describe")},
+        {L("describe"), DefaultCode, L("--bogus")},
+        {L("render")},
+        {L("render"), dir.filePath(L("a.svg")), L("-o"), dir.filePath(L("a.jpg"))},
+        {L("batch")},
+        {L("batch"), dir.filePath(L("list.txt")), L("-o"), dir.path(), L("--format"), L("gif")},
+        {L("batch"), dir.filePath(L("list.txt")), L("-o"), dir.path(), L("--jobs"), L("0")},
+    };
+    // Commands, file types and step keywords are typed as they stand in either language.
+    static const QRegularExpression typed(QStringLiteral(
+        "\\S*(?:[-.=|/\\\\_\\[\\]]|:(?=\\S))\\S*|\\b(?:validate|reconstruct|values|hint|modules|edit|export|save|render|describe|batch|"
+        "undo|redo|png|jpg|svg|pdf|dxf|csv|xlsx|elmt|xml|json|stderr)\\b"));
+    for (const QStringList& call : calls) {
+        for (const bool english : {false, true}) {
+            QStringList args = call;
+            // Half the calls name the language before the command, half after it.
+            if (english && call.size() % 2 == 1)
+                args = QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + args;
+            else if (english)
+                args << QStringLiteral("--lang") << QStringLiteral("en");
+            const CliProcess::Result r = CliProcess::Run(args);
+            const std::string context = args.join(QLatin1Char(' ')).toStdString();
+            QString text = r.out + r.err;
+            for (const QString& arg : args)
+                if (arg.size() > 2)
+                    text.replace(arg, QStringLiteral(" "));
+            text.replace(typed, QStringLiteral(" "));
+            const QStringList wordList = LinguistSource::WordsOf(text);
+            const QSet<QString> words(wordList.cbegin(), wordList.cend());
+            const QSet<QString>& own = english ? englishWords : polishWords;
+            const QSet<QString>& foreign = english ? polishWords : englishWords;
+            EXPECT_TRUE(words.intersects(own)) << context << ": no word of its language in\n" << text.toStdString();
+            const QStringList strays = QSet<QString>(words).intersect(foreign).values();
+            EXPECT_TRUE(strays.isEmpty()) << context << ": " << strays.join(QLatin1Char(' ')).toStdString() << " in\n"
+                                          << text.toStdString();
+            if (english)
+                EXPECT_FALSE(LinguistSource::HasPolishLetter(text)) << context << ":\n" << text.toStdString();
+        }
+    }
 }
 
 TEST(CliHelp, ListsEveryCommand)

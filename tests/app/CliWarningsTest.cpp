@@ -54,10 +54,10 @@ TEST(CliWarnings, EditNamesTheMissingValueOfEveryKind)
         EXPECT_EQ(Strings(json.value(QStringLiteral("warnings"))), QStringList{QString::fromUtf8(c.warning)})
             << context.toStdString();
 
-        // Plain output marks the warning as one and still ends with "valid".
+        // Plain output marks the warning as one and still ends with "poprawny".
         r = RunCli(QStringList{QStringLiteral("edit")} + c.steps);
         EXPECT_TRUE(r.out.endsWith(QStringLiteral("uwaga: ") + QString::fromUtf8(c.warning).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                   + QStringLiteral("\nvalid\n")))
+                                   + QStringLiteral("\npoprawny\n")))
             << r.out.toStdString();
 
         r = RunCli(QStringList{QStringLiteral("edit")} + c.steps + QStringList{c.chosen, QStringLiteral("--json")});
@@ -71,7 +71,7 @@ TEST(CliWarnings, ValidateMarksWarningsAndKeepsErrorsApart)
     Result r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-XXXB-XP-XXXXX-22-XXXX")});
     EXPECT_EQ(r.exit, 0);
     EXPECT_EQ(r.out, QStringLiteral("uwaga: Nie wybrano napięcia sterującego modułu IO1 (typu B)!\n"
-                                    "(jest X, wymagany [1|2|4])\nvalid kVOR400 0\n"));
+                                    "(jest X, wymagany [1|2|4])\npoprawny kVOR400 0\n"));
 
     // An error and a warning in one code: the error under "messages", the warning beside it.
     r = RunCli({QStringLiteral("validate"), QStringLiteral("kVOR400-P-KXXX-XP-XXXXX-22-XXXQ"), QStringLiteral("--json")});
@@ -166,7 +166,7 @@ TEST(CliWarnings, FamilyNameInAnyLetterCase)
 
     r = RunCli({QStringLiteral("validate"), QStringLiteral("kvor400-p-xxxa-xp-xxxxx-22-xxx2")});
     EXPECT_EQ(r.exit, 0);
-    EXPECT_EQ(r.out, QStringLiteral("valid kVOR400 0\n"));
+    EXPECT_EQ(r.out, QStringLiteral("poprawny kVOR400 0\n"));
     r = RunCli({QStringLiteral("validate"), QStringLiteral("KVOR100-S-I5-220"), QStringLiteral("--json")});
     EXPECT_TRUE(r.Json().value(QStringLiteral("valid")).toBool());
     EXPECT_EQ(r.Json().value(QStringLiteral("family")).toString(), QStringLiteral("kVOR100"));
@@ -179,7 +179,7 @@ TEST(CliWarnings, FamilyNameInAnyLetterCase)
     // A name that is no family stays unknown.
     r = RunCli({QStringLiteral("validate"), QStringLiteral("kvor900-x")});
     EXPECT_EQ(r.exit, 1);
-    EXPECT_EQ(r.out, QStringLiteral("Nieznany typ kVOR (kvor900)\ninvalid kvor900\n"));
+    EXPECT_EQ(r.out, QStringLiteral("Nieznany typ kVOR (kvor900)\nniepoprawny kvor900\n"));
 }
 
 } // namespace

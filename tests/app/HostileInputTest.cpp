@@ -108,13 +108,13 @@ TEST_F(HostileInputTest, NoCommandWritesOverItsInputOrWritesPngUnderAnotherName)
         QStringList args;
         const char* message;
     } cases[] = {
-        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("a.svg")}, "render: the output file name must end in .png"},
-        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("a.pdf")}, "render: the output file name must end in .png"},
-        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("d.xml")}, "render: the output file name must end in .png"},
-        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("symlink.png")}, "is the input file"},
-        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("hardlink.png")}, "is the input file"},
-        {{QStringLiteral("export"), QStringLiteral("--doc"), File("d.svg"), QStringLiteral("-o"), File("d.svg")}, "is the input file"},
-        {{QStringLiteral("export"), QStringLiteral("--doc"), File("d.xml"), QStringLiteral("-o"), File("d.svg")}, "is the input file"},
+        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("a.svg")}, "render: nazwa pliku wyjściowego musi kończyć się na .png"},
+        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("a.pdf")}, "render: nazwa pliku wyjściowego musi kończyć się na .png"},
+        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("d.xml")}, "render: nazwa pliku wyjściowego musi kończyć się na .png"},
+        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("symlink.png")}, "jest plikiem wejściowym"},
+        {{QStringLiteral("render"), File("a.svg"), QStringLiteral("-o"), File("hardlink.png")}, "jest plikiem wejściowym"},
+        {{QStringLiteral("export"), QStringLiteral("--doc"), File("d.svg"), QStringLiteral("-o"), File("d.svg")}, "jest plikiem wejściowym"},
+        {{QStringLiteral("export"), QStringLiteral("--doc"), File("d.xml"), QStringLiteral("-o"), File("d.svg")}, "jest plikiem wejściowym"},
     };
     for (const auto& c : cases) {
         const CliProcess::Result r = CliProcess::Run(c.args);
@@ -165,14 +165,14 @@ TEST_F(HostileInputTest, AbsurdNumbersAndCodesGetAnswersNotOverflow)
         const char* out;     // the whole standard output
         const char* message; // in the error output; empty: none expected
     } cases[] = {
-        {{QStringLiteral("validate"), QStringLiteral("hello")}, 1, "Nieznany typ kVOR (hello)\ninvalid hello\n", ""},
-        {{QStringLiteral("validate"), QStringLiteral("kVOR900-A")}, 1, "Nieznany typ kVOR (kVOR900)\ninvalid kVOR900\n", ""},
+        {{QStringLiteral("validate"), QStringLiteral("hello")}, 1, "Nieznany typ kVOR (hello)\nniepoprawny hello\n", ""},
+        {{QStringLiteral("validate"), QStringLiteral("kVOR900-A")}, 1, "Nieznany typ kVOR (kVOR900)\nniepoprawny kVOR900\n", ""},
         {{QStringLiteral("reconstruct"), QStringLiteral("hello")}, 1, "hello\n", ""},
-        {{QStringLiteral("values"), Code, QStringLiteral("value.Upn.99999999")}, 2, "", "the position of value.Upn.99999999 is outside the code (1 to 31)"},
-        {{QStringLiteral("values"), Code, QStringLiteral("value.Upn.0")}, 2, "", "is outside the code"},
-        {{QStringLiteral("hint"), Code, QStringLiteral("value.Upn.-5")}, 2, "", "is outside the code"},
+        {{QStringLiteral("values"), Code, QStringLiteral("value.Upn.99999999")}, 2, "", "pozycja value.Upn.99999999 leży poza kodem (od 1 do 31)"},
+        {{QStringLiteral("values"), Code, QStringLiteral("value.Upn.0")}, 2, "", "leży poza kodem"},
+        {{QStringLiteral("hint"), Code, QStringLiteral("value.Upn.-5")}, 2, "", "leży poza kodem"},
         {{QStringLiteral("validate"), QStringLiteral("kVOR400-\x1b[31mred\x07")}, 1, nullptr, ""},
-        {{QStringLiteral("frobnicate\x1b]0;title\x07")}, 2, "", "unknown command 'frobnicate\\x1b]0;title\\x07'"},
+        {{QStringLiteral("frobnicate\x1b]0;title\x07")}, 2, "", "nieznane polecenie 'frobnicate\\x1b]0;title\\x07'"},
     };
     for (const auto& c : cases) {
         const CliProcess::Result r = CliProcess::Run(c.args);
@@ -412,7 +412,7 @@ TEST_F(HostileInputTest, MessagesSayWhereAndWhyAndCutLongInputs)
     } cases[] = {
         {"broken.xml", "Wiersz 3, kolumna 17: znacznik zamykający nie pasuje do otwierającego.", true},
         {"cut.xml", "Wiersz 3, kolumna 14: plik urywa się przed końcem elementu.", true},
-        {"long.xml", "characters left out", false},
+        {"long.xml", "pominięte znaki", false},
     };
     for (const auto& c : cases) {
         const CliProcess::Result r = CliProcess::Run({QStringLiteral("describe"), QStringLiteral("--doc"), File(c.document)});

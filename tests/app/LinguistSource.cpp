@@ -92,17 +92,35 @@ QStringList WordsOf(const QString& aText)
     return words;
 }
 
-QSet<QString> PolishWords(const QList<TMessage>& aMessages)
+namespace {
+
+// The words of the Polish sources and of every form of the translations.
+std::pair<QSet<QString>, QSet<QString>> WordsOfBothLanguages(const QList<TMessage>& aMessages)
 {
     QSet<QString> polish;
     QSet<QString> english;
     for (const TMessage& message : aMessages) {
         for (const QString& word : WordsOf(message.source))
             polish.insert(word);
-        for (const QString& word : WordsOf(message.translation))
-            english.insert(word);
+        for (const QString& form : message.forms)
+            for (const QString& word : WordsOf(form))
+                english.insert(word);
     }
+    return {polish, english};
+}
+
+} // namespace
+
+QSet<QString> PolishWords(const QList<TMessage>& aMessages)
+{
+    const auto [polish, english] = WordsOfBothLanguages(aMessages);
     return polish - english;
+}
+
+QSet<QString> EnglishWords(const QList<TMessage>& aMessages)
+{
+    const auto [polish, english] = WordsOfBothLanguages(aMessages);
+    return english - polish;
 }
 
 QList<TTerm> ReadGlossary(const QString& aFileName)

@@ -23,6 +23,10 @@ QList<TMessage> Read(const QString& aFileName);
 // not appear in the program's English output.
 QSet<QString> PolishWords(const QList<TMessage>& aMessages);
 
+// The words of the translations that no Polish source uses, in lower case: the words that may not
+// appear in the program's Polish output.
+QSet<QString> EnglishWords(const QList<TMessage>& aMessages);
+
 // The words of a text, in lower case: runs of letters, at least three long.
 QStringList WordsOf(const QString& aText);
 

@@ -110,15 +110,47 @@ TEST(TranslationSourceTest, GlossaryTermsHaveOneTranslation)
                                   << strays.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every count is a plural-aware %n: no English translation guesses the plural with "(s)".
+// A number filled in before a noun in the plural ("%s other names"): a count that is wrong for
+// one. The words after a number that end in "s" without being a plural noun are listed.
+bool CountsWithoutPluralForm(const QString& aText)
+{
+    static const QRegularExpression counted(QStringLiteral("(?:%(?:\\.\\d+)?[sd]|%\\d)\\s+(?:other\\s+|more\\s+)?([a-z]+s)\\b"));
+    static const QSet<QString> noNouns{QStringLiteral("is"),    QStringLiteral("has"),   QStringLiteral("does"),
+                                       QStringLiteral("was"),   QStringLiteral("this"),  QStringLiteral("its"),
+                                       QStringLiteral("as"),    QStringLiteral("takes"), QStringLiteral("needs"),
+                                       QStringLiteral("holds"), QStringLiteral("lies"),  QStringLiteral("reads")};
+    for (auto match = counted.globalMatch(aText); match.hasNext();) {
+        if (!noNouns.contains(match.next().captured(1)))
+            return true;
+    }
+    return false;
+}
+
+// Every count is a plural-aware %n: no English translation guesses the plural with "(s)" or puts
+// a plain argument before a plural noun. The svg engine's limits are counts that are always many.
 TEST(TranslationSourceTest, CountsHavePluralForms)
 {
+    const QStringList alwaysMany{QStringLiteral("%1: elementy zagnieżdżone głębiej niż %2 poziomów"),
+                                 QStringLiteral("odwołania use (\"%1\") zagnieżdżone głębiej niż %2 poziomy"),
+                                 QStringLiteral("ścieżka ma %1 punktów, więcej niż %2, które można narysować")};
     QStringList guessed;
     for (const TMessage& message : RefreshedMessages())
         for (const QString& form : message.forms)
-            if (form.contains(QLatin1StringView("(s)")))
+            if (form.contains(QLatin1StringView("(s)"))
+                || (message.forms.size() == 1 && CountsWithoutPluralForm(form) && !alwaysMany.contains(message.source)))
                 guessed.append(Describe(message) + QStringLiteral(" -> \"%1\"").arg(form));
     EXPECT_TRUE(guessed.isEmpty()) << guessed.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(TranslationSourceTest, CountsBeforePluralNounsAreFound)
+{
+    EXPECT_TRUE(CountsWithoutPluralForm(QStringLiteral("it has %s other names (hard links)")));
+    EXPECT_TRUE(CountsWithoutPluralForm(QStringLiteral("%d subracks")));
+    EXPECT_TRUE(CountsWithoutPluralForm(QStringLiteral("%1 of %2 items exported")));
+    EXPECT_FALSE(CountsWithoutPluralForm(QStringLiteral("Slot X%d is empty.")));
+    EXPECT_FALSE(CountsWithoutPluralForm(QStringLiteral("The module in slot X%d has no address.")));
+    EXPECT_FALSE(CountsWithoutPluralForm(QStringLiteral("%n subracks")));
+    EXPECT_FALSE(CountsWithoutPluralForm(QStringLiteral("%1 of %n items exported (files: %2)")));
 }
 
 // The glossary check sees a term only at the start of a word, in any letter case.

@@ -1,7 +1,7 @@
-"""What a customer receives is in one language: the plate and the version symbol (their SVG
-texts), the PDF (its text as pdftotext reads it) and the terminal list of every family, in both
-kVOR400 numbering styles and with a kVOR600 rack holding a module of every kind, drawn in English
-hold no Polish word, letter or plate designation, and drawn in Polish no English word or English
+"""What a customer receives is in one language: the plate (its SVG and DXF texts), the version
+symbol (its DXF texts), the PDF (its text as pdftotext reads it), the terminal list (CSV and
+XLSX) and the electrical CAD element of every family, in both kVOR400 numbering styles and with
+a kVOR600 rack holding a module of every kind, drawn in English hold no Polish word, letter or plate designation, and drawn in Polish no English word or English
 designation. Apart from texts a user typed, only the maker's name and street may be Polish.
 A drawing saved in one language and opened in the other keeps every typed text as typed and
 shows the other language's default names.
@@ -17,6 +17,8 @@ import sys
 import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
+
+import openpyxl
 
 CLI = sys.argv[1] if len(sys.argv) > 1 else "vemra-cli"
 SOURCE = Path(sys.argv[2] if len(sys.argv) > 2 else "vemra_en.ts")
@@ -143,15 +145,37 @@ def dxf_texts(path):
     return texts
 
 
+def xlsx_texts(path):
+    workbook = openpyxl.load_workbook(path, read_only=True)
+    return [";".join("" if cell is None else str(cell) for cell in row)
+            for sheet in workbook for row in sheet.iter_rows(values_only=True)]
+
+
+def element_texts(path, language):
+    """The drawn texts and terminal names of the electrical CAD element, and its name in the
+    language in use (the element names itself in each language its receiver offers)."""
+    root = ET.parse(path).getroot()
+    texts = [t.get("text", "") for t in root.iter("text")] + [t.get("name", "") for t in root.iter("terminal")]
+    texts += [n.text or "" for n in root.iter("name") if n.get("lang") == language]
+    return texts + [i.text or "" for i in root.iter("informations")]
+
+
 def drawn_texts(name, drawing, options, language):
-    """Every text of the plate's SVG file, the version symbol's DXF file, the PDF and the terminal list."""
+    """Every text of the plate's SVG and DXF files, the version symbol's DXF file, the PDF, the
+    terminal list (CSV and XLSX) and the electrical CAD element."""
     out = WORK / f"{name}-{language}"
     lang = ["--lang", "en"] if language == "en" else []
     texts = []
     run("export", *source_args(drawing), "-o", f"{out}.svg", *options, *lang)
     texts += svg_texts(f"{out}.svg")
+    run("export", *source_args(drawing), "-o", f"{out}.dxf", *options, *lang)
+    texts += dxf_texts(f"{out}.dxf")
     run("export", *source_args(drawing), "-o", f"{out}-symbol.dxf", "--version-symbol", *options, *lang)
     texts += dxf_texts(f"{out}-symbol.dxf")
+    run("export", *source_args(drawing), "-o", f"{out}.xlsx", *options, *lang)
+    texts += xlsx_texts(f"{out}.xlsx")
+    run("export", *source_args(drawing), "-o", f"{out}.elmt", *options, *lang)
+    texts += element_texts(f"{out}.elmt", language)
     run("export", *source_args(drawing), "-o", f"{out}.pdf", *options, *lang)
     pdf = subprocess.run(["pdftotext", "-enc", "UTF-8", f"{out}.pdf", "-"], capture_output=True, text=True, check=True)
     texts += pdf.stdout.splitlines()

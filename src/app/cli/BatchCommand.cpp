@@ -8,6 +8,7 @@
 #include "app/cli/CliDrawing.h"
 #include "app/cli/Json.h"
 #include "document/SafeFileSave.h"
+#include "env/kvLocale.h"
 #include "model/Errors.h"
 #include "output/ImageExport.h"
 
@@ -47,7 +48,7 @@ namespace Cli {
 namespace {
 
 const char* const Usage =
-    "usage: vemra-cli batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]";
+    QT_TRANSLATE_NOOP("Cli", "batch LISTA -o KATALOG [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N] [--json]");
 
 struct TBatchOptions {
     QString list;
@@ -66,7 +67,7 @@ QList<TDrawingFile> FormatList(const QString& aText)
     for (const QString& entry : aText.split(QLatin1Char(','))) {
         const std::optional<TDrawingFile> format = DrawingFileOfSuffix(entry.trimmed());
         if (!format)
-            throw UsageError(QStringLiteral("batch: --format takes png, jpg, svg, pdf, xml, dxf, csv, xlsx or elmt, separated by commas"));
+            throw UsageError(Texts::tr("batch: --format przyjmuje png, jpg, svg, pdf, xml, dxf, csv, xlsx lub elmt rozdzielone przecinkami"));
         if (!formats.contains(*format))
             formats.append(*format);
     }
@@ -98,10 +99,10 @@ TBatchOptions ParseBatchOptions(const QStringList& aArgs)
             options.list = arg;
             listGiven = true;
         } else
-            throw UsageError(QStringLiteral("batch: unexpected argument '%1'").arg(arg));
+            throw UsageError(Texts::tr("batch: nieoczekiwany argument '%1'").arg(arg));
     }
     if (options.folder.isEmpty() || listGiven == options.worker)
-        throw UsageError(QString::fromLatin1(Usage));
+        throw UsageError(UsageOf(Usage));
     return options;
 }
 
@@ -119,6 +120,9 @@ QStringList WorkerArguments(const TBatchOptions& aOptions)
         args.append(QStringLiteral("--pdfa"));
     if (TInPlaceWriting::Active())
         args.append(QStringLiteral("--in-place"));
+    // The workers write their documents and messages in the batch's language.
+    if (kvLocale::CurrentLanguage() == kvLocale::LangEnglishUS)
+        args.append({QStringLiteral("--lang"), QStringLiteral("en")});
     return args;
 }
 
@@ -156,7 +160,7 @@ void RefuseOverwritingInputs(QList<TBatchItem>& aItems, const TBatchOptions& aOp
             const QString file = OutputFile(item, aOptions, format);
             const bool document = item.document && (file == item.source || IsSameFile(item.source, file));
             if (document || (aOptions.list != QLatin1StringView("-") && IsSameFile(aOptions.list, file))) {
-                item.error = QStringLiteral("the output %1 is an input of the batch (%2); choose another folder")
+                item.error = Texts::tr("plik wyjściowy %1 jest wejściem wsadu (%2); wybierz inny katalog")
                                  .arg(file, document ? item.source : aOptions.list);
                 break;
             }
@@ -205,7 +209,7 @@ int RunWorker(const TBatchOptions& aOptions, Output& aOutput)
     kvor::svg::SvgRenderer::setPaintingThreads(1);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
-        throw UsageError(QStringLiteral("batch: standard input cannot be read"));
+        throw UsageError(Texts::tr("batch: nie można czytać standardowego wejścia"));
     while (true) {
         const QByteArray line = input.readLine();
         if (line.isEmpty())
@@ -236,7 +240,7 @@ QString NotExported(const TBatchItem& aItem)
 {
     if (!aItem.error.isEmpty())
         return aItem.error;
-    return QStringLiteral("same name as line %1, not exported again").arg(aItem.sameNameAs);
+    return Texts::tr("ta sama nazwa co w wierszu %1, nie eksportowano ponownie").arg(aItem.sameNameAs);
 }
 
 struct TItemResult {
@@ -318,11 +322,11 @@ private:
                 result.files.append(file.toString());
             if (FReport)
                 for (const QJsonValue message : answer.value(QStringLiteral("messages")).toArray())
-                    FProgress.Message(Shortened(QStringLiteral("line %1: %2: %3")
+                    FProgress.Message(Shortened(Texts::tr("wiersz %1: %2: %3")
                                                     .arg(FItems.at(worker.item).line)
                                                     .arg(FItems.at(worker.item).source, message.toString())));
             if (!answer.contains(QStringLiteral("files")) && result.error.isEmpty())
-                result.error = QStringLiteral("the export gave no answer");
+                result.error = Texts::tr("eksport nie dał odpowiedzi");
             Record(worker.item, result);
             HandOut(aSlot);
         }
@@ -335,7 +339,7 @@ private:
         TWorker& worker = FWorkers[size_t(aSlot)];
         ReadResults(aSlot);
         if (worker.item >= 0)
-            Record(worker.item, {QStringList(), QStringLiteral("the export stopped before it was complete")});
+            Record(worker.item, {QStringList(), Texts::tr("eksport przerwano przed końcem")});
         worker.item = -1;
 #ifdef Q_OS_UNIX
         if (aSlot < MaxWorkers)
@@ -356,7 +360,7 @@ private:
         for (; FNext < FItems.size(); ++FNext)
             Record(int(FNext), {QStringList(), !Exported(FItems.at(FNext))
                                                    ? NotExported(FItems.at(FNext))
-                                                   : QStringLiteral("the export could not be started: %1").arg(FStartError)});
+                                                   : Texts::tr("nie można uruchomić eksportu: %1").arg(FStartError)});
     }
 
     void Record(int aItem, const TItemResult& aResult)
@@ -365,7 +369,7 @@ private:
         ++FDone;
         if (FReport && !aResult.error.isEmpty()) {
             const TBatchItem& item = FItems.at(aItem);
-            FProgress.Message(Shortened(QStringLiteral("line %1: %2: %3").arg(item.line).arg(item.source, aResult.error)));
+            FProgress.Message(Shortened(Texts::tr("wiersz %1: %2: %3").arg(item.line).arg(item.source, aResult.error)));
         }
         FProgress.Update(FDone);
     }
@@ -395,7 +399,7 @@ QString ReadList(const QString& aList)
     if (aList != QLatin1StringView("-")) {
         const kvor::svg::InputFile input = kvor::svg::readInputFile(aList);
         if (!input.error.isEmpty())
-            throw UsageError(QStringLiteral("batch: ") + input.error);
+            throw UsageError(Texts::tr("batch: %1").arg(input.error));
         return QString::fromUtf8(input.data);
     }
     QByteArray data;
@@ -408,25 +412,25 @@ QString ReadList(const QString& aList)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0)
-            throw UsageError(QStringLiteral("batch: standard input brought nothing for %1 s; nothing seems to write to it").arg(ListSilenceSeconds));
+            throw UsageError(Texts::tr("batch: standardowe wejście nie przyniosło niczego przez %1 s; nic do niego nie pisze").arg(ListSilenceSeconds));
         const ssize_t got = read(STDIN_FILENO, piece, sizeof piece);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw UsageError(QStringLiteral("batch: standard input cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            throw UsageError(Texts::tr("batch: nie można czytać standardowego wejścia: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         if (got == 0)
             break;
         if (data.size() + got > kvor::svg::kMaxInputFileSize)
-            throw UsageError(QStringLiteral("batch: the list on standard input is too large (over %1 MB)").arg(kvor::svg::kMaxInputFileSize / (1024 * 1024)));
+            throw UsageError(Texts::tr("batch: lista na standardowym wejściu jest za duża (ponad %1 MB)").arg(kvor::svg::kMaxInputFileSize / (1024 * 1024)));
         data.append(piece, got);
     }
 #else
     QFile file;
     if (!file.open(stdin, QIODevice::ReadOnly))
-        throw UsageError(QStringLiteral("batch: standard input cannot be read: %1").arg(file.errorString()));
+        throw UsageError(Texts::tr("batch: nie można czytać standardowego wejścia: %1").arg(file.errorString()));
     data = file.read(kvor::svg::kMaxInputFileSize + 1);
     if (data.size() > kvor::svg::kMaxInputFileSize)
-        throw UsageError(QStringLiteral("batch: the list on standard input is too large (over %1 MB)").arg(kvor::svg::kMaxInputFileSize / (1024 * 1024)));
+        throw UsageError(Texts::tr("batch: lista na standardowym wejściu jest za duża (ponad %1 MB)").arg(kvor::svg::kMaxInputFileSize / (1024 * 1024)));
 #endif
     return QString::fromUtf8(data);
 }
@@ -449,7 +453,7 @@ int Batch(const QStringList& aArgs, Output& aOutput)
         return RunWorker(options, aOutput);
     QList<TBatchItem> items = ParseBatchList(ReadList(options.list));
     if (!QDir().mkpath(options.folder))
-        throw UsageError(QStringLiteral("batch: the folder %1 cannot be made").arg(options.folder));
+        throw UsageError(Texts::tr("batch: nie można utworzyć katalogu %1").arg(options.folder));
     RefuseOverwritingInputs(items, options);
 #ifdef Q_OS_UNIX
     RemoveTemporaryFilesOnSignals(&StopWorkers);
@@ -494,9 +498,8 @@ int Batch(const QStringList& aArgs, Output& aOutput)
                            .ToString()
                     << '\n';
     } else {
-        aOutput.out << QStringLiteral("%1 of %2 items exported (%3 files) in %4 s, %5 failed\n")
+        aOutput.out << Texts::tr("wyeksportowano %1 z %n pozycji (pliki: %2) w %3 s, nieudane: %4\n", nullptr, int(items.size()))
                            .arg(exported)
-                           .arg(items.size())
                            .arg(files)
                            .arg(seconds, 0, 'f', 1)
                            .arg(failed);

@@ -1,4 +1,5 @@
 #include "app/cli/BatchList.h"
+#include "app/cli/Cli.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -25,7 +26,7 @@ QList<TBatchItem> ParseBatchList(const QString& aText)
         item.name = item.document ? QFileInfo(source).completeBaseName() : source;
         const auto control = std::find_if(source.cbegin(), source.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
         if (control != source.cend())
-            item.error = QStringLiteral("the line holds the control character \\x%1").arg(int(control->unicode()), 2, 16, QLatin1Char('0'));
+            item.error = Texts::tr("wiersz zawiera znak sterujący \\x%1").arg(int(control->unicode()), 2, 16, QLatin1Char('0'));
         if (item.error.isEmpty()) {
             const auto earlier = lineOfName.constFind(item.name.toLower());
             if (earlier != lineOfName.cend())

@@ -30,7 +30,7 @@ QString TBatchProgress::Text(int aDone, int aTotal, double aSeconds)
                    + QStringLiteral("] %1/%2").arg(aDone).arg(aTotal);
     if (aDone > 0 && aSeconds > 0.0) {
         const double rate = aDone / aSeconds;
-        text += QStringLiteral("  %1/s  %2 left").arg(rate, 0, 'f', 1).arg(Duration((aTotal - aDone) / rate));
+        text += Texts::tr("  %1/s  pozostało %2").arg(rate, 0, 'f', 1).arg(Duration((aTotal - aDone) / rate));
     }
     return text;
 }

@@ -28,44 +28,56 @@ struct Command {
     int (*run)(const QStringList& aArgs, Output& aOutput);
 };
 
+// The command's name as typed, its call (translated: the names of its arguments are words) and
+// what it does.
 constexpr std::array<Command, 11> Commands{{
-    {"validate", "validate CODE", "validate a version code of any family", &Validate},
-    {"reconstruct", "reconstruct CODE", "repair a damaged or reordered version code", &Reconstruct},
-    {"values", "values CODE FIELD-ID", "list the entries of a value field (e.g. value.Upn.24)", &Values},
-    {"hint", "hint CODE ID", "the hint of a field or module field of the version symbol", &Hint},
-    {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
-    {"edit", "edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]",
-     "run the editor's steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, undo, redo) and show the result", &Edit},
-    {"export", "export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [options]",
-     "the plate as an image, SVG, PDF, DXF drawing or electrical CAD element, or its terminal list as CSV or XLSX (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)", &Export},
-    {"save", "save CODE -o FILE.xml [--style N] [--style-io N] [--start-i/--start-o N,...]",
-     "the drawing document of a code, as the editor saves it", &Save},
-    {"render", "render IN.svg -o OUT.png [--size N] [--time-limit S]",
-     "render any SVG file into a PNG (longer side N, 4800), given up after S seconds (60)", &Render},
-    {"describe", "describe (CODE | --doc FILE.xml) [--style N]", "the description of the device, one line per paragraph", &Describe},
-    {"batch", "batch LIST -o DIR [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N]",
-     "export every code or drawing document listed in LIST (a file, or - for standard input) into DIR", &Batch},
+    {"validate", QT_TRANSLATE_NOOP("Cli", "validate KOD"), QT_TRANSLATE_NOOP("Cli", "sprawdza kod wersji dowolnej rodziny"), &Validate},
+    {"reconstruct", QT_TRANSLATE_NOOP("Cli", "reconstruct KOD"),
+     QT_TRANSLATE_NOOP("Cli", "naprawia uszkodzony lub przestawiony kod wersji"), &Reconstruct},
+    {"values", QT_TRANSLATE_NOOP("Cli", "values KOD ID-POLA"),
+     QT_TRANSLATE_NOOP("Cli", "wypisuje pozycje pola wartości (np. value.Upn.24)"), &Values},
+    {"hint", QT_TRANSLATE_NOOP("Cli", "hint KOD ID"),
+     QT_TRANSLATE_NOOP("Cli", "podpowiedź pola lub pola modułu w symbolu wersji"), &Hint},
+    {"modules", QT_TRANSLATE_NOOP("Cli", "modules KOD SLOT"),
+     QT_TRANSLATE_NOOP("Cli", "wypisuje moduły oferowane dla slotu (np. 3 lub X3)"), &Modules},
+    {"edit", QT_TRANSLATE_NOOP("Cli", "edit (KOD | --doc PLIK.xml) [KROK ...] [--style N] [--save PLIK.xml]"),
+     QT_TRANSLATE_NOOP("Cli", "wykonuje kroki edytora (N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, "
+                              "addr:SLOT=NUMER, names:PLIK, undo, redo) i pokazuje wynik"), &Edit},
+    {"export", QT_TRANSLATE_NOOP("Cli", "export (KOD | --doc PLIK.xml) -o PLIK.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [opcje]"),
+     QT_TRANSLATE_NOOP("Cli", "płyta jako obraz, SVG, PDF, rysunek DXF lub element elektrycznego CAD albo jej lista zacisków "
+                              "jako CSV lub XLSX (--size N, --style N, --style-io N, --start-i/--start-o N,..., "
+                              "--version-symbol, --pdfa)"), &Export},
+    {"save", QT_TRANSLATE_NOOP("Cli", "save KOD -o PLIK.xml [--style N] [--style-io N] [--start-i/--start-o N,...]"),
+     QT_TRANSLATE_NOOP("Cli", "dokument rysunku kodu, taki jak zapisuje go edytor"), &Save},
+    {"render", QT_TRANSLATE_NOOP("Cli", "render WE.svg -o WY.png [--size N] [--time-limit S]"),
+     QT_TRANSLATE_NOOP("Cli", "rysuje dowolny plik SVG jako PNG (dłuższy bok N, 4800), przerywa po S sekundach (60)"), &Render},
+    {"describe", QT_TRANSLATE_NOOP("Cli", "describe (KOD | --doc PLIK.xml) [--style N]"),
+     QT_TRANSLATE_NOOP("Cli", "opis urządzenia, jeden wiersz na akapit"), &Describe},
+    {"batch", QT_TRANSLATE_NOOP("Cli", "batch LISTA -o KATALOG [--format png,jpg,svg,pdf,xml,dxf,csv,xlsx,elmt] [--size N] [--pdfa] [--jobs N]"),
+     QT_TRANSLATE_NOOP("Cli", "eksportuje do KATALOGU każdy kod lub dokument rysunku z LISTY (pliku albo - dla "
+                              "standardowego wejścia)"), &Batch},
 }};
 
 void PrintHelp(QTextStream& aOut)
 {
-    aOut << "vemra-cli - headless companion of the kVOR drawing tool\n\n"
-         << "Usage: vemra-cli [--json] [--lang pl|en] COMMAND [ARGUMENTS]\n"
-         << "       vemra-cli --help | --version\n\nCommands:\n";
+    aOut << Texts::tr("vemra-cli - narzędzie wiersza poleceń do rysunków kVOR\n\n"
+                      "Użycie: vemra-cli [--json] [--lang pl|en] POLECENIE [ARGUMENTY]\n"
+                      "        vemra-cli --help | --version\n\nPolecenia:\n");
     for (const Command& command : Commands)
-        aOut << "  " << QString::fromLatin1(command.usage).leftJustified(46) << ' ' << command.summary << '\n';
-    aOut << "\n--style N chooses the style version where the code does not decide it: the rack version\n"
-         << "of kVOR600 (0 two subracks, 1 three).\n"
-         << "\n--lang en writes messages, value lists, descriptions and documents in English\n"
-         << "(the language module beside the program); Polish without it.\n"
-         << "\n--in-place writes a file that has other hard links into the file itself, so that every\n"
-         << "name sees the new content (not safe against a full disk or a crash); without it such a\n"
-         << "file is not replaced.\n"
-         << "\n--json prints one JSON object. --json, --lang and the options of a command may stand\n"
-         << "before or after the command.\n"
-         << "\nOutput types: png, jpg, svg, pdf (images and documents), dxf (CAD drawing, millimetres),\n"
-         << "csv, xlsx (terminal list), elmt (electrical CAD element), xml (drawing document: save, batch).\n"
-         << "\nExit codes: 0 success, 1 negative answer, 2 usage or input error (message on stderr).\n";
+        aOut << "  " << Texts::tr(command.usage).leftJustified(46) << ' ' << Texts::tr(command.summary) << '\n';
+    aOut << Texts::tr("\n--style N wybiera wariant symbolu wersji tam, gdzie kod go nie rozstrzyga: wersję kaset\n"
+                      "kVOR600 (0 dwie kasety, 1 trzy).\n"
+                      "\n--lang en pisze komunikaty, listy wartości, opisy i dokumenty po angielsku (moduł\n"
+                      "językowy obok programu); bez tej opcji po polsku.\n"
+                      "\n--in-place zapisuje plik mający inne dowiązania twarde w nim samym, tak że każda nazwa\n"
+                      "widzi nową treść (bez ochrony przed pełnym dyskiem i awarią); bez tej opcji taki plik\n"
+                      "nie jest zastępowany.\n"
+                      "\n--json wypisuje jeden obiekt JSON. --json, --lang i opcje polecenia mogą stać przed\n"
+                      "poleceniem lub po nim.\n"
+                      "\nRodzaje plików: png, jpg, svg, pdf (obrazy i dokumenty), dxf (rysunek CAD, milimetry),\n"
+                      "csv, xlsx (lista zacisków), elmt (element elektrycznego CAD), xml (dokument rysunku: save, batch).\n"
+                      "\nKody wyjścia: 0 powodzenie, 1 odpowiedź przecząca, 2 błąd wywołania lub danych (komunikat\n"
+                      "na stderr).\n");
 }
 
 bool IsCommandName(const QString& aName)
@@ -84,20 +96,17 @@ void CommandFirst(QStringList& aArgs)
         aArgs.move(command - aArgs.begin(), 0);
 }
 
-int RunCommand(QStringList aArgs, Output& aOutput)
+// Runs the command aArgs name; aName receives its name, for the messages.
+int RunCommand(QStringList aArgs, QString& aName, Output& aOutput)
 {
-    QString name;
-    return RunGuarded(name, aOutput, [&] {
-        const TRunLanguage language(aArgs);
-        CommandFirst(aArgs);
-        if (aArgs.isEmpty())
-            throw UsageError(QStringLiteral("no command; see vemra-cli --help"));
-        name = aArgs.takeFirst();
-        for (const Command& command : Commands)
-            if (name == QLatin1StringView(command.name))
-                return command.run(aArgs, aOutput);
-        throw UsageError(QStringLiteral("unknown command '%1'; see vemra-cli --help").arg(name));
-    });
+    CommandFirst(aArgs);
+    if (aArgs.isEmpty())
+        throw UsageError(Texts::tr("brak polecenia; zobacz vemra-cli --help"));
+    aName = aArgs.takeFirst();
+    for (const Command& command : Commands)
+        if (aName == QLatin1StringView(command.name))
+            return command.run(aArgs, aOutput);
+    throw UsageError(Texts::tr("nieznane polecenie '%1'; zobacz vemra-cli --help").arg(aName));
 }
 
 // A model error's message on one line.
@@ -125,7 +134,7 @@ int RunGuarded(const QString& aName, Output& aOutput, const std::function<int()>
     } catch (const EkVORError& error) {
         failure.message = Shortened(OneLine(error.Message()));
     } catch (const std::bad_alloc&) {
-        failure.message = aName + QStringLiteral(": out of memory; the input is too large for this machine");
+        failure.message = Texts::tr("%1: brak pamięci; dane wejściowe są za duże dla tego komputera").arg(aName);
     } catch (const std::exception& error) {
         failure.message = QString::fromLocal8Bit(error.what());
     }
@@ -140,7 +149,12 @@ QString Shortened(const QString& aMessage)
     constexpr qsizetype Kept = 400;
     if (aMessage.size() <= 2 * Kept + 100)
         return aMessage;
-    return aMessage.left(Kept) + QStringLiteral(" [… %1 characters left out …] ").arg(aMessage.size() - 2 * Kept) + aMessage.right(Kept);
+    return aMessage.left(Kept) + Texts::tr(" [… pominięte znaki: %1 …] ").arg(aMessage.size() - 2 * Kept) + aMessage.right(Kept);
+}
+
+QString UsageOf(const char* aCall)
+{
+    return Texts::tr("użycie: vemra-cli %1").arg(Texts::tr(aCall));
 }
 
 QString PlainText(const QString& aMessage)
@@ -153,13 +167,13 @@ void RequireArgs(const QStringList& aArgs, qsizetype aMin, qsizetype aMax, const
 {
     for (const Command& command : Commands)
         if (qstrcmp(command.name, aCommand) == 0 && (aArgs.size() < aMin || aArgs.size() > aMax))
-            throw UsageError(QStringLiteral("usage: vemra-cli %1").arg(QString::fromLatin1(command.usage)));
+            throw UsageError(UsageOf(command.usage));
 }
 
 void RequireDistinctOutput(const QString& aInput, const QString& aOutput, const char* aCommand)
 {
     if (aInput == aOutput || IsSameFile(aInput, aOutput))
-        throw UsageError(QStringLiteral("%1: the output %2 is the input file; choose another name").arg(QLatin1StringView(aCommand), aOutput));
+        throw UsageError(Texts::tr("%1: plik wyjściowy %2 jest plikiem wejściowym; wybierz inną nazwę").arg(QLatin1StringView(aCommand), aOutput));
 }
 
 int WholeNumberArgument(const QString& aText, const char* aOption, int aMin, int aMax, const char* aCommand)
@@ -167,7 +181,7 @@ int WholeNumberArgument(const QString& aText, const char* aOption, int aMin, int
     bool ok = false;
     const int value = aText.toInt(&ok);
     if (!ok || value < aMin || value > aMax)
-        throw UsageError(QStringLiteral("%1: %2 takes a whole number from %3 to %4")
+        throw UsageError(Texts::tr("%1: %2 przyjmuje liczbę całkowitą od %3 do %4")
                              .arg(QLatin1StringView(aCommand), QLatin1StringView(aOption))
                              .arg(aMin)
                              .arg(aMax));
@@ -178,7 +192,7 @@ void RequireGuiApplication(const char* aCommand)
 {
     // Text needs the font database, which only a GUI application (offscreen will do) has.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw UsageError(QStringLiteral("%1: the program was started without a GUI application").arg(QLatin1StringView(aCommand)));
+        throw UsageError(Texts::tr("%1: program uruchomiono bez aplikacji graficznej").arg(QLatin1StringView(aCommand)));
 }
 
 void PrepareHeadless()
@@ -199,17 +213,24 @@ int Run(const QStringList& aArgs, QTextStream& aOut, QTextStream& aErr)
     std::optional<TInPlaceWriting> inPlace;
     if (args.removeAll(QStringLiteral("--in-place")) > 0)
         inPlace.emplace();
-    if (args.isEmpty() || args.contains(QStringLiteral("--help")) || args.first() == QLatin1StringView("-h")
-        || args.first() == QLatin1StringView("help")) {
-        PrintHelp(aOut);
-        return args.isEmpty() ? ExitUsage : ExitOk;
-    }
-    if (args.contains(QStringLiteral("--version"))) {
-        aOut << QCoreApplication::applicationName() << ' ' << gxVerInfo::AppReleaseText() << '\n';
-        return ExitOk;
-    }
     Output output(aOut, aErr, json);
-    const int exit = RunCommand(args, output);
+    QString name;
+    // The language comes first and lasts until the message of a failure is written, so that the
+    // help and every message are in it.
+    std::optional<TRunLanguage> language;
+    const int exit = RunGuarded(name, output, [&] {
+        language.emplace(args);
+        if (args.isEmpty() || args.contains(QStringLiteral("--help")) || args.first() == QLatin1StringView("-h")
+            || args.first() == QLatin1StringView("help")) {
+            PrintHelp(output.out);
+            return args.isEmpty() ? int(ExitUsage) : int(ExitOk);
+        }
+        if (args.contains(QStringLiteral("--version"))) {
+            output.out << QCoreApplication::applicationName() << ' ' << gxVerInfo::AppReleaseText() << '\n';
+            return int(ExitOk);
+        }
+        return RunCommand(args, name, output);
+    });
     output.Flush();
     return exit;
 }

@@ -2,6 +2,7 @@
 
 #include "output/ImageExport.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -11,6 +12,11 @@
 
 // vemra-cli: the headless tool on the same libraries as the editor.
 namespace Cli {
+
+// The tool's own texts: Polish in the source, English from the language module.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 enum Exit : int {
     ExitOk = 0,       // success, or a positive answer
@@ -64,6 +70,9 @@ struct TFailure {
 // Runs aCommand (named aName in the messages), turning what it raises into the tool's message
 // on aOutput.err and ExitUsage; aFailure, when given, receives the kind and the message.
 int RunGuarded(const QString& aName, Output& aOutput, const std::function<int()>& aCommand, TFailure* aFailure = nullptr);
+
+// "usage: vemra-cli CALL" in the language in use; aCall is a command's call under translation.
+QString UsageOf(const char* aCall);
 
 // A message as plain output shows it: its CR LF line breaks become line breaks.
 QString PlainText(const QString& aMessage);

@@ -36,7 +36,7 @@ std::unique_ptr<TCliDrawing> DrawingOfDocument(const QString& aFileName, std::op
     const IToolsDocumentPtr document = LoadProfileDocument(aFileName);
     const TToolsNode profile = document->FindNode(TToolsNode(), QStringLiteral("Profile"));
     if (!profile)
-        throw UsageError(QStringLiteral("%1 holds no drawing (no \"Profile\" element)").arg(aFileName));
+        throw UsageError(Texts::tr("%1 nie zawiera rysunku (brak elementu \"Profile\")").arg(aFileName));
     DrawingProfile::TStoredDrawing stored = DrawingProfile::Read(*document, profile);
     const auto checked = TkVORFamilies::CheckStoredCode(stored.version, aStyleVersion.value_or(stored.styleVersion));
     if (!checked)

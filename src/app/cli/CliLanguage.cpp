@@ -20,11 +20,11 @@ QString TakeLanguageOption(QStringList& aArgs)
     if (at < 0)
         return {};
     if (at + 1 >= aArgs.size())
-        throw UsageError(QStringLiteral("--lang takes pl or en"));
+        throw UsageError(Texts::tr("--lang przyjmuje pl lub en"));
     const QString language = aArgs.at(at + 1);
     aArgs.remove(at, 2);
     if (language != QLatin1StringView("pl") && language != QLatin1StringView("en"))
-        throw UsageError(QStringLiteral("--lang takes pl or en, not '%1'").arg(language));
+        throw UsageError(Texts::tr("--lang przyjmuje pl lub en, nie '%1'").arg(language));
     return language;
 }
 
@@ -54,7 +54,7 @@ TRunLanguage::TRunLanguage(QStringList& aArgs)
     host.ShowWarning = [](const QString& aText) { throw UsageError(PlainText(aText)); };
     host.AskContinue = [](const QString&) { return false; };
     host.Terminate = [] {
-        throw UsageError(QStringLiteral("the English language module is older than the program"));
+        throw UsageError(Texts::tr("moduł języka angielskiego jest starszy niż program"));
     };
     ReInit::LoadLanguageModule(kvLocale::LangEnglishUS, host);
     FEnglish = true;

@@ -42,9 +42,9 @@ int Validate(const QStringList& aArgs, Output& aOutput)
     } else {
         PrintValidationMessages(messages, aOutput);
         if (valid)
-            aOutput.out << "valid " << family << ' ' << style << '\n';
+            aOutput.out << Texts::tr("poprawny %1 %2").arg(family).arg(style) << '\n';
         else
-            aOutput.out << QStringLiteral("invalid %1").arg(family).trimmed() << '\n';
+            aOutput.out << Texts::tr("niepoprawny %1").arg(family).trimmed() << '\n';
     }
     return valid ? ExitOk : ExitNegative;
 }

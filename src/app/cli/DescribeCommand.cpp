@@ -20,7 +20,7 @@ TDescribeArguments DescribeArgumentsOf(const QStringList& aArgs)
         else if (arguments.code.isEmpty() && !arg.startsWith(QLatin1Char('-')))
             arguments.code = arg;
         else
-            throw UsageError(QStringLiteral("describe: unexpected argument '%1'").arg(arg));
+            throw UsageError(Texts::tr("describe: nieoczekiwany argument '%1'").arg(arg));
     }
     return arguments;
 }
@@ -34,7 +34,7 @@ int RunDescribe(const TDescribeArguments& aArguments, Output& aOutput)
 {
     // The drawing to describe: of a code, or of a saved drawing document (a rack keeps its modules).
     if (aArguments.code.isEmpty() == aArguments.documentFile.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli describe (CODE | --doc FILE.xml) [--style N]"));
+        throw UsageError(UsageOf(QT_TRANSLATE_NOOP("Cli", "describe (KOD | --doc PLIK.xml) [--style N]")));
     // A family may read its description from the drawing, so the drawing is composed first.
     const auto drawing = aArguments.documentFile.isEmpty()
                              ? DrawingOfCode(aArguments.code, {}, aArguments.styleVersion)

@@ -38,13 +38,13 @@ void ChooseValue(TkVORModules& aModel, SvgDocument& aPlate, const QString& aFiel
 }
 
 // Takes "OPTION VALUE" out of the arguments; empty when the option is not given.
-QString TakeOption(QStringList& aArgs, const QString& aOption, const char* aValues)
+QString TakeOption(QStringList& aArgs, const QString& aOption, const QString& aValues)
 {
     const qsizetype at = aArgs.indexOf(aOption);
     if (at < 0)
         return {};
     if (at + 1 >= aArgs.size())
-        throw UsageError(QStringLiteral("edit: %1 takes %2").arg(aOption, QLatin1StringView(aValues)));
+        throw UsageError(Texts::tr("edit: %1 przyjmuje %2").arg(aOption, aValues));
     const QString value = aArgs.at(at + 1);
     aArgs.remove(at, 2);
     return value;
@@ -77,7 +77,7 @@ void MoveModule(TCliDrawing& aDrawing, const QString& aStep)
 {
     const QStringList parts = aStep.split(QLatin1Char(':'));
     if (parts.size() != 3)
-        throw UsageError(QStringLiteral("'%1' is not move:FROM:TO").arg(aStep));
+        throw UsageError(Texts::tr("'%1' nie jest krokiem move:SKĄD:DOKĄD").arg(aStep));
     TkVORModules& model = *aDrawing.model;
     Drawing::MoveModule(model, aDrawing.plate, SlotOfArgument(model, parts.at(1)), SlotOfArgument(model, parts.at(2)));
 }
@@ -90,7 +90,7 @@ void SetAddress(TCliDrawing& aDrawing, const QString& aPosition, const QString& 
     bool ok = false;
     const int address = aNumber.toInt(&ok);
     if (!ok)
-        throw UsageError(QStringLiteral("address '%1' is not a number").arg(aNumber));
+        throw UsageError(Texts::tr("adres '%1' nie jest liczbą").arg(aNumber));
     QString addressID;
     TkVORModules::SVGForTextInContainer(aDrawing.plate.findById(QStringLiteral("def.X%1.text").arg(slot)),
                                         [&addressID](const SvgElementPtr& aText) {
@@ -125,7 +125,7 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
     }
     if (aStep.startsWith(QLatin1StringView("names:"))) {
         if (!aFileSteps)
-            throw UsageError(QStringLiteral("step '%1' reads a file, which is not offered here").arg(aStep));
+            throw UsageError(Texts::tr("krok '%1' czyta plik, czego tu nie oferuje się").arg(aStep));
         ImportNames(aDrawing, aHistory, aStep, aOutput);
         return;
     }
@@ -135,8 +135,8 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
     }
     const qsizetype eq = aStep.indexOf(QLatin1Char('='));
     if (eq <= 0)
-        throw UsageError(QStringLiteral("step '%1' is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, "
-                                        "addr:POS=NUMBER, names:FILE, undo, redo").arg(aStep));
+        throw UsageError(Texts::tr("krok '%1' nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, "
+                                   "addr:SLOT=NUMER, names:PLIK, undo, redo").arg(aStep));
     const QString target = aStep.left(eq);
     const QString value = aStep.mid(eq + 1);
     aHistory.Run(aStep, [&] {
@@ -157,10 +157,10 @@ TEditArguments EditArgumentsOf(const QStringList& aArgs)
 {
     TEditArguments arguments;
     arguments.steps = aArgs;
-    if (const QString style = TakeOption(arguments.steps, QStringLiteral("--style"), "0 or 1"); !style.isEmpty())
+    if (const QString style = TakeOption(arguments.steps, QStringLiteral("--style"), Texts::tr("0 lub 1")); !style.isEmpty())
         arguments.styleVersion = StyleVersionArgument(style, "edit");
-    arguments.documentFile = TakeOption(arguments.steps, QStringLiteral("--doc"), "a file name");
-    arguments.saveFile = TakeOption(arguments.steps, QStringLiteral("--save"), "a file name");
+    arguments.documentFile = TakeOption(arguments.steps, QStringLiteral("--doc"), Texts::tr("nazwę pliku"));
+    arguments.saveFile = TakeOption(arguments.steps, QStringLiteral("--save"), Texts::tr("nazwę pliku"));
     if (arguments.documentFile.isEmpty()) {
         RequireArgs(arguments.steps, 1, 100000, "edit");
         arguments.code = arguments.steps.takeFirst();
@@ -229,7 +229,7 @@ int RunEdit(const TEditArguments& aArguments, Output& aOutput)
     } else {
         aOutput.out << version << '\n' << plainSlots.join(QLatin1Char('\n')) << '\n';
         PrintValidationMessages(messages, aOutput);
-        aOutput.out << (valid ? "valid" : "invalid") << '\n';
+        aOutput.out << (valid ? Texts::tr("poprawny") : Texts::tr("niepoprawny")) << '\n';
     }
     return valid ? ExitOk : ExitNegative;
 }

@@ -22,7 +22,7 @@ QList<int> NumberList(const QString& aText, const char* aOption)
         bool ok = false;
         const int number = item.trimmed().toInt(&ok);
         if (!ok || number < 0 || number > DrawingProfile::MaxStartNumber)
-            throw UsageError(QStringLiteral("export: %1 takes whole numbers from 0 to %2 separated by commas")
+            throw UsageError(Texts::tr("export: %1 przyjmuje liczby całkowite od 0 do %2 rozdzielone przecinkami")
                                  .arg(QLatin1StringView(aOption))
                                  .arg(DrawingProfile::MaxStartNumber));
         numbers.append(number);
@@ -59,11 +59,12 @@ TExportArguments ExportArgumentsOf(const QStringList& aArgs)
         else if (options.code.isEmpty() && !arg.startsWith(QLatin1Char('-')))
             options.code = arg;
         else
-            throw UsageError(QStringLiteral("export: unexpected argument '%1'").arg(arg));
+            throw UsageError(Texts::tr("export: nieoczekiwany argument '%1'").arg(arg));
     }
     if (options.code.isEmpty() == options.documentFile.isEmpty() || options.file.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli export (CODE | --doc FILE.xml) -o FILE.png|FILE.jpg|FILE.svg|FILE.pdf|FILE.dxf|FILE.csv|FILE.xlsx|FILE.elmt "
-                                        "[--size N] [--style N] [--style-io N] [--start-i N,...] [--start-o N,...] [--version-symbol] [--pdfa]"));
+        throw UsageError(UsageOf(QT_TRANSLATE_NOOP("Cli", "export (KOD | --doc PLIK.xml) -o PLIK.png|PLIK.jpg|PLIK.svg|PLIK.pdf|PLIK.dxf|PLIK.csv|"
+                                                            "PLIK.xlsx|PLIK.elmt [--size N] [--style N] [--style-io N] [--start-i N,...] "
+                                                            "[--start-o N,...] [--version-symbol] [--pdfa]")));
     return options;
 }
 
@@ -77,10 +78,10 @@ int RunExport(const TExportArguments& options, Output& aOutput)
     const QString suffix = options.file.contains(QLatin1Char('.')) ? options.file.section(QLatin1Char('.'), -1) : QString();
     const std::optional<TDrawingFile> type = DrawingFileOfSuffix(suffix);
     if (!type || *type == TDrawingFile::Xml)
-        throw UsageError(QStringLiteral("export: the file name must end in .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx or .elmt"));
+        throw UsageError(Texts::tr("export: nazwa pliku musi kończyć się na .png, .jpg, .svg, .pdf, .dxf, .csv, .xlsx lub .elmt"));
     const bool image = *type == TDrawingFile::Png || *type == TDrawingFile::Jpeg;
     if (options.versionSymbol && !image && *type != TDrawingFile::Dxf)
-        throw UsageError(QStringLiteral("export: the version symbol is written as .png, .jpg or .dxf"));
+        throw UsageError(Texts::tr("export: symbol wersji zapisuje się jako .png, .jpg lub .dxf"));
     RequireGuiApplication("export");
     if (!options.documentFile.isEmpty())
         RequireDistinctOutput(options.documentFile, options.file, "export");
@@ -131,7 +132,7 @@ int Save(const QStringList& aArgs, Output& aOutput)
 {
     const TExportArguments options = ExportArgumentsOf(aArgs);
     if (!options.documentFile.isEmpty() || !options.file.endsWith(QLatin1StringView(".xml"), Qt::CaseInsensitive))
-        throw UsageError(QStringLiteral("usage: vemra-cli save CODE -o FILE.xml [--style N] [--style-io N] [--start-i N,...] [--start-o N,...]"));
+        throw UsageError(UsageOf(QT_TRANSLATE_NOOP("Cli", "save KOD -o PLIK.xml [--style N] [--style-io N] [--start-i N,...] [--start-o N,...]")));
     const auto drawing = DrawingOfCode(options.code, options.numbering, options.styleVersion);
     SaveDrawing(*drawing, options.file);
     if (aOutput.json)

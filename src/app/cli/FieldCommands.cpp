@@ -16,7 +16,7 @@ public:
     void Add(Json::Object aEntry, const QString& aCaption, bool aEnabled)
     {
         FEntries.append(aEntry.Add(QStringLiteral("enabled"), Json::Bool(aEnabled)).ToString());
-        FPlain.append(aEnabled ? QStringLiteral("  ") + aCaption : QStringLiteral("- %1 (disabled)").arg(aCaption));
+        FPlain.append(aEnabled ? QStringLiteral("  ") + aCaption : Texts::tr("- %1 (niedostępne)").arg(aCaption));
     }
 
     // Prints the heading and the entries; an empty menu is a negative answer.
@@ -46,7 +46,7 @@ void RequirePositionInCode(const TkVORModules& aModel, const QString& aField, co
     const int position = Ids::DecomposeValueID(aField).pos;
     const qsizetype length = aModel.Version().size();
     if (position < 1 || position > length)
-        throw UsageError(QStringLiteral("%1: the position of %2 is outside the code (1 to %3)")
+        throw UsageError(Texts::tr("%1: pozycja %2 leży poza kodem (od 1 do %3)")
                              .arg(QLatin1StringView(aCommand), aField)
                              .arg(length));
 }

@@ -12,7 +12,7 @@ void RaiseInvalidCode(const QString& aCode)
     QString family;
     int style = 0;
     TkVORFamilies::ValidateVersion(aCode, &errors, family, style);
-    QStringList lines{QStringLiteral("invalid version code '%1'").arg(aCode)};
+    QStringList lines{Texts::tr("nieprawidłowy kod wersji '%1'").arg(aCode)};
     for (const QString& message : MsgKind::Marked(errors))
         lines.append(PlainText(message));
     throw UsageError(lines.join(QLatin1Char('\n')));
@@ -35,7 +35,7 @@ std::unique_ptr<TkVORModules> ModelOfCode(const QString& aCode, std::optional<in
 int StyleVersionArgument(const QString& aText, const char* aCommand)
 {
     if (aText != QLatin1StringView("0") && aText != QLatin1StringView("1"))
-        throw UsageError(QStringLiteral("%1: --style takes 0 or 1 (kVOR600: two or three subracks)").arg(QLatin1StringView(aCommand)));
+        throw UsageError(Texts::tr("%1: --style przyjmuje 0 lub 1 (kVOR600: dwie lub trzy kasety)").arg(QLatin1StringView(aCommand)));
     return aText.toInt();
 }
 

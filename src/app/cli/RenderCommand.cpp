@@ -23,12 +23,12 @@ int Render(const QStringList& aArgs, Output& aOutput)
             bool ok = false;
             size = aArgs.at(++i).toInt(&ok);
             if (!ok || size <= 0 || size > 20000)
-                throw UsageError(QStringLiteral("render: --size must be a whole number from 1 to 20000"));
+                throw UsageError(Texts::tr("render: --size musi być liczbą całkowitą od 1 do 20000"));
         } else if (arg == QLatin1StringView("--time-limit") && hasValue) {
             bool ok = false;
             timeLimit = aArgs.at(++i).toInt(&ok);
             if (!ok || timeLimit <= 0 || timeLimit > 3600)
-                throw UsageError(QStringLiteral("render: --time-limit must be a whole number of seconds from 1 to 3600"));
+                throw UsageError(Texts::tr("render: --time-limit musi być liczbą całkowitą sekund od 1 do 3600"));
         } else if (input.isEmpty() && !arg.startsWith(QLatin1Char('-'))) {
             input = arg;
         } else {
@@ -37,10 +37,10 @@ int Render(const QStringList& aArgs, Output& aOutput)
         }
     }
     if (input.isEmpty() || output.isEmpty())
-        throw UsageError(QStringLiteral("usage: vemra-cli render IN.svg -o OUT.png [--size N] [--time-limit S]"));
+        throw UsageError(UsageOf(QT_TRANSLATE_NOOP("Cli", "render WE.svg -o WY.png [--size N] [--time-limit S]")));
     // The command writes PNG only; any other name would hold PNG bytes under a false extension.
     if (!output.endsWith(QLatin1StringView(".png"), Qt::CaseInsensitive))
-        throw UsageError(QStringLiteral("render: the output file name must end in .png"));
+        throw UsageError(Texts::tr("render: nazwa pliku wyjściowego musi kończyć się na .png"));
     RequireDistinctOutput(input, output, "render");
     RequireGuiApplication("render");
     QImage image;

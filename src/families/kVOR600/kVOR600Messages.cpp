@@ -27,7 +27,7 @@ QString VersionTooShort() { return Texts::tr("Łańcuch symbolu wersji jest zbyt
 QString MissingControlVoltage() { return Texts::tr("Nie wybrano napięcia sterującego modułów wejść dwustanowych QBI-40!%s(jest %s, wymagany [%s])"); }
 QString MissingSupplyVoltage() { return Texts::tr("Nie wybrano pomocniczego napięcia zasilającego!%s(jest %s, wymagany [%s])"); }
 QString MissingCurrentType() { return Texts::tr("Nie wybrano typu kanałów prądowych modułu %s (X%d)!%s(jest %s, wymagany [%s])"); }
-QString StyleVersionCaption() { return Texts::tr("%d kasety"); }
+QString StyleVersionCaption(int aSubracks) { return Texts::tr("%n kasety", nullptr, aSubracks); }
 
 QString AddressOwner() { return Texts::tr("%s w pozycji %d"); }
 QString PositionCovered() { return Texts::tr("Pozycję %d zakrywa moduł z pozycji %d."); }

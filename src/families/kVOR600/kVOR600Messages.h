@@ -11,7 +11,7 @@ QString VersionTooShort();
 QString MissingControlVoltage();
 QString MissingSupplyVoltage();
 QString MissingCurrentType();
-QString StyleVersionCaption(); // %d subracks
+QString StyleVersionCaption(int aSubracks); // "%n subracks": a rack has two or three
 QString AddressOwner();
 QString PositionCovered();
 QString ModuleDoesNotFit();

@@ -84,8 +84,8 @@ int TkVOR600Modules::SlotCount() const
 bool TkVOR600Modules::StyleVersions(TStrings& aStrings) const
 {
     aStrings.Clear();
-    aStrings.Add(FormatMsg(Msg600::StyleVersionCaption(), {2}), int(TkVOR600Subrack::rack2));
-    aStrings.Add(FormatMsg(Msg600::StyleVersionCaption(), {3}), int(TkVOR600Subrack::rack3));
+    aStrings.Add(Msg600::StyleVersionCaption(2), int(TkVOR600Subrack::rack2));
+    aStrings.Add(Msg600::StyleVersionCaption(3), int(TkVOR600Subrack::rack3));
     return true;
 }
 

@@ -166,15 +166,15 @@ class ApiTest(unittest.TestCase):
             ("/api/v1/edit", b"{\"code\": \"" + CODE400.encode() + b"\", \"steps\": \"undo\"}", 400, "list of texts"),
             ("/api/v1/edit", b"{\"code\": \"" + CODE400.encode() + b"\", \"steps\": [1]}", 400, "list of texts"),
             ("/api/v1/edit", b"{\"code\": \"" + CODE400.encode() + b"\", \"document\": \"<x/>\"}", 400, "either \"code\" or \"document\""),
-            ("/api/v1/edit", b"{\"code\": \"" + CODE400.encode() + b"\", \"steps\": [\"names:/etc/passwd\"]}", 400, "reads a file"),
-            ("/api/v1/edit", b"{\"code\": \"" + CODE400.encode() + b"\", \"steps\": [\"--save\", \"/tmp/x.xml\"]}", 400, "step '--save'"),
+            ("/api/v1/edit", b"{\"code\": \"" + CODE400.encode() + b"\", \"steps\": [\"names:/etc/passwd\"]}", 400, "czyta plik"),
+            ("/api/v1/edit", b"{\"code\": \"" + CODE400.encode() + b"\", \"steps\": [\"--save\", \"/tmp/x.xml\"]}", 400, "krok '--save'"),
             ("/api/v1/validate", b"{\"code\": \"x\", \"lang\": \"de\"}", 400, "\"lang\" takes"),
             ("/api/v1/save", b"{\"code\": \"x\"}", 404, "unknown command 'save'"),
             ("/api/v1/render", b"{\"code\": \"x\"}", 404, "unknown command 'render'"),
             ("/api/v1/export", b"{\"code\": \"" + CODE400.encode() + b"\"}", 400, "export needs \"format\""),
             ("/api/v1/export", b"{\"code\": \"" + CODE400.encode() + b"\", \"format\": \"exe\"}", 400, "\"format\" is one of"),
-            ("/api/v1/export", b"{\"code\": \"" + CODE400.encode() + b"\", \"format\": \"png\", \"size\": 0}", 400, "size takes a whole number"),
-            ("/api/v1/export", b"{\"code\": \"" + CODE400.encode() + b"\", \"format\": \"png\", \"size\": 99999}", 400, "size takes a whole number"),
+            ("/api/v1/export", b"{\"code\": \"" + CODE400.encode() + b"\", \"format\": \"png\", \"size\": 0}", 400, "size przyjmuje liczbę całkowitą"),
+            ("/api/v1/export", b"{\"code\": \"" + CODE400.encode() + b"\", \"format\": \"png\", \"size\": 99999}", 400, "size przyjmuje liczbę całkowitą"),
         ]
         for path, body, status, message in cases:
             with self.subTest(path=path, body=body):
