@@ -239,16 +239,21 @@ QTextStream& Output::TerminalErr()
 
 QString Printable(const QString& aText)
 {
+    // Whole runs of printable characters are copied at once: an answer may carry a drawing's SVG.
     QString printable;
     printable.reserve(aText.size());
-    for (qsizetype i = 0; i < aText.size(); ++i) {
-        const char16_t c = aText.at(i).unicode();
-        const bool lineBreak = c == u'\n' || c == u'\t' || (c == u'\r' && i + 1 < aText.size() && aText.at(i + 1) == u'\n');
-        if ((c < 0x20 && !lineBreak) || (c >= 0x7F && c <= 0x9F))
-            printable += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
-        else
-            printable += QChar(c);
+    const QStringView text(aText);
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool lineBreak = c == u'\n' || c == u'\t' || (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n');
+        if ((c >= 0x20 || lineBreak) && (c < 0x7F || c > 0x9F))
+            continue;
+        printable += text.sliced(plainFrom, i - plainFrom);
+        printable += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        plainFrom = i + 1;
     }
+    printable += text.sliced(plainFrom);
     return printable;
 }
 
