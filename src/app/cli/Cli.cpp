@@ -35,7 +35,7 @@ constexpr std::array<Command, 11> Commands{{
     {"hint", "hint CODE ID", "the hint of a field or module field of the version symbol", &Hint},
     {"modules", "modules CODE SLOT", "list the modules offered for a slot (e.g. 3 or X3)", &Modules},
     {"edit", "edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]",
-     "run the editor's steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, undo, redo) and show the result", &Edit},
+     "run the editor's steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:POS=NUMBER, names:FILE, title:TEXT, comment:TEXT, undo, redo) and show the result", &Edit},
     {"export", "export (CODE | --doc FILE.xml) -o FILE.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [options]",
      "the plate as an image, SVG, PDF, DXF drawing or electrical CAD element, or its terminal list as CSV or XLSX (--size N, --style N, --style-io N, --start-i/--start-o N,..., --version-symbol, --pdfa)", &Export},
     {"save", "save CODE -o FILE.xml [--style N] [--style-io N] [--start-i/--start-o N,...]",
