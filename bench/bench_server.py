@@ -153,7 +153,8 @@ def main():
         client.post("validate", {"code": CODE400})
         if options.load is None:
             round_trip(port, "kVOR400", {"code": CODE400, "steps": ["3=module.IO.A"]})
-            document, count = full_rack(client)
+            # A connection of its own: the first one may have idled past the keep-alive time.
+            document, count = full_rack(Client(port))
             round_trip(port, f"full rack ({count} modules)", {"document": document, "steps": ["undo"]})
         healthy = load(port, process.pid, options.clients, options.load or 60)
     finally:

@@ -141,8 +141,8 @@
         <translation>edit (CODE | --doc FILE.xml) [STEP ...] [--style N] [--save FILE.xml]</translation>
     </message>
     <message>
-        <source>wykonuje kroki edytora (N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, undo, redo) i pokazuje wynik</source>
-        <translation>runs the editor&apos;s steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:SLOT=NUMBER, names:FILE, undo, redo) and shows the result</translation>
+        <source>wykonuje kroki edytora (N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, title:TEKST, comment:TEKST, undo, redo) i pokazuje wynik</source>
+        <translation>runs the editor&apos;s steps (N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:SLOT=NUMBER, names:FILE, title:TEXT, comment:TEXT, undo, redo) and shows the result</translation>
     </message>
     <message>
         <source>export (KOD | --doc PLIK.xml) -o PLIK.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [opcje]</source>
@@ -318,8 +318,8 @@ Exit codes: 0 success, 1 negative answer, 2 usage or input error (message on std
         <translation>step &apos;%1&apos; reads a file, which is not offered here</translation>
     </message>
     <message>
-        <source>krok &apos;%1&apos; nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, undo, redo</source>
-        <translation>step &apos;%1&apos; is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:SLOT=NUMBER, names:FILE, undo, redo</translation>
+        <source>krok &apos;%1&apos; nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, title:TEKST, comment:TEKST, undo, redo</source>
+        <translation>step &apos;%1&apos; is none of N=MODULE-ID, FIELD-ID=ENTRY, TEXT-ID=TEXT, move:FROM:TO, addr:SLOT=NUMBER, names:FILE, title:TEXT, comment:TEXT, undo, redo</translation>
     </message>
     <message>
         <source>0 lub 1</source>

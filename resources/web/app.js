@@ -8,14 +8,19 @@ const PAGE_TEXTS = {
     family: 'Rodzina', code: 'Kod wersji', useCode: 'Rysuj', language: 'Język', undo: 'Cofnij', redo: 'Ponów',
     open: 'Otwórz rysunek…', save: 'Zapisz rysunek', download: 'Pobierz:', rename: 'Nowy tekst (pusty: domyślny):',
     warning: 'Uwaga', working: 'Rysuję…', failed: 'Błąd', valid: 'Kod poprawny', invalid: 'Kod niepoprawny',
+    title: 'Dotyczy:', comment: 'Uwagi:',
   },
   en: {
     family: 'Family', code: 'Version code', useCode: 'Draw', language: 'Language', undo: 'Undo', redo: 'Redo',
     open: 'Open drawing…', save: 'Save drawing', download: 'Download:', rename: 'New text (empty: default):',
     warning: 'Warning', working: 'Drawing…', failed: 'Error', valid: 'Valid code', invalid: 'Invalid code',
+    title: 'Concerns:', comment: 'Notes:',
   },
 };
 const FORMATS = ['png', 'jpg', 'svg', 'pdf', 'dxf', 'csv', 'xlsx', 'elmt'];
+// The title and comment boxes: what is typed becomes a step once typing pauses this long.
+const NOTES = ['title', 'comment'];
+const NOTE_PAUSE_MS = 600;
 
 const state = {
   source: { code: '' }, // { code } or { document }
@@ -93,6 +98,8 @@ function insertSvg(container, text, mark) {
       if (!attribute.name.startsWith('on')) continue;
       if (attribute.name === 'onclick' && attribute.value) element.dataset.click = attribute.value;
       if (attribute.name === 'onmouseover' && attribute.value) element.dataset.hint = attribute.value;
+      if (attribute.name === 'onmousedown' && attribute.value) element.dataset.press = attribute.value;
+      if (attribute.name === 'onmouseup' && attribute.value) element.dataset.release = attribute.value;
       element.removeAttribute(attribute.name);
     }
     mark(element);
@@ -104,6 +111,8 @@ function insertSvg(container, text, mark) {
 
 function show(answer) {
   state.answer = answer;
+  // A box being typed in keeps what is typed; the others show the drawing's.
+  for (const note of NOTES) if (!noteTimers.has(note)) $(note).value = answer[note];
   $('code').value = answer.version;
   $('family').value = answer.version.slice(0, 7);
   insertSvg($('symbol'), answer.symbol_svg, () => {});
@@ -156,13 +165,34 @@ async function takeStep(step) {
   updateButtons();
 }
 
+// The title or comment typed, as a step when it differs from the drawing's.
+const noteTimers = new Map();
+function noteTyped(note) {
+  clearTimeout(noteTimers.get(note));
+  noteTimers.set(note, setTimeout(() => sendNote(note), NOTE_PAUSE_MS));
+}
+
+async function sendNote(note) {
+  if (!noteTimers.has(note)) return;
+  clearTimeout(noteTimers.get(note));
+  noteTimers.delete(note);
+  if (state.answer && $(note).value !== state.answer[note]) await takeStep(note + ':' + $(note).value);
+}
+
+// What is still waiting in the boxes goes first, so that undo, redo and a download see it.
+async function sendNotes() {
+  for (const note of NOTES) await sendNote(note);
+}
+
 async function undo() {
+  await sendNotes();
   if (!state.steps.length) return;
   state.undone.push(state.steps.pop());
   await redraw();
 }
 
 async function redo() {
+  await sendNotes();
   if (!state.undone.length) return;
   state.steps.push(state.undone.pop());
   await redraw();
@@ -226,6 +256,38 @@ async function showHint(id) {
   $('hint').textContent = hints.get(key);
 }
 
+// A module dragged on the plate, as the editor takes it: pressed on a module area that listens for
+// the press, released on another that listens for the release. Whether the module may go there is
+// the drawing's to decide; a refusal comes back with its reason.
+let dragged = null;
+
+function slotOfArea(area) {
+  const slot = /^X(\d+)\./.exec(area.id || '');
+  return slot ? slot[1] : null;
+}
+
+function pressOnPlate(event) {
+  const area = event.button === 0 && event.target.closest('[data-press]');
+  dragged = area && slotOfArea(area);
+  if (!dragged) return;
+  // No text selection and no drag of the browser's own while a module is carried.
+  event.preventDefault();
+  $('plate').classList.add('dragging');
+}
+
+function releaseOnPlate(event) {
+  const from = dragged;
+  endDrag();
+  const area = from && event.target.closest('[data-release]');
+  const to = area && slotOfArea(area);
+  if (to && to !== from) takeStep('move:' + from + ':' + to);
+}
+
+function endDrag() {
+  dragged = null;
+  $('plate').classList.remove('dragging');
+}
+
 function download(blob, name) {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
@@ -237,6 +299,7 @@ function download(blob, name) {
 }
 
 async function exportAs(format) {
+  await sendNotes();
   try {
     const blob = await api('export', Object.assign(drawingArguments(), { format }));
     download(blob, state.answer.version + '.' + format);
@@ -264,6 +327,10 @@ function wire() {
     button.id = 'download-' + format;
     button.addEventListener('click', () => exportAs(format));
     $('downloads').append(button);
+  }
+  for (const note of NOTES) {
+    $(note).addEventListener('input', () => noteTyped(note));
+    $(note).addEventListener('change', () => sendNote(note));
   }
   $('undo').addEventListener('click', undo);
   $('redo').addEventListener('click', redo);
@@ -296,6 +363,9 @@ function wire() {
     const typed = window.prompt(pageText('rename'), state.answer.texts[id]);
     if (typed !== null) takeStep(id + '=' + typed);
   });
+  $('plate').addEventListener('pointerdown', pressOnPlate);
+  $('plate').addEventListener('pointerup', releaseOnPlate);
+  document.addEventListener('pointerup', endDrag);
   document.addEventListener('click', (event) => { if (!$('menu').contains(event.target)) closeMenu(); });
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') closeMenu();

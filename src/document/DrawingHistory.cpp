@@ -16,7 +16,7 @@ bool SameDrawing(const DrawingProfile::TStoredDrawing& aA, const DrawingProfile:
 {
     return aA.version == aB.version && aA.styleVersion == aB.styleVersion && aA.styleIO == aB.styleIO
            && aA.startIndexI == aB.startIndexI && aA.startIndexO == aB.startIndexO && SameLists(aA.modules, aB.modules)
-           && SameLists(aA.textChanges, aB.textChanges);
+           && SameLists(aA.textChanges, aB.textChanges) && aA.title == aB.title && aA.comment == aB.comment;
 }
 
 } // namespace
@@ -124,12 +124,16 @@ DrawingProfile::TStoredDrawing TDrawingHistory::Capture(TkVORModules& aModel, co
     state.styleIO = aModel.StyleIO();
     state.startIndexI = DrawingProfile::StartNumbers(aModel.StartIndexIAsCommaText());
     state.startIndexO = DrawingProfile::StartNumbers(aModel.StartIndexOAsCommaText());
+    state.title = aModel.Title();
+    state.comment = aModel.Comment();
     return state;
 }
 
 void TDrawingHistory::Restore(TkVORModules& aModel, SvgDocument& aPlate, const DrawingProfile::TStoredDrawing& aState)
 {
     aModel.SetStyleVersion(aState.styleVersion);
+    aModel.SetTitle(aState.title);
+    aModel.SetComment(aState.comment);
     aModel.RestoreVersion(aState.version);
     // The plate starts from the template again, so that no text of the present drawing stays.
     TStrings changes = aState.textChanges.value_or(TStrings());

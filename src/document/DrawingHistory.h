@@ -34,7 +34,7 @@ public:
     void SetOnRebuild(std::function<void(const DrawingProfile::TStoredDrawing&)> aValue) { FOnRebuild = std::move(aValue); }
     QUndoStack& Stack() { return FStack; }
 
-    // The drawing as a document stores it; title and comment are not part of it.
+    // The drawing as a document stores it, its title and comment included.
     static DrawingProfile::TStoredDrawing Capture(TkVORModules& aModel, const SvgDocument& aPlate);
     // Rebuilds the plate of the same model from a captured drawing.
     static void Restore(TkVORModules& aModel, SvgDocument& aPlate, const DrawingProfile::TStoredDrawing& aState);

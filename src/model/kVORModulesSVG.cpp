@@ -5,8 +5,13 @@
 #include "model/kVORModules.h"
 #include "model/PlateLabels.h"
 
+#include <QHash>
+#include <mutex>
+
 using kvor::svg::SvgElementKind;
 using kvor::svg::SvgNodeType;
+using kvor::svg::SvgSvgElement;
+using kvor::svg::SvgSvgPtr;
 using kvor::svg::SvgTextElement;
 
 namespace {
@@ -64,11 +69,39 @@ void TranslateLabels(const SvgElementPtr& aElement)
     }
 }
 
+// The template's tree as parsed, kept for the life of the process: every drawing starts from a
+// copy, which costs a fraction of parsing the text again. The templates are the program's own
+// fixed set, so what is kept is bounded; a name without a template keeps nothing.
+SvgSvgPtr ParsedTemplate(const QString& aResName)
+{
+    static std::mutex guard;
+    static QHash<QString, SvgSvgPtr> parsed;
+    const QString key = aResName.toLower();
+    {
+        const std::lock_guard lock(guard);
+        if (const SvgSvgPtr kept = parsed.value(key))
+            return kept;
+    }
+    SvgDocument document;
+    document.loadFromResource(aResName);
+    const auto kept = std::static_pointer_cast<SvgSvgElement>(document.rootElement()->cloneDeep());
+    const std::lock_guard lock(guard);
+    parsed.insert(key, kept);
+    return kept;
+}
+
 } // namespace
 
 void TkVORModules::SVGLoadResConnectors(SvgDocument& aSVGRoot, const QString& aResName)
 {
-    aSVGRoot.loadFromResource(aResName);
+    SvgSvgPtr parsed;
+    try {
+        parsed = ParsedTemplate(aResName);
+    } catch (...) {
+        aSVGRoot.clear();
+        throw;
+    }
+    aSVGRoot.setRootElement(std::static_pointer_cast<SvgSvgElement>(parsed->cloneDeep()));
     if (PlateLabels::Translated())
         TranslateLabels(aSVGRoot.rootElement());
 }

@@ -298,7 +298,7 @@ TEST(CliEdit, RejectsWhatTheEditorWouldNotOffer)
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Upn.25=Q")}, "vemra-cli: „Q” nie jest wartością pola value.Upn.25."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("value.Usn.26=1")}, "vemra-cli: Nieprawidłowe ID wartości: value.Usn.26"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("garbage")},
-         "vemra-cli: krok 'garbage' nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, undo, redo"},
+         "vemra-cli: krok 'garbage' nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, addr:SLOT=NUMER, names:PLIK, title:TEKST, comment:TEKST, undo, redo"},
         {{QStringLiteral("edit")}, "vemra-cli: użycie: vemra-cli edit (KOD | --doc PLIK.xml) [KROK ...] [--style N] [--save PLIK.xml]"},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("X4.text.IO.A.IN.9.9=x")}, "vemra-cli: „X4.text.IO.A.IN.9.9” nie jest opisem płyty, który można edytować."},
         {{QStringLiteral("edit"), DefaultCode, QStringLiteral("move:2:2")}, "vemra-cli: Modułu nie można przenieść ze slotu X2 do slotu X2."},
@@ -382,6 +382,46 @@ TEST(CliEdit, RunsEveryEditorStepAndSavesTheResult)
     r = RunCli({QStringLiteral("edit"), QStringLiteral("--doc"), second, QStringLiteral("--json")});
     EXPECT_EQ(r.Json().value(QStringLiteral("texts")).toObject(), texts) << "saved as the editor saves it";
     EXPECT_FALSE(RunCli({QStringLiteral("edit"), DefaultCode, QStringLiteral("--json")}).Json().contains(QStringLiteral("addresses")));
+}
+
+// The "Dotyczy:" and "Uwagi:" boxes as steps: TEXT as typed, one step each, undone and redone
+// like the others, kept by the saved drawing and readable from it; what no XML file may carry is
+// left out.
+TEST(CliEdit, TitleAndCommentStepsAreUndoableAndSaved)
+{
+    struct TCase {
+        QStringList steps;
+        QString title;
+        QString comment;
+    };
+    const TCase cases[] = {
+        {{QStringLiteral("title:Rozdzielnia R7")}, QStringLiteral("Rozdzielnia R7"), {}},
+        {{QStringLiteral("title:A"), QStringLiteral("comment:Pole 3\nzasilanie=rezerwa")}, QStringLiteral("A"),
+         QStringLiteral("Pole 3\nzasilanie=rezerwa")},
+        {{QStringLiteral("title:A"), QStringLiteral("title:B"), QStringLiteral("undo")}, QStringLiteral("A"), {}},
+        {{QStringLiteral("title:A"), QStringLiteral("undo"), QStringLiteral("redo")}, QStringLiteral("A"), {}},
+        {{QStringLiteral("3=module.IO.A"), QStringLiteral("comment:x"), QStringLiteral("undo")}, {}, {}},
+        {{QStringLiteral("title:A"), QStringLiteral("title:")}, {}, {}},
+        {{QStringLiteral("title:a\x01" "b\x1f")}, QStringLiteral("ab"), {}},
+    };
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("drawing.xml"));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.steps.join(QLatin1Char(' ')).toStdString());
+        Result r = RunCli(QStringList{QStringLiteral("edit"), DefaultCode} + c.steps
+                          + QStringList{QStringLiteral("--save"), saved, QStringLiteral("--json")});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        EXPECT_EQ(r.Json().value(QStringLiteral("title")).toString(), c.title);
+        EXPECT_EQ(r.Json().value(QStringLiteral("comment")).toString(), c.comment);
+        r = RunCli({QStringLiteral("edit"), QStringLiteral("--doc"), saved, QStringLiteral("--json")});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        EXPECT_EQ(r.Json().value(QStringLiteral("title")).toString(), c.title);
+        EXPECT_EQ(r.Json().value(QStringLiteral("comment")).toString(), c.comment);
+    }
+    // Undoing the comment did not take back the module chosen before it.
+    const Result r = RunCli({QStringLiteral("edit"), DefaultCode, QStringLiteral("3=module.IO.A"), QStringLiteral("comment:x"),
+                             QStringLiteral("undo"), QStringLiteral("--json")});
+    EXPECT_EQ(r.Json().value(QStringLiteral("slots")).toObject().value(QStringLiteral("X3")).toString(), QStringLiteral("module.IO.A"));
 }
 
 TEST(CliRack, StyleChoosesTwoOrThreeSubracks)

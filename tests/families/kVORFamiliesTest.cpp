@@ -1,6 +1,10 @@
 #include "families/kVORFamilies.h"
 #include "model/Errors.h"
+#include "SvgDocument.h"
+#include "SvgError.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +63,37 @@ TEST(kVORFamilies, ReconstructRoutesToTheNamedFamily)
               QStringLiteral("kVOR999-P"));
     EXPECT_EQ(TkVORFamilies::ReconstructVersion(QStringLiteral("KVOR400"), QStringLiteral("kVOR400-P-XXXX")),
               QStringLiteral("kVOR400-P-XXXX"));
+}
+
+// Templates are parsed once and copied for every drawing: each copy is the template as parsing
+// it gives it, also after an earlier copy was changed, and a name without a template still fails.
+TEST(kVORFamilies, EveryTemplateLoadsAsParsedAgainAndAgain)
+{
+    int templates = 0;
+    for (QDirIterator it(QStringLiteral(":/templates"), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString name = QFileInfo(it.next()).completeBaseName();
+        SCOPED_TRACE(name.toStdString());
+        kvor::svg::SvgDocument parsed;
+        parsed.loadFromResource(name);
+        const QByteArray expected = parsed.toSvgText();
+
+        SvgDocument first;
+        TkVORModules::SVGLoadResConnectors(first, name);
+        EXPECT_EQ(first.toSvgText(), expected);
+        first.rootElement()->setAttribute(QStringLiteral("id"), QStringLiteral("changed"));
+        first.rootElement()->clearChildren();
+        SvgDocument second;
+        TkVORModules::SVGLoadResConnectors(second, name.toUpper());
+        EXPECT_EQ(second.toSvgText(), expected);
+        ++templates;
+    }
+    EXPECT_GE(templates, 10);
+
+    SvgDocument missing;
+    TkVORModules::SVGLoadResConnectors(missing, QStringLiteral("kVOR400_Connectors"));
+    EXPECT_THROW(TkVORModules::SVGLoadResConnectors(missing, QStringLiteral("no such template")), kvor::svg::SvgError);
+    EXPECT_EQ(missing.rootElement(), nullptr);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ constexpr std::array<Command, 11> Commands{{
      QT_TRANSLATE_NOOP("Cli", "wypisuje moduły oferowane dla slotu (np. 3 lub X3)"), &Modules},
     {"edit", QT_TRANSLATE_NOOP("Cli", "edit (KOD | --doc PLIK.xml) [KROK ...] [--style N] [--save PLIK.xml]"),
      QT_TRANSLATE_NOOP("Cli", "wykonuje kroki edytora (N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, "
-                              "addr:SLOT=NUMER, names:PLIK, undo, redo) i pokazuje wynik"), &Edit},
+                              "addr:SLOT=NUMER, names:PLIK, title:TEKST, comment:TEKST, undo, redo) i pokazuje wynik"), &Edit},
     {"export", QT_TRANSLATE_NOOP("Cli", "export (KOD | --doc PLIK.xml) -o PLIK.png|.jpg|.svg|.pdf|.dxf|.csv|.xlsx|.elmt [opcje]"),
      QT_TRANSLATE_NOOP("Cli", "płyta jako obraz, SVG, PDF, rysunek DXF lub element elektrycznego CAD albo jej lista zacisków "
                               "jako CSV lub XLSX (--size N, --style N, --style-io N, --start-i/--start-o N,..., "
@@ -260,16 +260,21 @@ QTextStream& Output::TerminalErr()
 
 QString Printable(const QString& aText)
 {
+    // Whole runs of printable characters are copied at once: an answer may carry a drawing's SVG.
     QString printable;
     printable.reserve(aText.size());
-    for (qsizetype i = 0; i < aText.size(); ++i) {
-        const char16_t c = aText.at(i).unicode();
-        const bool lineBreak = c == u'\n' || c == u'\t' || (c == u'\r' && i + 1 < aText.size() && aText.at(i + 1) == u'\n');
-        if ((c < 0x20 && !lineBreak) || (c >= 0x7F && c <= 0x9F))
-            printable += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
-        else
-            printable += QChar(c);
+    const QStringView text(aText);
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool lineBreak = c == u'\n' || c == u'\t' || (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n');
+        if ((c >= 0x20 || lineBreak) && (c < 0x7F || c > 0x9F))
+            continue;
+        printable += text.sliced(plainFrom, i - plainFrom);
+        printable += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        plainFrom = i + 1;
     }
+    printable += text.sliced(plainFrom);
     return printable;
 }
 

@@ -7,6 +7,7 @@
 #include "app/cli/ModelOfCode.h"
 #include "document/DrawingHistory.h"
 #include "families/kVORFamilies.h"
+#include "model/DrawingTitle.h"
 #include "output/TerminalNames.h"
 
 namespace Cli {
@@ -129,6 +130,15 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
         ImportNames(aDrawing, aHistory, aStep, aOutput);
         return;
     }
+    // The "Dotyczy:" and "Uwagi:" boxes, TEXT as typed in them.
+    if (aStep.startsWith(QLatin1StringView("title:"))) {
+        aHistory.Run(aStep, [&] { Drawing::SetTitle(*aDrawing.model, aStep.mid(6)); });
+        return;
+    }
+    if (aStep.startsWith(QLatin1StringView("comment:"))) {
+        aHistory.Run(aStep, [&] { Drawing::SetComment(*aDrawing.model, aStep.mid(8)); });
+        return;
+    }
     if (aStep.startsWith(QLatin1StringView("move:"))) {
         aHistory.Run(aStep, [&] { MoveModule(aDrawing, aStep); });
         return;
@@ -136,7 +146,7 @@ void RunStep(TCliDrawing& aDrawing, TDrawingHistory& aHistory, const QString& aS
     const qsizetype eq = aStep.indexOf(QLatin1Char('='));
     if (eq <= 0)
         throw UsageError(Texts::tr("krok '%1' nie jest żadnym z N=ID-MODUŁU, ID-POLA=POZYCJA, ID-TEKSTU=TEKST, move:SKĄD:DOKĄD, "
-                                   "addr:SLOT=NUMER, names:PLIK, undo, redo").arg(aStep));
+                                   "addr:SLOT=NUMER, names:PLIK, title:TEKST, comment:TEKST, undo, redo").arg(aStep));
     const QString target = aStep.left(eq);
     const QString value = aStep.mid(eq + 1);
     aHistory.Run(aStep, [&] {
@@ -212,7 +222,9 @@ int RunEdit(const TEditArguments& aArguments, Output& aOutput)
             .Add(QStringLiteral("slots"), slotMembers.ToString())
             .Add(QStringLiteral("valid"), Json::Bool(valid));
         AddValidationMessages(result, messages);
-        result.Add(QStringLiteral("texts"), texts.ToString());
+        result.Add(QStringLiteral("texts"), texts.ToString())
+            .Add(QStringLiteral("title"), Json::Str(Drawing::TypedText(model->Title())))
+            .Add(QStringLiteral("comment"), Json::Str(Drawing::TypedText(model->Comment())));
         TStrings modules;
         model->GetModules(&modules);
         if (!modules.IsEmpty()) {

@@ -6,6 +6,7 @@
 #include "env/kvLocale.h"
 #include "env/kvRegistry.h"
 #include "families/kVORFamilies.h"
+#include "model/DrawingTitle.h"
 #include "model/Format.h"
 #include "model/Messages.h"
 #include "model/Strings.h"
@@ -73,21 +74,6 @@ constexpr int FamilyWidth = 80;
 constexpr int StyleVersionWidth = 120;
 constexpr int StyleIOWidth = 125;
 constexpr int CommentMaxHeight = 450;
-
-// The boxes' lines each end with a line break when they are stored.
-QString WithFinalLineBreak(const QString& aText)
-{
-    QString text = aText;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text.isEmpty() ? text : text + QStringLiteral("\r\n");
-}
-
-QString WithoutFinalLineBreak(const QString& aText)
-{
-    QString text = aText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
-}
 
 QLabel* MemoLabel(const QString& aText, QWidget* aBuddy, QWidget* aParent)
 {
@@ -562,8 +548,8 @@ bool TMainForm::ApplyProfile(IToolsDocument& aDoc, TToolsNode aNode, bool aWithP
     }
     if (loaded) {
         FPDFA1->setChecked(aDoc.GetAttribute(aNode, QStringLiteral("PDFA1"), true));
-        FTitle->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Title()));
-        FComment->setPlainText(WithoutFinalLineBreak(FFrame->kVORModules()->Comment()));
+        FTitle->setPlainText(Drawing::TypedText(FFrame->kVORModules()->Title()));
+        FComment->setPlainText(Drawing::TypedText(FFrame->kVORModules()->Comment()));
         ShowModelChoices();
     }
     if (!aWithPlacement)
@@ -599,8 +585,8 @@ void TMainForm::SaveDocumentFile(const QString& aFileName, bool aWithBackup)
 void TMainForm::StoreProfile(IToolsDocument& aDoc, TToolsNode aNode)
 {
     if (TkVORModules* model = FFrame->kVORModules()) {
-        model->SetTitle(WithFinalLineBreak(FTitle->Text()));
-        model->SetComment(WithFinalLineBreak(FComment->Text()));
+        Drawing::SetTitle(*model, FTitle->Text());
+        Drawing::SetComment(*model, FComment->Text());
     }
     FFrame->SetDataToProfile(&aDoc, aNode);
     aDoc.SetAttribute(aNode, QStringLiteral("PDFA1"), FPDFA1->isChecked());

@@ -45,6 +45,8 @@ CASES = [
     ("edit refused module", "edit", {"code": CODE600, "steps": ["301=module.IO.QBI-40"]}, 422),
     ("edit refused text", "edit", {"code": CODE400, "steps": ["3=module.IO.A", "X3.text.IO.A.XN.1.const=HACK"]}, 422),
     ("edit unknown step", "edit", {"code": CODE400, "steps": ["nonsense"]}, 400),
+    ("edit title and comment", "edit",
+     {"code": CODE400, "steps": ["title:Rozdzielnia R7", "comment:Pole 3\nzasilanie", "title:R8", "undo"]}, None),
     ("edit bad style", "edit", {"code": CODE600, "style": 7}, 400),
     ("edit document", "edit", {"document": "drawing400", "steps": ["undo", "4=module.IO.K"]}, None),
     ("edit rack document", "edit", {"document": "rack600"}, None),

@@ -9,6 +9,7 @@ import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
@@ -79,6 +80,39 @@ class BrowserTest(unittest.TestCase):
         alert.accept()
         self.settle()
 
+    def drag(self, source, target):
+        """Presses the mouse on the module area of slot SOURCE, carries it and releases it on TARGET,
+        each at a point where that area itself is hit (not a text drawn over it)."""
+        points = self.driver.execute_script("""
+            const spot = (slot) => {
+              const area = document.querySelector(`#plate [id="X${slot}.figure"]`);
+              area.scrollIntoView({block: 'center'});
+              const box = area.getBoundingClientRect();
+              for (let down = 0.5; down < 0.95; down += 0.05)
+                for (const across of [0.5, 0.3, 0.7]) {
+                  const x = box.left + box.width * across, y = box.top + box.height * down;
+                  if (document.elementFromPoint(x, y) === area) return [Math.round(x), Math.round(y)];
+                }
+              return null;
+            };
+            const from = spot(arguments[0]);
+            return [from, spot(arguments[1])];""", source, target)
+        self.assertNotIn(None, points)
+        (x1, y1), (x2, y2) = points
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x1, y1).pointer_down().move_to_location((x1 + x2) // 2, y1) \
+            .move_to_location(x2, y2).pointer_up()
+        actions.perform()
+        self.settle()
+
+    def type_note(self, note, text):
+        """Types into the title or comment box; the page sends it as one step once typing pauses."""
+        box = self.driver.find_element(By.ID, note)
+        box.clear()
+        box.send_keys(text)
+        self.wait(lambda d: f"{note}:{text}" in d.execute_script("return window.vemraSteps()"))
+        self.settle()
+
     def downloaded(self, name):
         path = os.path.join(self.downloads.name, name)
         self.wait(lambda d: os.path.exists(path) and not os.path.exists(path + ".crdownload"))
@@ -91,7 +125,10 @@ class BrowserTest(unittest.TestCase):
         start = self.code()
         self.choose("X3.module.IO.13", "module.IO.A")
         self.choose("value.Usn.30", "2")
-        self.rename("X3.text.IO.A.IN.1.1", "Pompa 1")
+        self.drag(3, 5)
+        self.rename("X5.text.IO.A.IN.1.1", "Pompa 1")
+        self.type_note("title", "Rozdzielnia R7")
+        self.type_note("comment", "Pole 3\nzasilanie")
         self.choose("X6.module.IO.10", "module.IO.K")
         self.driver.find_element(By.ID, "undo").click()
         self.settle()
@@ -104,7 +141,8 @@ class BrowserTest(unittest.TestCase):
             disabled[0].click()
             self.assertTrue(menu.is_displayed())
         self.driver.find_element(By.TAG_NAME, "h1").click()
-        steps = ["3=module.IO.A", "value.Usn.30=2", "X3.text.IO.A.IN.1.1=Pompa 1"]
+        steps = ["3=module.IO.A", "value.Usn.30=2", "move:3:5", "X5.text.IO.A.IN.1.1=Pompa 1", "title:Rozdzielnia R7",
+                 "comment:Pole 3\nzasilanie"]
         self.assertEqual(self.driver.execute_script("return window.vemraSteps()"), steps)
         code = self.code()
 
@@ -120,6 +158,13 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(comparable("xml", document), comparable("xml", open(saved, "rb").read()))
             self.assertEqual(comparable("pdf", pdf), comparable("pdf", open(exported, "rb").read()))
         self.assertIn("Pompa 1", self.driver.find_element(By.ID, "plate").get_attribute("innerHTML"))
+        self.assertIn(b"Rozdzielnia R7", document)
+
+        # Undo takes the comment back and its box shows the drawing's again.
+        self.driver.find_element(By.ID, "undo").click()
+        self.settle()
+        self.assertEqual(self.driver.find_element(By.ID, "comment").get_attribute("value"), "")
+        self.assertEqual(self.driver.find_element(By.ID, "title").get_attribute("value"), "Rozdzielnia R7")
 
     def test_the_page_in_both_languages(self):
         self.open_page()

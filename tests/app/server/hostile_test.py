@@ -122,10 +122,20 @@ class HostileTest(unittest.TestCase):
                 self.assertEqual(start, b"\x89PNG")
         self.assertServing()
 
+    def test_a_request_over_its_time_is_stopped_alone(self):
+        server = self.start("--workers", "1", "--timeout", "1")
+        # A picture of the rack 8000 pixels wide takes several seconds: surely past the one allowed.
+        began = time.monotonic()
+        status, _, body = server.api("export", {"code": CODE600, "format": "png", "size": 8000})
+        self.assertEqual((status, json.loads(body)), (504, {"error": "the request took longer than 1 s and was stopped"}))
+        self.assertLess(time.monotonic() - began, 5)
+        # The worker put in place of the stopped one answers the next request.
+        self.assertServing()
+        status, headers, body = server.request("GET", "/healthz")
+        self.assertEqual((status, json.loads(body)["busy"]), (200, 0))
+
     def test_a_request_over_its_time_or_memory_is_stopped_alone(self):
         server = self.start("--workers", "1", "--timeout", "1", "--memory", "1024")
-        status, _, body = server.api("export", {"code": CODE600, "format": "pdf", "steps": ["undo"] * 3000})
-        self.assertIn(status, (200, 504), body[:200])
         status, _, body = server.api("export", {"code": CODE600, "format": "png", "size": 20000})
         self.assertIn(status, (400, 500, 504), body[:200])
         self.assertIn("error", json.loads(body))
