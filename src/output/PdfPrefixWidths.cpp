@@ -23,7 +23,7 @@ int TTextWidths::Width(const QFontMetrics& aMetrics, const QString& aFontKey, QS
         FKnown.clear();
         FKnownCharacters = 0;
     }
-    // Measured where it stands: never copied, never with the rest of the text behind it.
+    // Measured on its own: nothing of the text behind it is shaped.
     const int width = aMetrics.horizontalAdvance(QString::fromRawData(aText.data(), aText.size()));
     FKnown.insert(key, width);
     FKnownCharacters += key.size();
@@ -32,7 +32,10 @@ int TTextWidths::Width(const QFontMetrics& aMetrics, const QString& aFontKey, QS
 
 TPrefixWidths::TPrefixWidths(const QString& aText, const QFont& aFont, QPaintDevice* aDevice, TTextWidths& aKnown)
     : FText(aText), FMetrics(aFont, aDevice), FAdvances(aFont, aDevice),
-      FFontKey(aFont.key() + QStringLiteral("@%1x%2\n").arg(aDevice ? aDevice->logicalDpiX() : 0).arg(aDevice ? aDevice->logicalDpiY() : 0)),
+      FFontKey(aFont.key() + QStringLiteral("/%1@%2x%3\n")
+                                 .arg(int(aFont.hintingPreference()))
+                                 .arg(aDevice ? aDevice->logicalDpiX() : 0)
+                                 .arg(aDevice ? aDevice->logicalDpiY() : 0)),
       FKnown(aKnown)
 {
 }

@@ -9,7 +9,8 @@
 // is printed: with one of these shared, each piece of text is shaped once.
 class TTextWidths {
 public:
-    // The width of aText in aMetrics' font; aFontKey tells that font and resolution apart.
+    // The width of aText in aMetrics' font; aFontKey tells that font (with its hinting) and the
+    // resolution apart from every other.
     int Width(const QFontMetrics& aMetrics, const QString& aFontKey, QStringView aText);
 
 private:

@@ -71,13 +71,20 @@ TEST(PrefixWidths, KnownWidthsAreKeptApartByFontAndResolution)
     TTextWidths known;
     for (QPdfWriter* device : {&fine, &coarse}) {
         for (const bool bold : {false, true}) {
-            for (const int pixels : {42, 30}) {
-                QFont font(QStringLiteral("Arial"));
-                font.setPixelSize(pixels);
-                font.setBold(bold);
-                TPrefixWidths widths(text, font, device, known);
-                EXPECT_EQ(widths.Width(text.size()), QFontMetrics(font, device).horizontalAdvance(text))
-                    << device->resolution() << " dpi, bold " << bold << ", " << pixels << " px";
+            // A size in points measures differently at each resolution, one in pixels alike.
+            for (const bool inPoints : {true, false}) {
+                for (const QFont::HintingPreference hinting : {QFont::PreferNoHinting, QFont::PreferFullHinting}) {
+                    QFont font(QStringLiteral("Arial"));
+                    if (inPoints)
+                        font.setPointSize(10);
+                    else
+                        font.setPixelSize(42);
+                    font.setBold(bold);
+                    font.setHintingPreference(hinting);
+                    TPrefixWidths widths(text, font, device, known);
+                    EXPECT_EQ(widths.Width(text.size()), QFontMetrics(font, device).horizontalAdvance(text))
+                        << device->resolution() << " dpi, bold " << bold << ", in points " << inPoints << ", hinting " << hinting;
+                }
             }
         }
     }
