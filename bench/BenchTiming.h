@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include <time.h>
+
 // The median of several runs of aWork, in milliseconds.
 inline double MedianMs(int aRuns, const std::function<void()>& aWork)
 {
@@ -21,6 +23,26 @@ inline double MedianMs(int aRuns, const std::function<void()>& aWork)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Processor time of the whole process (every thread) and wall time of one run of some work.
+struct TCpuAndWall {
+    double cpuMs = 0;
+    double wallMs = 0;
+};
+
+inline TCpuAndWall CpuAndWall(const std::function<void()>& aWork)
+{
+    const auto cpuNow = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    QElapsedTimer timer;
+    const double cpuBefore = cpuNow();
+    timer.start();
+    aWork();
+    return {cpuNow() - cpuBefore, double(timer.nsecsElapsed()) / 1e6};
 }
 
 // The middle of several measured values.

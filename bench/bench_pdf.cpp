@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -42,22 +43,33 @@ int main(int argc, char* argv[])
                     pdfA ? "PDF/A-1b" : "PDF", ms, static_cast<long long>(QFileInfo(name).size() / 1024));
     }
 
-    // Text laid out line by line costs time in proportion to its length, also for one endless word.
-    std::printf("PDF with an unbroken word as title and as comment\n");
-    for (const int length : {100000, 1000000}) {
-        const QString word(length, QLatin1Char('W'));
-        const QString name = QDir(folder).filePath(QStringLiteral("long-word.pdf"));
-        bool written = false;
-        const double titleMs = MedianMs(1, [&] { written = PdfExport::ComposePdf(model, plate, word, comment, false, name); });
-        if (!written)
-            return 1;
-        const double commentMs = MedianMs(1, [&] { written = PdfExport::ComposePdf(model, plate, title, word, false, name); });
-        if (!written)
-            return 1;
-        const bool goalApplies = length == 1000000;
-        std::printf("  %7d characters: title %6.0f ms, comment %6.0f ms%s%s\n", length, titleMs, commentMs,
-                    goalApplies ? " (goal < 5000 each) " : "",
-                    goalApplies ? (titleMs < 5000.0 && commentMs < 5000.0 ? "met" : "MISSED") : "");
+    // Text laid out line by line costs time in proportion to its length, also for one endless
+    // word: of W (every line alike) and of letters drawn at random (every line different).
+    // The goal is on processor time; the wall time beside it tells how busy the machine was.
+    std::printf("PDF with an unbroken word as title and as comment (processor time / wall time)\n");
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ąęłżźćńóś");
+    QRandomGenerator random(30);
+    for (const bool randomLetters : {false, true}) {
+        for (const int length : {100000, 1000000}) {
+            QString word(length, QLatin1Char('W'));
+            if (randomLetters) {
+                for (QChar& c : word)
+                    c = letters.at(random.bounded(int(letters.size())));
+            }
+            const QString name = QDir(folder).filePath(QStringLiteral("long-word.pdf"));
+            bool written = false;
+            const TCpuAndWall titleTime = CpuAndWall([&] { written = PdfExport::ComposePdf(model, plate, word, comment, false, name); });
+            if (!written)
+                return 1;
+            const TCpuAndWall commentTime = CpuAndWall([&] { written = PdfExport::ComposePdf(model, plate, title, word, false, name); });
+            if (!written)
+                return 1;
+            const bool goalApplies = length == 1000000;
+            std::printf("  %7d %-14s title %6.0f / %6.0f ms, comment %6.0f / %6.0f ms%s%s\n", length,
+                        randomLetters ? "random letters" : "W", titleTime.cpuMs, titleTime.wallMs, commentTime.cpuMs,
+                        commentTime.wallMs, goalApplies ? " (goal < 5000 each) " : "",
+                        goalApplies ? (titleTime.cpuMs < 5000.0 && commentTime.cpuMs < 5000.0 ? "met" : "MISSED") : "");
+        }
     }
     return 0;
 }

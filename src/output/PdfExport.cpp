@@ -239,11 +239,15 @@ TContent ContentOf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& a
     return {TextLines(aTitle), description.Texts() + CommentLines(aComment)};
 }
 
-// The pages are counted first, so that every page after the first can carry "n/N".
-int CountPages(TkVORModules& aModel, SvgDocument& aDrawing, const TContent& aContent, bool aPdfA1)
+// The pages are counted first, so that every page after the first can carry "n/N". The count
+// draws no text, and what it measured aFinal (the document composed next) need not measure again.
+int CountPages(TkVORModules& aModel, SvgDocument& aDrawing, const TContent& aContent, bool aPdfA1,
+               const TPdfFormatDocumentGDI& aFinal)
 {
     TPdfFormatDocumentGDI counting(Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
     counting.SetPdfA1(aPdfA1);
+    counting.SetTextDrawn(false);
+    counting.ShareTextWidths(aFinal);
     return ComposePages(counting, aModel, aDrawing, aContent.title, aContent.text, 0);
 }
 
@@ -254,8 +258,8 @@ bool ComposePdf(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTit
 {
     const TExportMode exportMode(aModel);
     const TContent content = ContentOf(aModel, aDrawing, aTitle, aComment);
-    const int pageCount = CountPages(aModel, aDrawing, content, aPdfA1);
     TPdfFormatDocumentGDI pdf(Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
+    const int pageCount = CountPages(aModel, aDrawing, content, aPdfA1, pdf);
     pdf.SetPdfA1(aPdfA1);
     pdf.SetTitle(MetadataTitle(content.title, aModel.Version()));
     ComposePages(pdf, aModel, aDrawing, content.title, content.text, pageCount);
@@ -267,8 +271,8 @@ int PrintPages(TkVORModules& aModel, SvgDocument& aDrawing, const QString& aTitl
 {
     const TExportMode exportMode(aModel);
     const TContent content = ContentOf(aModel, aDrawing, aTitle, aComment);
-    const int pageCount = CountPages(aModel, aDrawing, content, false);
     TPdfFormatDocumentGDI printout(aPrinter, Resolution, DefaultFont, FontPoints, Qt::black, Qt::black);
+    const int pageCount = CountPages(aModel, aDrawing, content, false, printout);
     ComposePages(printout, aModel, aDrawing, content.title, content.text, pageCount);
     printout.Finish();
     return pageCount;

@@ -2,6 +2,7 @@
 
 #include "document/SafeFileSave.h"
 #include "model/Errors.h"
+#include "output/PdfPrefixWidths.h"
 #include "output/PdfUnits.h"
 
 
@@ -10,7 +11,7 @@ using PdfUnits::RoundHalfEven;
 TPdfFormatDocumentGDI::TPdfFormatDocumentGDI(int aDPI, const QString& aFontName, double aFontSizePt,
                                              const QColor& aFontColor, const QColor& aPenColor)
     : FDPI(aDPI), FDefaultPenColor(aPenColor), FDefaultFontName(aFontName), FDefaultFontSize(aFontSizePt),
-      FDefaultFontColor(aFontColor)
+      FDefaultFontColor(aFontColor), FTextWidths(std::make_shared<TTextWidths>())
 {
     FOutput.open(QIODevice::WriteOnly);
     FWriter = std::make_unique<QPdfWriter>(&FOutput);
@@ -25,7 +26,7 @@ TPdfFormatDocumentGDI::TPdfFormatDocumentGDI(int aDPI, const QString& aFontName,
 TPdfFormatDocumentGDI::TPdfFormatDocumentGDI(QPagedPaintDevice& aPrinter, int aDPI, const QString& aFontName,
                                              double aFontSizePt, const QColor& aFontColor, const QColor& aPenColor)
     : FDPI(aDPI), FDevice(&aPrinter), FDefaultPenColor(aPenColor), FDefaultFontName(aFontName),
-      FDefaultFontSize(aFontSizePt), FDefaultFontColor(aFontColor)
+      FDefaultFontSize(aFontSizePt), FDefaultFontColor(aFontColor), FTextWidths(std::make_shared<TTextWidths>())
 {
     FDefaultTabs = mmToPixel(7.0);
     FMargins = QMargins(mmToPixel(25.0), mmToPixel(10.0), mmToPixel(20.0), mmToPixel(5.0));
@@ -167,10 +168,14 @@ void TPdfFormatDocumentGDI::ResetWorkRect()
 
 // ---- Fonts
 
+QPaintDevice* TPdfFormatDocumentGDI::MetricsDevice() const
+{
+    return FCanvas ? FCanvas->device() : FDevice;
+}
+
 QFontMetrics TPdfFormatDocumentGDI::Metrics(const QFont& aFont) const
 {
-    QPaintDevice* device = FCanvas ? FCanvas->device() : FDevice;
-    return QFontMetrics(aFont, device);
+    return QFontMetrics(aFont, MetricsDevice());
 }
 
 QFontMetrics TPdfFormatDocumentGDI::Metrics() const
@@ -343,6 +348,8 @@ void TPdfFormatDocumentGDI::RequireCanvas(const char* aAssertion) const
 void TPdfFormatDocumentGDI::DrawPiece(const QString& aText, const QPoint& aAt)
 {
     RequireCanvas("TPdfFormatDocumentGDI.Print: FCanvas=nil");
+    if (!FTextDrawn)
+        return;
     FCanvas->setFont(FFont);
     FCanvas->setPen(FFontColor);
     FCanvas->drawText(QPoint(aAt.x(), aAt.y() + Metrics().ascent()), aText);
@@ -351,6 +358,8 @@ void TPdfFormatDocumentGDI::DrawPiece(const QString& aText, const QPoint& aAt)
 void TPdfFormatDocumentGDI::DrawTextInRect(const QRect& aRect, int aFlags, const QString& aText)
 {
     RequireCanvas("TPdfFormatDocumentGDI.DrawText: FCanvas=nil");
+    if (!FTextDrawn)
+        return;
     FCanvas->setFont(FFont);
     FCanvas->setPen(FFontColor);
     FCanvas->drawText(aRect, aFlags, aText);

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+class TTextWidths;
+
 // Text-format flags of cells and text boxes: Qt's alignment flags together with
 // Qt::TextSingleLine and Qt::TextWordWrap. 0 is the empty set.
 using TTextFormat = int;
@@ -94,6 +96,11 @@ public:
     void SetCreator(const QString& aCreator);
     void SetDefaultPaperSize(const QPageSize& aSize) { FPaperSize = aSize; }
     void SetDefaultPageOrientation(QPageLayout::Orientation aOrientation) { FOrientation = aOrientation; }
+    // Without text the pages are laid out as usual but no text is drawn on them: for a
+    // composition that only counts its pages.
+    void SetTextDrawn(bool aDrawn) { FTextDrawn = aDrawn; }
+    // Texts measured by either document are known to both from now on (same text, same widths).
+    void ShareTextWidths(const TPdfFormatDocumentGDI& aOther) { FTextWidths = aOther.FTextWidths; }
 
     // Pages. Each page starts with the default font, the margins' work rectangle and the
     // carriage at its top-left. Returns the page number (1 for the first page).
@@ -236,6 +243,7 @@ public:
 private:
     struct TFlowState;
 
+    QPaintDevice* MetricsDevice() const;
     QFontMetrics Metrics() const;
     QFontMetrics Metrics(const QFont& aFont) const;
     int TextHeight(const QFont& aFont) const;
@@ -251,9 +259,10 @@ private:
     // aGluedWidth: the width of the text that follows aText without a blank (see GluedWidth);
     // aInWord: aText continues a word that the text before it began.
     void PlaceToken(TFlowState& aState, const QString& aText, int aGluedWidth, bool aInWord);
-    // The width of the tokens from aFrom up to the first blank, line break or tab, in the fonts
-    // their tags give: what must stay on one line with the word before them.
-    int GluedWidth(const QStringList& aTokens, qsizetype aFrom) const;
+    // For each token from aFrom on to the first blank, line break or tab: the width of the tokens
+    // from it to there, in the fonts their tags give, what must stay on one line with the word
+    // before it. Entry i belongs to token aFrom + i.
+    QList<int> GluedWidths(const QStringList& aTokens, qsizetype aFrom) const;
     void ApplyTag(TFlowState& aState, int aTag);
     void NewFlowLine(TFlowState& aState);
     void ChangeFontHeight(int aPixels);
@@ -299,4 +308,6 @@ private:
     double FInterline = 1.0;
     TTableStyle FTableStyle;
     std::function<void()> FPageBreak;
+    bool FTextDrawn = true;
+    std::shared_ptr<TTextWidths> FTextWidths;
 };

@@ -3,10 +3,10 @@
 
 #include "model/Errors.h"
 #include "output/PdfMarkup.h"
+#include "output/PdfPrefixWidths.h"
 #include "output/PdfUnits.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 using PdfMarkup::TTag;
@@ -75,6 +75,17 @@ QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth
         FCarriage += aOffsets->first();
     state.Lines.append(QRect(FCarriage, QSize(0, 0)));
     const QStringList tokens = PdfMarkup::SplitMarkup(aText, aDropTags);
+    // The glued widths of a word's tokens are found together: asked for token by token, a word
+    // of many tokens would be measured again from each of them to its end.
+    QList<int> glued;
+    qsizetype gluedFrom = 0;
+    const auto gluedWidth = [&](qsizetype aFrom) {
+        if (aFrom < gluedFrom || aFrom >= gluedFrom + glued.size()) {
+            glued = GluedWidths(tokens, aFrom);
+            gluedFrom = aFrom;
+        }
+        return glued.at(aFrom - gluedFrom);
+    };
     bool inWord = false; // the text placed last ended in the middle of a word
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const TTag tag = PdfMarkup::TagOf(tokens.at(i));
@@ -87,7 +98,7 @@ QList<QRect> TPdfFormatDocumentGDI::FlowText(const QString& aText, int aColWidth
         if (text.isEmpty())
             continue;
         const bool endsInWord = !text.endsWith(Blank);
-        PlaceToken(state, text, endsInWord ? GluedWidth(tokens, i + 1) : 0, inWord && !text.startsWith(Blank));
+        PlaceToken(state, text, endsInWord ? gluedWidth(i + 1) : 0, inWord && !text.startsWith(Blank));
         inWord = endsInWord;
     }
     FFont = savedFont;
@@ -112,24 +123,25 @@ void TPdfFormatDocumentGDI::NewFlowLine(TFlowState& aState)
     aState.Lines.append(QRect(FCarriage, QSize(0, 0)));
 }
 
-int TPdfFormatDocumentGDI::GluedWidth(const QStringList& aTokens, qsizetype aFrom) const
+QList<int> TPdfFormatDocumentGDI::GluedWidths(const QStringList& aTokens, qsizetype aFrom) const
 {
     using PdfUnits::MulDiv;
     QFont font = FFont;
-    int width = 0;
+    QList<int> widths; // first each token's own share, then summed up from the word's end
     for (qsizetype i = aFrom; i < aTokens.size(); ++i) {
-        switch (PdfMarkup::TagOf(aTokens.at(i))) {
-        case TTag::None: {
+        const TTag tag = PdfMarkup::TagOf(aTokens.at(i));
+        if (tag == TTag::None) {
             const QString text = PdfMarkup::DecodeEntities(aTokens.at(i));
             const qsizetype blank = text.indexOf(Blank);
-            width += Metrics(font).horizontalAdvance(blank < 0 ? text : text.left(blank));
+            widths.append(Metrics(font).horizontalAdvance(blank < 0 ? text : text.left(blank)));
             if (blank >= 0)
-                return width;
-            break;
+                break;
+            continue;
         }
-        case TTag::LineBreak:
-        case TTag::Tab:
-        case TTag::BackTab: return width;
+        widths.append(0);
+        if (tag == TTag::LineBreak || tag == TTag::Tab || tag == TTag::BackTab)
+            break;
+        switch (tag) {
         case TTag::BoldOn: font.setBold(true); break;
         case TTag::BoldOff: font.setBold(false); break;
         case TTag::ItalicOn: font.setItalic(true); break;
@@ -145,64 +157,44 @@ int TPdfFormatDocumentGDI::GluedWidth(const QStringList& aTokens, qsizetype aFro
         default: break;
         }
     }
-    return width;
+    if (widths.isEmpty())
+        widths.append(0);
+    for (qsizetype i = widths.size() - 2; i >= 0; --i)
+        widths[i] += widths[i + 1];
+    return widths;
 }
 
 void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText, int aGluedWidth, bool aInWord)
 {
     const QFontMetrics metrics = Metrics();
-    // Pieces of the text are measured where they stand, never copied or measured with the
-    // whole rest behind them, and each length once: the work per line stays within the line,
-    // and a text of a million characters is laid out in time proportional to its length.
-    qsizetype pos = 0;
-    std::map<qsizetype, int> measured; // width of the first n characters from pos
-    const auto width = [&](qsizetype aLength) {
-        const auto known = measured.find(aLength);
-        if (known != measured.end())
-            return known->second;
-        const int advance = metrics.horizontalAdvance(QString::fromRawData(aText.constData() + pos, aLength));
-        measured.emplace(aLength, advance);
-        return advance;
-    };
+    TPrefixWidths widths(aText, FFont, MetricsDevice(), *FTextWidths);
     const auto place = [&](qsizetype aLength) {
-        const QRect box(FCarriage, QSize(width(aLength), metrics.ascent() + metrics.descent()));
+        const QRect box(FCarriage, QSize(widths.Width(aLength), metrics.ascent() + metrics.descent()));
         if (!aState.CalcOnly && box.intersects(FClipRect))
-            DrawPiece(aText.mid(pos, aLength), FCarriage);
+            DrawPiece(aText.mid(widths.Position(), aLength), FCarriage);
         aState.Lines.last() = Unite(aState.Lines.last(), box);
         FCarriage.rx() += box.width();
     };
-    const auto room = [&] { return aState.Right - FCarriage.x(); };
-    const auto advance = [&](qsizetype aLength) {
-        pos += aLength;
-        measured.clear();
-    };
+    const auto advance = [&](qsizetype aLength) { widths.MoveTo(widths.Position() + aLength); };
 
     // The word at the end of the text goes on with the tokens after it (a symbol and its
     // subscript): it moves to the next line together with them, unless it starts a line,
     // where moving no longer helps. Whether a blank is still ahead is known from the last one.
     const qsizetype lastBlank = aText.lastIndexOf(Blank);
     bool inWord = aInWord;
-    while (pos < aText.size()) {
+    while (widths.Position() < aText.size()) {
+        const qsizetype pos = widths.Position();
         const qsizetype rest = aText.size() - pos;
         const bool wordStartsLine = FCarriage.x() <= aState.Start && lastBlank < pos;
         const int glued = wordStartsLine ? 0 : aGluedWidth;
-        // A window of the rest that is known not to fit (or all of the rest): guessed from the
-        // average character and doubled while it still fits.
-        qsizetype window = std::min(rest, std::max<qsizetype>(16, 2 * qsizetype(qMax(0, room())) / qMax(1, metrics.averageCharWidth())));
-        while (window < rest && width(window) <= room())
-            window = std::min(rest, window * 2);
-        if (window == rest && width(rest) + glued <= room()) {
+        const int room = aState.Right - FCarriage.x();
+        const qsizetype overflow = widths.FirstOverflow(room);
+        if (overflow > rest && widths.Width(rest) + glued <= room) {
             place(rest);
             return;
         }
-        // The longest part before a blank that fits; a blank beyond the window cannot end one.
-        const QStringView inWindow = QStringView(aText).mid(pos, window);
-        qsizetype part = -1;
-        for (qsizetype cut = inWindow.indexOf(Blank); cut >= 0; cut = inWindow.indexOf(Blank, cut + 1)) {
-            if (width(cut) > room())
-                break;
-            part = cut;
-        }
+        // The longest part before a blank that fits.
+        const qsizetype part = QStringView(aText).mid(pos, std::min(overflow, rest)).lastIndexOf(Blank);
         if (inWord && part <= 0) {
             // The rest of a word begun by the text before: it stays on the word's line.
             const qsizetype blank = QStringView(aText).mid(pos).indexOf(Blank);
@@ -224,28 +216,11 @@ void TPdfFormatDocumentGDI::PlaceToken(TFlowState& aState, const QString& aText,
         } else if (FCarriage.x() > aState.Start) {
             NewFlowLine(aState);
         } else {
-            // A word wider than the whole column: as much of it as the line holds, the rest
-            // on the next lines, so that nothing runs off the page. The first guess is the
-            // window's share that fits, its neighbour confirms it; halving finds the rest.
-            const qsizetype blank = inWindow.indexOf(Blank);
-            const qsizetype limit = blank < 0 ? window : blank;
-            const bool wordEndsInWindow = blank >= 0 || window == rest;
-            qsizetype low = 1;
-            qsizetype high = limit;
-            const auto test = [&](qsizetype aLength) {
-                if (width(aLength) <= room())
-                    low = std::max(low, aLength);
-                else
-                    high = std::min(high, aLength - 1);
-            };
-            const qsizetype guess = std::clamp<qsizetype>(window * qMax(0, room()) / qMax(1, width(window)), 1, limit);
-            test(guess);
-            if (low < high)
-                test(low == guess ? guess + 1 : guess - 1);
-            while (low < high)
-                test((low + high + 1) / 2);
-            qsizetype fits = low;
-            if ((fits < limit || !wordEndsInWindow) && aText.at(pos + fits - 1).isHighSurrogate())
+            // A word wider than the whole column: as much of it as the line holds (at least a
+            // character), the rest on the next lines, so that nothing runs off the page; never
+            // between the two halves of a surrogate pair.
+            qsizetype fits = std::clamp<qsizetype>(overflow - 1, 1, rest);
+            if (fits < rest && aText.at(pos + fits - 1).isHighSurrogate() && aText.at(pos + fits).isLowSurrogate())
                 fits = fits > 1 ? fits - 1 : fits + 1;
             place(fits);
             if (fits < rest)

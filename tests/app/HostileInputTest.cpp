@@ -299,6 +299,24 @@ TEST_F(HostileInputTest, EndlessWordsAndDeepTranslucentGroupsEndInTimeWithAPictu
     EXPECT_FALSE(QFile::exists(File("siblings.png")));
 }
 
+// A word made of many marked-up pieces costs about what the same word without mark-up costs:
+// what stays on a line with each piece is measured once for the whole word, not once more from
+// every piece to the word's end.
+TEST_F(HostileInputTest, AWordOfManyMarkedUpPiecesCostsAboutWhatThePlainWordCosts)
+{
+    const int pieces = 20000;
+    WriteFile(File("plain.xml"), Document(Code, {}, "<Title>" + QByteArray(pieces, 'W') + "</Title>"));
+    WriteFile(File("marked.xml"), Document(Code, {}, "<Title>" + QByteArray("W&lt;i&gt;&lt;/i&gt;").repeated(pieces) + "</Title>"));
+    const auto exportPdf = [&](const char* aDocument) {
+        return CliProcess::Run({QStringLiteral("export"), QStringLiteral("--doc"), File(aDocument), QStringLiteral("-o"), File("out.pdf")}, 60);
+    };
+    const CliProcess::Result plain = exportPdf("plain.xml");
+    const CliProcess::Result marked = exportPdf("marked.xml");
+    ASSERT_EQ(plain.exit, 0) << plain.err.toStdString();
+    ASSERT_EQ(marked.exit, 0) << marked.err.toStdString();
+    EXPECT_LE(marked.cpuSeconds, 10.0 * plain.cpuSeconds + 1.0) << "marked up " << marked.cpuSeconds << " s, plain " << plain.cpuSeconds << " s";
+}
+
 // Each family of drawings that cost a renderer far more than their size suggests, at a small
 // size: we take at most a few times the processor time librsvg takes for the same file, measured
 // in the same run (the machine may be busy, and starting either program costs a moment).
