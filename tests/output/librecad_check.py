@@ -1,6 +1,6 @@
 """The DXF export drawn by LibreCAD (its dxf2pdf console tool): the dashed outline of an empty
-kVOR600 slot comes out dashed. The drawing is printed as written and once more with every dashed
-entity made continuous; the dashes are the pixels the second print has dark and the first light.
+kVOR600 slot comes out dashed. The exported file itself is printed, and a copy of it with every
+dashed entity made continuous; the dashes are the pixels the second print has dark and the first light.
 
 Usage: librecad_check.py VEMRA-CLI WORK-FOLDER
 """
@@ -27,7 +27,9 @@ def printed(dxf):
     """LibreCAD's print of the file, as grey levels 0..1."""
     pdf = dxf.with_suffix(".pdf")
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    subprocess.run(["librecad", "dxf2pdf", "-o", str(pdf), str(dxf)], check=True, capture_output=True,
+    # The paper is given, as the copy's header may name another paper than the file's own; the
+    # drawing is fitted to it, so both prints have the same scale.
+    subprocess.run(["librecad", "dxf2pdf", "--fit", "--paper", "594x420", "-o", str(pdf), str(dxf)], check=True, capture_output=True,
                    env=environment, timeout=300)
     subprocess.run(["pdftoppm", "-r", "150", "-gray", "-png", "-singlefile", str(pdf), str(dxf.with_suffix(""))],
                    check=True)
@@ -45,13 +47,11 @@ class LibreCadDrawsDashes(unittest.TestCase):
         dashed = [e for block in doc.blocks for e in block
                   if e.dxf.hasattr("linetype") and e.dxf.linetype.upper() not in SOLID]
         self.assertGreater(len(dashed), 0)
-        as_written = WORK / "librecad-dashed.dxf"
-        doc.saveas(as_written)
         for entity in dashed:
             entity.dxf.linetype = "CONTINUOUS"
         solid = WORK / "librecad-solid.dxf"
         doc.saveas(solid)
-        with_dashes, without = printed(as_written), printed(solid)
+        with_dashes, without = printed(exported), printed(solid)
         self.assertEqual(with_dashes.shape, without.shape)
         # Thin lines print grey: a pixel counts where one print is clearly darker than the other.
         gaps = np.count_nonzero(without < with_dashes - 0.2)
