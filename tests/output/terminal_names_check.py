@@ -1,8 +1,10 @@
 """Names of terminals brought back from a filled-in terminal list, as a wiring engineer fills it:
 the CSV edited with plain CSV tools, the XLSX with a spreadsheet library, the list of either
 language; the drawing's typed texts then equal the sheet's, the list written again equals the
-edited one, and one undo takes the whole import back. LibreOffice Calc reads the CSV into exactly
-the columns written, with no formula evaluated.
+edited one, and one undo takes the whole import back. For every family, a list written in one
+language and read in the other changes nothing, and a fixed label typed over is a row report
+while the rest is imported. LibreOffice Calc reads the CSV into exactly the columns written, with
+no formula evaluated.
 
 Usage: terminal_names_check.py VEMRA-CLI WORK-FOLDER
 """
