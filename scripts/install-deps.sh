@@ -13,7 +13,7 @@ PACKAGES=(
   librsvg2-bin libxml2-utils poppler-utils qpdf xvfb
   desktop-file-utils man-db shared-mime-info
   libdxflib-dev libxlsxwriter-dev libzip-dev python3-ezdxf python3-openpyxl python3-matplotlib
-  imagemagick librecad libreoffice-calc-nogui qelectrotech
+  imagemagick librecad libreoffice-calc-nogui qelectrotech x11-utils
   clang
   libcpp-httplib-dev chromium chromium-driver python3-selenium
   tzdata

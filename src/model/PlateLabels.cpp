@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <array>
 
@@ -35,9 +36,45 @@ bool IsDesignation(const QString& aText)
     return false;
 }
 
+// aLabel with its designation, written in any of the languages, given back in the templates'
+// form, so that one label in two languages reads the same.
+QString InTemplateForm(const QString& aLabel, const QList<const QTranslator*>& aLanguages)
+{
+    const QString label = aLabel.trimmed();
+    const qsizetype start = !label.isEmpty() && QStringLiteral("+-\u2212").contains(label.front()) ? 1 : 0;
+    const QStringView rest = QStringView(label).mid(start);
+    QString found;
+    qsizetype foundLength = 0;
+    for (const char* designation : Designations) {
+        QStringList forms{QString::fromUtf8(designation), QCoreApplication::translate(Context, designation)};
+        for (const QTranslator* language : aLanguages)
+            forms << language->translate(Context, designation);
+        for (const QString& form : forms) {
+            if (form.size() <= foundLength || !rest.startsWith(form))
+                continue;
+            // The designation is the whole word: nothing, a number or a "." suffix follows it; a
+            // lone letter is a module type, not a designation.
+            const QStringView after = rest.sliced(form.size());
+            const bool whole = after.isEmpty() ? form.size() > 1 : after.front().isDigit() || after.front() == QLatin1Char('.');
+            if (whole) {
+                found = QString::fromUtf8(designation);
+                foundLength = form.size();
+            }
+        }
+    }
+    if (found.isEmpty())
+        return label;
+    return label.left(start) + found + rest.mid(foundLength).toString();
+}
+
 } // namespace
 
 namespace PlateLabels {
+
+bool SameLabel(const QString& aOne, const QString& aOther, const QList<const QTranslator*>& aLanguages)
+{
+    return InTemplateForm(aOne, aLanguages) == InTemplateForm(aOther, aLanguages);
+}
 
 QString InLanguage(const QString& aLabel)
 {

@@ -2,6 +2,8 @@
 
 #include "output/DxfOutline.h"
 
+#include "model/Identifiers.h"
+
 #include "SvgScene.h"
 #include "SvgValues.h"
 
@@ -310,8 +312,10 @@ private:
         }
     }
 
-    // The attributes of an INSERT: a value whose text is drawn stands as that text stood.
-    std::vector<TAttribute> AttributesOf(int aInstance, const TPlacement& aPlacement)
+    // The attributes of an INSERT: a value whose text is drawn stands as that text stood. A value
+    // too long to read within its module is kept whole in a hidden attribute, for CAD's
+    // extraction, and drawn cut as a text of its own (added to aCutTexts).
+    std::vector<TAttribute> AttributesOf(int aInstance, const TPlacement& aPlacement, std::vector<TEntity>& aCutTexts)
     {
         std::vector<TAttribute> attributes;
         const auto found = FInstanceValues.find(aInstance);
@@ -324,15 +328,18 @@ private:
             attribute.point = aPlacement.origin;
             attribute.height = kHiddenAttributeHeight;
             std::vector<TEntity> shown;
+            bool cut = false;
             if (textNode >= 0) {
                 for (const SvgSceneItem& item : FScene->items()) {
                     if (item.node == textNode && item.text && item.visible) {
-                        AddText(item, FToFile, LayerOfText(item), shown, true);
+                        cut = AddText(item, FToFile, LayerOfText(item), shown);
                         break;
                     }
                 }
             }
-            if (!shown.empty()) {
+            if (cut) {
+                aCutTexts.push_back(std::move(shown.front()));
+            } else if (!shown.empty()) {
                 const TEntity& text = shown.front();
                 attribute.visible = true;
                 attribute.layer = text.layer;
@@ -409,13 +416,15 @@ private:
         insert.point = placement.origin;
         insert.angle = placement.angle;
         insert.scale = placement.scale;
-        insert.attributes = AttributesOf(aUseNode, placement);
+        std::vector<TEntity> cutTexts;
+        insert.attributes = AttributesOf(aUseNode, placement, cutTexts);
         if (!insert.attributes.empty() && !FDrawing.attributeTags.contains(block)) {
             QStringList& tags = FDrawing.attributeTags[block];
             for (const TAttribute& attribute : insert.attributes)
                 tags << attribute.tag;
         }
         FDrawing.entities.push_back(std::move(insert));
+        std::move(cutTexts.begin(), cutTexts.end(), std::back_inserter(FDrawing.entities));
     }
 
     void DefineBlock(const QString& aBlock, int aUseNode, const QTransform& aDocumentToFigure)
@@ -608,20 +617,18 @@ private:
             aEntities.push_back(std::move(hatch));
     }
 
-    // A text as TEXT. A slot's name wider than the slot's module is drawn narrower to fit it, down
-    // to kNarrowest of its width, and beyond that cut with an ellipsis; aWhole keeps every character
-    // (a value that CAD reads as data) and narrows the text as far as it must.
-    void AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities,
-                 bool aWhole = false)
+    // A text as TEXT. A slot's text wider than the slot's module is drawn narrower to fit it, down
+    // to kNarrowest of its width, and beyond that cut with an ellipsis; returns whether it was cut.
+    bool AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
     {
         const QString content = TextOf(aItem.node);
         if (content.trimmed().isEmpty() || content.trimmed() == QString(QChar(0x00A0)))
-            return;
+            return false;
         const SvgPlacedText& placed = *aItem.text;
         const QTransform fontToFile = placed.fontToUser * aItem.transform * aToFile;
         const auto placement = PlacementOf(FlipY() * fontToFile);
         if (!placement)
-            return;
+            return false;
         const QFontMetricsF metrics(placed.font);
         const SvgComputedStyle anchor = StyleOf(aItem.node);
         TEntity text;
@@ -642,43 +649,49 @@ private:
         }
         text.point = fontToFile.map(QPointF(along, 0.0));
         text.style = StyleFor(placed.font);
-        FitIntoModule(aItem.node, metrics, placement->scale, aWhole, text);
+        const bool cut = FitIntoModule(aItem.node, metrics, placement->scale, text);
         aEntities.push_back(std::move(text));
+        return cut;
     }
 
-    // The narrowest a text is drawn to keep within its module, as a share of its width.
+    // The narrowest a text is drawn to keep within its module, as a share of its width: narrower
+    // letters are no longer read at a glance.
     static constexpr double kNarrowest = 0.6;
+    // The room a fitted text leaves before its module's edge, in millimetres: not touching the outline.
+    static constexpr double kEdgeClearance = 0.5;
 
-    void FitIntoModule(int aNode, const QFontMetricsF& aMetrics, double aScale, bool aWhole, TEntity& aText)
+    // Narrows or cuts a text to its module's width; returns whether characters were cut off.
+    bool FitIntoModule(int aNode, const QFontMetricsF& aMetrics, double aScale, TEntity& aText)
     {
         if (std::abs(aText.angle) > 1e-6)
-            return;
+            return false;
         const auto box = ModuleBoxOf(TextSlotOf(aNode));
         if (!box)
-            return;
+            return false;
         const double x = aText.point.x();
-        const double available = aText.align == TAlign::Left     ? box->right() - x
+        const double available = (aText.align == TAlign::Left     ? box->right() - x
                                   : aText.align == TAlign::Right ? x - box->left()
-                                                                 : 2.0 * std::min(box->right() - x, x - box->left());
+                                                                 : 2.0 * std::min(box->right() - x, x - box->left()))
+                                 - kEdgeClearance;
         const double width = aMetrics.horizontalAdvance(aText.text) * aScale;
         if (available <= 0.0 || width <= available)
-            return;
-        aText.widthFactor = std::max(available / width, aWhole ? 0.0 : kNarrowest);
-        if (aWhole || available / width >= kNarrowest)
-            return;
+            return false;
+        aText.widthFactor = std::max(available / width, kNarrowest);
+        if (available / width >= kNarrowest)
+            return false;
         const QString ellipsis(QStringLiteral("..."));
         QString cut = aText.text;
         while (!cut.isEmpty() && aMetrics.horizontalAdvance(cut + ellipsis) * aScale * kNarrowest > available)
             cut.chop(1);
         aText.text = cut.trimmed() + ellipsis;
+        return true;
     }
 
-    // The slot whose copy of a module text (a name the user may type) a text is; 0 for another text.
+    // The slot whose placed text (a module's name, label or nominal value) a text is; 0 for another text.
     int TextSlotOf(int aNode) const
     {
-        static const QRegularExpression placedText(QStringLiteral("^X(\\d+)\\.text\\."));
-        const auto match = placedText.match(ElementOf(aNode).id());
-        return match.hasMatch() ? match.captured(1).toInt() : 0;
+        const Ids::TElementID element = Ids::TElementID::Parse(ElementOf(aNode).id());
+        return element.IsPlacedText() ? element.slot : 0;
     }
 
     // The area a slot's module draws, in the file's space.

@@ -275,6 +275,9 @@ private:
         Point("$EXTMAX", FDrawing.extent.x(), FDrawing.extent.y());
         Point("$LIMMIN", 0.0, 0.0);
         Point("$LIMMAX", FDrawing.extent.x(), FDrawing.extent.y());
+        // The paper is the plate's size, so that a CAD program prints the plate whole at true scale.
+        Point("$PLIMMIN", 0.0, 0.0);
+        Point("$PLIMMAX", FDrawing.extent.x(), FDrawing.extent.y());
         FOut.sectionEnd();
     }
 

@@ -161,22 +161,6 @@ QString CsvField(const TColumn& aColumn, const TTerminal& aTerminal)
     return aColumn.number ? text : CsvText::Guarded(text);
 }
 
-// The language modules beside the program, loaded once.
-const std::vector<std::unique_ptr<QTranslator>>& LanguageModules()
-{
-    static const std::vector<std::unique_ptr<QTranslator>> modules = [] {
-        std::vector<std::unique_ptr<QTranslator>> loaded;
-        const QDir folder(QCoreApplication::applicationDirPath());
-        for (const QString& file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
-            auto module = std::make_unique<QTranslator>();
-            if (module->load(folder.filePath(file)))
-                loaded.push_back(std::move(module));
-        }
-        return loaded;
-    }();
-    return modules;
-}
-
 QString CannotWrite()
 {
     return QCoreApplication::translate("TerminalList", "Nie można zapisać listy zacisków do pliku %s");
@@ -287,11 +271,29 @@ QString KindText(const QString& aKind)
     return found == kinds.end() ? aKind : QCoreApplication::translate("TerminalList", found->second);
 }
 
+QList<const QTranslator*> LanguageModules()
+{
+    static const std::vector<std::unique_ptr<QTranslator>> modules = [] {
+        std::vector<std::unique_ptr<QTranslator>> loaded;
+        const QDir folder(QCoreApplication::applicationDirPath());
+        for (const QString& file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            auto module = std::make_unique<QTranslator>();
+            if (module->load(folder.filePath(file)))
+                loaded.push_back(std::move(module));
+        }
+        return loaded;
+    }();
+    QList<const QTranslator*> languages;
+    for (const auto& module : modules)
+        languages << module.get();
+    return languages;
+}
+
 QStringList HeadersOf(TColumnKind aColumn)
 {
     const auto column = std::find_if(Columns().begin(), Columns().end(), [aColumn](const TColumn& c) { return c.kind == aColumn; });
     QStringList headers{QString::fromUtf8(column->header), Header(*column)};
-    for (const auto& module : LanguageModules())
+    for (const QTranslator* module : LanguageModules())
         headers << module->translate("TerminalList", column->header);
     headers.removeAll(QString());
     headers.removeDuplicates();

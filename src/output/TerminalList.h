@@ -2,9 +2,12 @@
 
 #include "model/kVORModules.h"
 
+#include <QList>
 #include <QString>
 
 #include <vector>
+
+class QTranslator;
 
 // The terminal list of a plate: one row per terminal drawn, for the wiring documentation. The
 // templates tell every terminal's connector, number, the name beside it and its kind.
@@ -18,7 +21,9 @@ struct TTerminal {
     int number = 0;
     QString name;        // the name beside the terminal as drawn, blanks removed; empty when none
     bool typed = false;  // the name is one the user typed
-    QString key;         // the id of the text that shows the name; empty for a name no one can change
+    // The id of the text that shows the name; empty where the name is part of the terminal's
+    // figure. Whether the text may be typed into is the drawing's to say (Drawing::TextRefusal).
+    QString key;
     QString kind;        // input, output, current, voltage, supply, earth, communication, common
     QString moduleName;  // rack modules: the module's name and address
     QString address;
@@ -48,6 +53,9 @@ enum class TColumnKind { Code, Slot, Module, Connector, Number, Name, Typed, Kin
 // The headers a column is known by: the built-in one, the one in the language in use and those of
 // the language modules beside the program, so that a list written in any of them reads back.
 QStringList HeadersOf(TColumnKind aColumn);
+
+// The language modules beside the program, loaded once: a list written in any of them reads back.
+QList<const QTranslator*> LanguageModules();
 
 // Writes the list of the plate by the file name's extension (.csv or .xlsx, in any letter case);
 // returns false for another extension.

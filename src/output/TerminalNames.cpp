@@ -6,6 +6,7 @@
 
 #include "model/Drawing.h"
 #include "model/Errors.h"
+#include "model/PlateLabels.h"
 #include "model/Strings.h"
 
 #include <QCoreApplication>
@@ -105,8 +106,9 @@ std::optional<int> WholeNumber(const QString& aText)
 
 class TMatcher {
 public:
-    TMatcher(TkVORModules& aModel, const SvgDocument& aPlate)
-        : FCode(aModel.Version()), FTerminals(TerminalList::TerminalsOf(aModel, aPlate))
+    TMatcher(TkVORModules& aModel, SvgDocument& aPlate)
+        : FModel(aModel), FPlate(aPlate), FCode(aModel.Version()), FTerminals(TerminalList::TerminalsOf(aModel, aPlate)),
+          FLanguages(TerminalList::LanguageModules())
     {
     }
 
@@ -195,8 +197,10 @@ private:
 
     void SetName(const QString& aWhere, const TTerminal& aTerminal, const QString& aName)
     {
-        if (aTerminal.key.isEmpty()) {
-            if (!aName.isEmpty() && aName != aTerminal.name)
+        // Which names can be typed is the drawing's decision, as for a click on the text. A fixed
+        // label stays as drawn; the sheet may show it in another language.
+        if (aTerminal.key.isEmpty() || !Drawing::TextRefusal(FModel, FPlate, aTerminal.key).isEmpty()) {
+            if (!aName.isEmpty() && !PlateLabels::SameLabel(aName, aTerminal.name, FLanguages))
                 FImport.problems << Tr(QT_TRANSLATE_NOOP("TerminalNames", "%1: nazwy tego zacisku nie można zmienić")).arg(aWhere);
             return;
         }
@@ -204,20 +208,32 @@ private:
             FImport.problems << Tr(QT_TRANSLATE_NOOP("TerminalNames", "%1: nazwa zawiera znak sterujący, którego nie można zapisać")).arg(aWhere);
             return;
         }
+        // The default name in any language is the default, as a blank cell is: a list written in
+        // the other language types nothing in.
+        const QString name = aName != aTerminal.name && IsDefaultName(aTerminal.key, aName) ? QString() : aName;
         // Terminals that share one name text (a pair of terminals under one name) must agree.
         if (const auto planned = FPlanned.find(aTerminal.key); planned != FPlanned.end()) {
-            if (planned->second.first != aName)
+            if (planned->second.first != name)
                 FImport.problems << Tr(QT_TRANSLATE_NOOP("TerminalNames", "%1: inna nazwa tego samego opisu niż w: %2")).arg(aWhere, planned->second.second);
             return;
         }
-        FPlanned[aTerminal.key] = {aName, aWhere};
-        const bool change = aName.isEmpty() ? aTerminal.typed : aName != aTerminal.name;
+        FPlanned[aTerminal.key] = {name, aWhere};
+        const bool change = name.isEmpty() ? aTerminal.typed : name != aTerminal.name;
         if (change)
-            FImport.changes.push_back({aTerminal.key, aName});
+            FImport.changes.push_back({aTerminal.key, name});
     }
 
+    bool IsDefaultName(const QString& aKey, const QString& aName)
+    {
+        const std::optional<QString> defaultName = FModel.SVGDefaultTextOf(FPlate, aKey);
+        return defaultName && PlateLabels::SameLabel(aName, *defaultName, FLanguages);
+    }
+
+    TkVORModules& FModel;
+    SvgDocument& FPlate;
     QString FCode;
     std::vector<TTerminal> FTerminals;
+    QList<const QTranslator*> FLanguages;
     TImport FImport;
     bool FListFound = false;
     std::map<const TTerminal*, QString> FRowOfTerminal;
@@ -226,7 +242,7 @@ private:
 
 } // namespace
 
-TImport Read(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName)
+TImport Read(TkVORModules& aModel, SvgDocument& aPlate, const QString& aFileName)
 {
     const QString suffix = QFileInfo(aFileName).suffix().toLower();
     std::vector<TTable> tables;

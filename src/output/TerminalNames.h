@@ -24,10 +24,12 @@ struct TImport {
 
 // Reads the list and matches it with the plate's terminals. Rows that name another device,
 // a key or a terminal the plate does not have, repeat a terminal or hold a name that cannot be
-// stored are left out with a problem each; a name equal to the one drawn changes nothing. A file
-// that cannot be read, is no terminal list, or whose every row names another device raises
-// EkVORError.
-TImport Read(TkVORModules& aModel, const SvgDocument& aPlate, const QString& aFileName);
+// stored are left out with a problem each, as is a changed name of a terminal whose name the
+// drawing does not let the user type (a fixed label in another language is that label); a name
+// equal to the one drawn changes nothing, and the default name in any of the program's languages
+// stands for the default, as a blank cell does. A file that cannot be read, is no terminal list,
+// or whose every row names another device raises EkVORError.
+TImport Read(TkVORModules& aModel, SvgDocument& aPlate, const QString& aFileName);
 
 // Sets the names through the text dialog's actions, in the order of the rows.
 void Apply(TkVORModules& aModel, SvgDocument& aPlate, const TImport& aImport);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using kvor::svg::SvgDocument;
 using kvor::svg::SvgElement;
@@ -82,6 +83,34 @@ TEST_F(PlateLabelsTest, OnlyTheDesignationChanges)
                           Case{"-P", "-P"}, Case{"PT100", "PT100"}, Case{"I101", "I101"}, Case{"IO101.1", "IO101.1"},
                           Case{"Wewnętrzny", "Wewnętrzny"}, Case{"We 1", "We 1"}, Case{"3Io.WN", "3Io.WN"}, Case{"", ""}})
         EXPECT_EQ(PlateLabels::InLanguage(QString::fromUtf8(c.label)), QString::fromUtf8(c.expected)) << c.label;
+}
+
+// A label read back from a list in another language is the same label; a language module beside
+// the program counts as much as the one in use.
+TEST_F(PlateLabelsTest, OneLabelInTwoLanguagesIsTheSame)
+{
+    struct Case {
+        const char* one;
+        const char* other;
+        bool same;
+    };
+    const std::vector<Case> cases{
+        {"We1", "<We>1", true}, {"ZAS", "<ZAS>", true}, {"\u2212WS", "\u2212<WS>", true}, {"P1.1", "<P>1.1", true},
+        {"We_an6", "<We_an>6", true}, {" BZ.NC ", "<BZ>.NC", true}, {"czujnik", "<czujnik>", true}, {"COM", "COM", true},
+        // another number, sign or designation, a typed text, a word that only begins like one
+        {"We1", "<We>2", false}, {"+WS", "\u2212<WS>", false}, {"We1", "<Wy>1", false}, {"Q1", "<We>1", false},
+        {"We_an6", "<We>_an6", false}, {"PT100", "<P>T100", false}, {"ZAS", "", false}};
+    const BracketLanguage other;
+    for (const bool bracketsInUse : {false, true}) {
+        if (bracketsInUse)
+            UseBracketLanguage();
+        const QList<const QTranslator*> languages = bracketsInUse ? QList<const QTranslator*>{} : QList<const QTranslator*>{&other};
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.same, PlateLabels::SameLabel(QString::fromUtf8(c.one), QString::fromUtf8(c.other), languages))
+                << c.one << " / " << c.other << (bracketsInUse ? " (brackets in use)" : "");
+            EXPECT_EQ(c.same, PlateLabels::SameLabel(QString::fromUtf8(c.other), QString::fromUtf8(c.one), languages)) << c.other;
+        }
+    }
 }
 
 TEST_F(PlateLabelsTest, PolishNeedsNoPass)

@@ -114,7 +114,20 @@ struct TBadRowCase {
     const char* what;
     std::function<void(TerminalNamesImport&, size_t)> spoil;
     const char* problem;
+    // The row made bad, when not the name of a terminal the user may type.
+    std::function<size_t(const TerminalNamesImport&)> row = nullptr;
 };
+
+// A terminal whose name is a fixed label of its figure.
+size_t FixedLabelRow(const TerminalNamesImport& aTest)
+{
+    for (size_t i = 1; i < aTest.FRows.size(); ++i) {
+        if (aTest.Cell(i, "Identyfikator").isEmpty() && !aTest.Cell(i, "Nazwa").isEmpty())
+            return i;
+    }
+    ADD_FAILURE() << "the plate has no fixed label";
+    return 0;
+}
 
 const std::vector<TBadRowCase>& BadRowCases()
 {
@@ -135,6 +148,7 @@ const std::vector<TBadRowCase>& BadRowCases()
         {"duplicate", [](TerminalNamesImport& t, size_t r) { t.FRows.push_back(t.FRows[r]); }, "zacisk powtórzony (Wiersz "},
         {"control character", [](TerminalNamesImport& t, size_t r) { t.SetCell(r, "Nazwa", QStringLiteral("Q\x01")); },
          "znak sterujący"},
+        {"fixed label changed", [](TerminalNamesImport&, size_t) {}, "nazwy tego zacisku nie można zmienić", FixedLabelRow},
     };
     return cases;
 }
@@ -147,7 +161,7 @@ TEST_P(BadRows, AreReportedByRowNumberAndLeftOut)
 {
     const TBadRowCase& c = BadRowCases().at(GetParam());
     const auto before = Texts();
-    const size_t bad = RowOf("X31", 3);
+    const size_t bad = c.row ? c.row(*this) : RowOf("X31", 3);
     const size_t good = RowOf("X31", 6);
     SetCell(bad, "Nazwa", QStringLiteral("zła"));
     SetCell(good, "Nazwa", QStringLiteral("dobra"));
@@ -171,7 +185,7 @@ TEST_P(BadRows, AreReportedByRowNumberAndLeftOut)
     EXPECT_EQ(changed, Texts()) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BadRows, ::testing::Range<size_t>(0, 6));
+INSTANTIATE_TEST_SUITE_P(Kinds, BadRows, ::testing::Range<size_t>(0, BadRowCases().size()));
 
 TEST_F(TerminalNamesImport, ListOfAnotherDeviceIsRefusedWhole)
 {

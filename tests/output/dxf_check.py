@@ -9,6 +9,7 @@ Usage: dxf_check.py VEMRA-CLI WORK-FOLDER
 
 import csv
 import io
+import json
 import re
 import subprocess
 import sys
@@ -176,6 +177,54 @@ def grey_of_png(png):
     return (rgba[..., :3] * alpha + (1.0 - alpha)).mean(axis=2)
 
 
+LONG_NAME = "Bardzo długa nazwa sygnału wpisana przez projektanta, 0123456789 ABCDEFGHIJ"
+
+
+def typable_text_of_every_form(code):
+    """One text of every form of text id the user may type into (a channel's name or nominal value
+    of each module group, a module's name), as the editor's own step lets a text be typed into."""
+    result = subprocess.run([CLI, "edit", code, "--json"], capture_output=True, text=True)
+    chosen = {}
+    for text_id in json.loads(result.stdout)["texts"]:
+        match = re.match(r"^X\d+\.((?:nom\.)?text\.[^.]+)\.", text_id)
+        if not match:
+            continue
+        form = match.group(1) + (".MN" if ".MN." in text_id else "")
+        if form in chosen:
+            continue
+        typed = subprocess.run([CLI, "edit", code, f"{text_id}=Q"], capture_output=True)
+        if typed.returncode == 0:
+            chosen[form] = text_id
+    return list(chosen.values())
+
+
+def module_walls(msp, plate_height):
+    """The vertical lines of the module outlines and the plate's edge, as (x, lowest y, highest y):
+    those on their layers at least 0.4 of the plate high, in model space or in the blocks it inserts."""
+    entities = []
+    for entity in msp:
+        if entity.dxftype() == "INSERT" and entity.dxf.name != "terminal":
+            entities.extend(entity.virtual_entities())
+        else:
+            entities.append(entity)
+    walls = []
+    for entity in entities:
+        if entity.dxf.layer not in ("Moduły", "Obrys płyty"):
+            continue
+        if entity.dxftype() == "LINE":
+            points = [entity.dxf.start, entity.dxf.end]
+        elif entity.dxftype() == "LWPOLYLINE":
+            points = [(x, y) for x, y, *_ in entity.get_points()]
+            if entity.closed:
+                points.append(points[0])
+        else:
+            continue
+        for (x1, y1, *_), (x2, y2, *_) in zip(points, points[1:]):
+            if abs(x1 - x2) < 1e-6 and abs(y1 - y2) >= 0.4 * plate_height:
+                walls.append((x1, min(y1, y2), max(y1, y2)))
+    return walls
+
+
 class DxfOfEveryFamily(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -316,28 +365,36 @@ class DxfOfEveryFamily(unittest.TestCase):
         self.assertIn("-Upn1=220 V ą\u2192", {t.plain_text() for t in shown_texts(doc.modelspace())})
 
     def test_long_name_stays_within_its_module(self):
-        code = PLATES["kVOR600"]
-        listed = WORK / "long-list.csv"
-        subprocess.run([CLI, "export", code, "-o", str(listed)], check=True, capture_output=True)
-        rows = list(csv.reader(io.StringIO(listed.read_bytes().decode("utf-8-sig"), newline=""), delimiter=";"))
-        slot, key = rows[0].index("Slot"), rows[0].index("Identyfikator")
-        last = max((r for r in rows[1:] if r[key]), key=lambda r: int(r[slot]))
-        long_name = "Bardzo długa nazwa sygnału wpisana przez projektanta, 0123456789 ABCDEFGHIJ"
-        doc_file = WORK / "long.xml"
-        subprocess.run([CLI, "edit", code, f"{last[key]}={long_name}", "--save", str(doc_file)], check=True,
-                       capture_output=True)
-        out = WORK / "long.dxf"
-        subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
-        doc, _ = ezdxf.recover.readfile(out)
-        for style in doc.styles:
-            style.dxf.font = FONT_TWINS.get(style.dxf.font, style.dxf.font)
-        width = doc.header["$EXTMAX"][0]
-        names = shown_texts(doc.modelspace(), "Nazwy wejść i wyjść")
-        attribute = next(t for t in names if t.dxftype() == "ATTRIB" and t.dxf.text == long_name)
-        self.assertLess(attribute.dxf.width, 1.0)
-        for text in names:
-            right = ezdxf.bbox.extents([text]).extmax.x
-            self.assertLessEqual(right, width, text.dxf.text)
+        # Every form of text the user may type into, in every family, narrowed no further than one
+        # can read and cut where its module ends.
+        for family, code in PLATES.items():
+            with self.subTest(family=family):
+                chosen = typable_text_of_every_form(code)
+                self.assertGreater(len(chosen), 0)
+                names = {text_id: f"N{i} {LONG_NAME}" for i, text_id in enumerate(chosen)}
+                doc_file = WORK / f"long-{family}.xml"
+                subprocess.run([CLI, "edit", code, *(f"{i}={n}" for i, n in names.items()), "--save", str(doc_file)],
+                               check=True, capture_output=True)
+                out = WORK / f"long-{family}.dxf"
+                subprocess.run([CLI, "export", "--doc", str(doc_file), "-o", str(out)], check=True, capture_output=True)
+                doc, _ = ezdxf.recover.readfile(out)
+                for style in doc.styles:
+                    style.dxf.font = FONT_TWINS.get(style.dxf.font, style.dxf.font)
+                msp = doc.modelspace()
+                walls = module_walls(msp, doc.header["$EXTMAX"][1])
+                shown = shown_texts(msp)
+                for text_id, name in names.items():
+                    prefix = name.split(" ")[0] + " "
+                    texts = [t for t in shown if t.dxf.text.startswith(prefix)]
+                    self.assertEqual(1, len(texts), text_id)
+                    text = texts[0]
+                    self.assertGreaterEqual(text.dxf.width, 0.6 - 1e-9, text_id)
+                    box = ezdxf.bbox.extents([text])
+                    middle = (box.extmin.y + box.extmax.y) / 2
+                    start = text.dxf.insert[0]
+                    wall = min(x for x, low, high in walls if x > start + 0.5 and low <= middle <= high)
+                    # The wall is a line's middle; the module reaches to the outer edge of its stroke.
+                    self.assertLessEqual(box.extmax.x, wall + 0.5, f"{text_id}: {text.dxf.text}")
 
     def test_opening_view_shows_the_whole_plate(self):
         for family, (dxf, _) in self.files.items():

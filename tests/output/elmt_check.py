@@ -1,7 +1,8 @@
 """The electrical CAD element read back: for a plate of every family, the element has one
 terminal per row of the terminal list, named as the list names it, within the element's size;
-where QElectroTech is installed, it opens the element under a virtual display and a screenshot
-of it is left in the work folder.
+where QElectroTech is installed, it opens the element under a virtual display: its element editor
+is the one window shown, titled with the element's name (no error dialog), and a screenshot of it
+is left in the work folder.
 
 Usage: elmt_check.py VEMRA-CLI WORK-FOLDER
 """
@@ -47,6 +48,16 @@ def list_names(code):
     return sorted(unguarded(row[name]) for row in rows[1:])
 
 
+def shown_window_titles(xwininfo_output):
+    """The titles of the windows that xwininfo reports as viewable."""
+    titles = []
+    for report in xwininfo_output.split("xwininfo: Window id:")[1:]:
+        title = report.split('"', 2)[1] if report.count('"') >= 2 else ""
+        if "Map State: IsViewable" in report:
+            titles.append(title)
+    return titles
+
+
 class ElementOfEveryFamily(unittest.TestCase):
     def test_one_terminal_per_listed_terminal(self):
         for family, code in PLATES.items():
@@ -63,19 +74,29 @@ class ElementOfEveryFamily(unittest.TestCase):
                 self.assertGreater(len(root.findall("description/polygon")), 0)
                 self.assertEqual(code, root.find("names/name").text)
 
-    @unittest.skipUnless(shutil.which("qelectrotech") and shutil.which("xvfb-run") and shutil.which("import"),
-                         "QElectroTech, Xvfb or ImageMagick is missing")
+    @unittest.skipUnless(shutil.which("qelectrotech") and shutil.which("xvfb-run") and shutil.which("import")
+                         and shutil.which("xwininfo"),
+                         "QElectroTech, Xvfb, ImageMagick or xwininfo is missing")
     def test_qelectrotech_opens_the_element(self):
         element = export(PLATES["kVOR400"], "elmt")
         shot = WORK / "qelectrotech-element.png"
         shot.unlink(missing_ok=True)
         home = WORK / "qet-home"
         home.mkdir(exist_ok=True)
-        script = f"qelectrotech '{element}' & sleep 12; import -window root '{shot}'; kill %1"
+        windows = WORK / "qelectrotech-windows.txt"
+        windows.unlink(missing_ok=True)
+        # Every top-level window with its title and whether it is shown, under the same display.
+        script = (f"qelectrotech '{element}' & sleep 12; import -window root '{shot}'; "
+                  "for w in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do xwininfo -id $w; done "
+                  f"> '{windows}'; kill %1")
         environment = dict(os.environ, HOME=str(home), QT_QPA_PLATFORM="xcb")
         subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script], env=environment,
                        capture_output=True, timeout=120)
         self.assertTrue(shot.exists())
+        shown = shown_window_titles(windows.read_text())
+        # The element editor names the element it edits; an error dialog would be a second window.
+        self.assertEqual(1, len(shown), shown)
+        self.assertIn(PLATES["kVOR400"], shown[0])
         picture = matplotlib.image.imread(shot)
         self.assertGreater(picture[..., :3].std(), 0.02, "the screen shows nothing")
         print(f"QElectroTech with the element: {shot}", file=sys.stderr)

@@ -1,6 +1,6 @@
 """The DXF export drawn by LibreCAD (its dxf2pdf console tool): the dashed outline of an empty
-kVOR600 slot comes out dashed. The drawing is printed as written and once more with every dashed
-entity made continuous; the dashes are the pixels the second print has dark and the first light.
+kVOR600 slot comes out dashed. The exported file itself is printed, and a copy of it with every
+dashed entity made continuous; the dashes are the pixels the second print has dark and the first light.
 
 Usage: librecad_check.py VEMRA-CLI WORK-FOLDER
 """
@@ -35,27 +35,42 @@ def printed(dxf):
     return picture if picture.ndim == 2 else picture[..., :3].mean(axis=2)
 
 
+def near(drawn):
+    """The pixels within one pixel of a drawn one: two prints may round a line a pixel apart."""
+    grown = drawn.copy()
+    for dy in (-1, 0, 1):
+        for dx in (-1, 0, 1):
+            grown |= np.roll(np.roll(drawn, dy, axis=0), dx, axis=1)
+    return grown
+
+
 @unittest.skipUnless(shutil.which("librecad") and shutil.which("pdftoppm"), "LibreCAD or poppler is missing")
 class LibreCadDrawsDashes(unittest.TestCase):
     def test_empty_slot_outline_is_dashed(self):
         exported = WORK / "librecad.dxf"
         subprocess.run([CLI, "export", CODE, "-o", str(exported)], check=True, capture_output=True)
         doc = ezdxf.readfile(exported)
+        width, height, *_ = doc.header["$EXTMAX"]
         # In model space or in a block that model space inserts.
         dashed = [e for block in doc.blocks for e in block
                   if e.dxf.hasattr("linetype") and e.dxf.linetype.upper() not in SOLID]
         self.assertGreater(len(dashed), 0)
-        as_written = WORK / "librecad-dashed.dxf"
-        doc.saveas(as_written)
         for entity in dashed:
             entity.dxf.linetype = "CONTINUOUS"
+        # ezdxf writes the paper of its paper space layout; the copy keeps the file's paper.
+        paper = doc.layouts.active_layout().dxf_layout.dxf
+        paper.limmin, paper.limmax = doc.header["$PLIMMIN"], doc.header["$PLIMMAX"]
         solid = WORK / "librecad-solid.dxf"
         doc.saveas(solid)
-        with_dashes, without = printed(as_written), printed(solid)
+        with_dashes, without = printed(exported), printed(solid)
+        # The file names its paper: the plate's size, printed whole.
         self.assertEqual(with_dashes.shape, without.shape)
-        # Thin lines print grey: a pixel counts where one print is clearly darker than the other.
-        gaps = np.count_nonzero(without < with_dashes - 0.2)
-        extra = np.count_nonzero(with_dashes < without - 0.2)
+        self.assertAlmostEqual(width / height, with_dashes.shape[1] / with_dashes.shape[0], delta=0.01)
+        # Thin lines print grey, and the copy's a shade lighter: a pixel is drawn where it is
+        # darker than this, and counts where the other print has nothing drawn within a pixel of it.
+        drawn_dashed, drawn_solid = with_dashes < 0.7, without < 0.7
+        gaps = np.count_nonzero(drawn_solid & ~near(drawn_dashed))
+        extra = np.count_nonzero(drawn_dashed & ~near(drawn_solid))
         print(f"pixels in the gaps of the dashes: {gaps}, dark only with dashes: {extra}", file=sys.stderr)
         self.assertGreater(gaps, 200)
         self.assertLess(extra, gaps / 10)

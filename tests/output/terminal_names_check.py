@@ -1,8 +1,10 @@
 """Names of terminals brought back from a filled-in terminal list, as a wiring engineer fills it:
 the CSV edited with plain CSV tools, the XLSX with a spreadsheet library, the list of either
 language; the drawing's typed texts then equal the sheet's, the list written again equals the
-edited one, and one undo takes the whole import back. LibreOffice Calc reads the CSV into exactly
-the columns written, with no formula evaluated.
+edited one, and one undo takes the whole import back. For every family, a list written in one
+language and read in the other changes nothing, and a fixed label typed over is a row report
+while the rest is imported. LibreOffice Calc reads the CSV into exactly the columns written, with
+no formula evaluated.
 
 Usage: terminal_names_check.py VEMRA-CLI WORK-FOLDER
 """
@@ -21,6 +23,17 @@ import openpyxl
 CLI = sys.argv[1] if len(sys.argv) > 1 else "vemra-cli"
 WORK = Path(sys.argv[2] if len(sys.argv) > 2 else ".")
 CODE = "kVOR400-S-XKAT-YF-B1577-24-2122"
+PLATES = {
+    "kVOR100": "kVOR100-S-I5-220",
+    "kVOR200": "kVOR200-A5X-A-2",
+    "kVOR300": "kVOR300-C51-220",
+    "kVOR400": CODE,
+    "kVOR600": "kVOR600-W-002-02-15XXXXXXXXX-X-22",
+}
+LANGUAGES = {"pl": (), "en": ("--lang", "en")}
+# How the import's report begins, in each language: the count of names set, a row left out.
+NAMES_SET = {"pl": "Ustawione nazwy: ", "en": "Names set: "}
+ROW = {"pl": "Wiersz ", "en": "Row "}
 
 # Names that spreadsheets and CSV tools are known to break.
 NASTY = [
@@ -67,9 +80,36 @@ def write_csv(path, rows):
         csv.writer(out, delimiter=";").writerows(rows)
 
 
-def edit(*steps):
-    result = run("edit", CODE, *steps, "--json")
+def write_list(family, what, rows):
+    path = WORK / f"{family}-{what}.csv"
+    write_csv(path, rows)
+    return path
+
+
+def edit(*steps, code=CODE, lang=()):
+    result = run(*lang, "edit", code, *steps, "--json")
     return json.loads(result.stdout), result.stderr
+
+
+def report_of(stderr, lang):
+    """The import's report in the tool's error output: the count of names set and the rows left out."""
+    lines = stderr.splitlines()
+    count = [int(line[len(NAMES_SET[lang]):]) for line in lines if line.startswith(NAMES_SET[lang])]
+    return count, [line for line in lines if line.startswith(ROW[lang])]
+
+
+def typable(code, key):
+    """Whether the drawing lets a text be typed into: the editor's own step decides."""
+    return run("edit", code, f"{key}=Q", check=False).returncode == 0
+
+
+def fixed_label_row(code, rows, key):
+    """A row whose name is a fixed label of the plate: keyed to a text the drawing refuses to
+    change where the plate has one, else one without a key."""
+    for index, row in enumerate(rows[1:], start=1):
+        if row[key] and row[key].endswith(".const") and not typable(code, row[key]):
+            return index
+    return next(index for index, row in enumerate(rows[1:], start=1) if not row[key])
 
 
 class NamesComeBack(unittest.TestCase):
@@ -109,10 +149,23 @@ class NamesComeBack(unittest.TestCase):
             wanted[sheet.cell(row, key).value] = text
         edited = WORK / "edited.xlsx"
         book.save(edited)
-        result, report = edit(f"names:{edited}")
+        saved = WORK / "edited-xlsx.xml"
+        result, report = edit(f"names:{edited}", "--save", saved)
         self.assertIn(f"Ustawione nazwy: {len(NASTY_CELLS)}", report)
         for text_id, text in wanted.items():
             self.assertEqual(text, result["texts"][text_id])
+        # Written again, the sheet equals the edited one; only the rows filled in now say their
+        # name was typed.
+        again = openpyxl.load_workbook(export("again.xlsx", "--doc", saved)).worksheets[0]
+        typed = header.index("Wpisana")
+        edited_rows = [[cell.value for cell in row] for row in openpyxl.load_workbook(edited).worksheets[0].iter_rows()]
+        again_rows = [[cell.value for cell in row] for row in again.iter_rows()]
+        self.assertEqual(len(edited_rows), len(again_rows))
+        for number, (before, after) in enumerate(zip(edited_rows, again_rows), start=1):
+            expected = list(before)
+            if number > 1:
+                expected[typed] = "tak" if before[key - 1] in wanted else before[typed]
+            self.assertEqual(expected, after, f"row {number}")
 
     def test_english_list_comes_back_and_one_undo_takes_the_import_back(self):
         rows = read_csv(export("list-en.csv", CODE, lang=("--lang", "en")))
@@ -131,6 +184,39 @@ class NamesComeBack(unittest.TestCase):
         undone, _ = edit(f"names:{edited}", "undo")
         untouched, _ = edit()
         self.assertEqual(untouched["texts"], undone["texts"])
+
+    def test_list_of_either_language_comes_back_in_the_other_for_every_family(self):
+        for family, code in PLATES.items():
+            for written, read in (("pl", "en"), ("en", "pl")):
+                with self.subTest(family=family, written=written, read=read):
+                    self.check_list_of_other_language(family, code, written, read)
+
+    def check_list_of_other_language(self, family, code, written, read):
+        untouched, _ = edit(code=code, lang=LANGUAGES[read])
+        rows = read_csv(export(f"{family}-{written}.csv", code, lang=LANGUAGES[written]))
+        name = next(i for i, title in enumerate(rows[0]) if title in ("Nazwa", "Name"))
+        key = next(i for i, title in enumerate(rows[0]) if title in ("Identyfikator", "Key"))
+        # Unchanged, the list sets nothing and reports nothing: a default name in either language
+        # is the default, a fixed label in either language is that label.
+        result, stderr = edit(f"names:{write_list(family, 'unchanged', rows)}", code=code, lang=LANGUAGES[read])
+        self.assertEqual(([0], []), report_of(stderr, read), stderr)
+        self.assertEqual(untouched["texts"], result["texts"])
+        # A fixed label typed over is a row report; the name beside it is set all the same.
+        fixed = fixed_label_row(code, rows, key)
+        # A name of one terminal alone (a pair of terminals under one name takes one name).
+        keys = [row[key] for row in rows[1:]]
+        named = next(i for i, row in enumerate(rows[1:], start=1)
+                     if row[key] and keys.count(row[key]) == 1 and typable(code, row[key]))
+        rows[fixed][name] = "zmieniona"
+        rows[named][name] = "Nowa nazwa " + family
+        result, stderr = edit(f"names:{write_list(family, 'fixed', rows)}", code=code, lang=LANGUAGES[read])
+        count, problems = report_of(stderr, read)
+        self.assertEqual([1], count, stderr)
+        self.assertEqual(1, len(problems), stderr)
+        self.assertTrue(problems[0].startswith(f"{ROW[read]}{fixed + 1}: "), problems)
+        self.assertEqual("Nowa nazwa " + family, result["texts"][rows[named][key]])
+        expected = dict(untouched["texts"], **{rows[named][key]: "Nowa nazwa " + family})
+        self.assertEqual(expected, result["texts"])
 
     def test_list_of_another_device_is_refused_whole(self):
         rows = read_csv(export("other.csv", "kVOR400-P-XXXX-XP-B4X-220-220"))
