@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int BytesPerPixel = 4;
-
 // zlib's own default effort: the bands are compressed on every core at once, and it keeps the
 // file as small as the platform encoder's.
 constexpr int DeflateLevel = 6;
@@ -98,17 +96,33 @@ private:
     Bytef FPiece[OutputPiece];
 };
 
-// The row of premultiplied pixels in the file's pixel format: straight alpha, bytes R G B A.
-void StraightRgba(const QRgb* aPixels, int aWidth, Bytef* aBytes)
+int BytesPerPixel(TPngPixels aPixels)
 {
+    return aPixels == TPngPixels::Grey ? 2 : 4;
+}
+
+// The row of premultiplied pixels in the file's pixel format, with straight alpha: bytes R G B A,
+// or grey and alpha.
+void StraightRow(const QRgb* aPixels, int aWidth, TPngPixels aSamples, Bytef* aBytes)
+{
+    const auto straight = [](QRgb aPixel) {
+        const int alpha = qAlpha(aPixel);
+        return alpha == 255 || alpha == 0 ? aPixel : qUnpremultiply(aPixel);
+    };
+    if (aSamples == TPngPixels::Grey) {
+        for (int x = 0; x < aWidth; ++x) {
+            const QRgb pixel = straight(aPixels[x]);
+            aBytes[2 * x] = Bytef(qRed(pixel));
+            aBytes[2 * x + 1] = Bytef(qAlpha(pixel));
+        }
+        return;
+    }
     for (int x = 0; x < aWidth; ++x) {
-        const QRgb pixel = aPixels[x];
-        const int alpha = qAlpha(pixel);
-        const QRgb straight = alpha == 255 || alpha == 0 ? pixel : qUnpremultiply(pixel);
-        aBytes[4 * x] = Bytef(qRed(straight));
-        aBytes[4 * x + 1] = Bytef(qGreen(straight));
-        aBytes[4 * x + 2] = Bytef(qBlue(straight));
-        aBytes[4 * x + 3] = Bytef(alpha);
+        const QRgb pixel = straight(aPixels[x]);
+        aBytes[4 * x] = Bytef(qRed(pixel));
+        aBytes[4 * x + 1] = Bytef(qGreen(pixel));
+        aBytes[4 * x + 2] = Bytef(qBlue(pixel));
+        aBytes[4 * x + 3] = Bytef(qAlpha(pixel));
     }
 }
 
@@ -116,10 +130,10 @@ void StraightRgba(const QRgb* aPixels, int aWidth, Bytef* aBytes)
 // aChecksum becomes the Adler-32 of the bytes deflated. Each row is turned into the file's
 // pixel format on its own, so no copy of the band is made; a row equal to the one above is not
 // turned at all, as its filtered bytes are zeros.
-QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
+QByteArray DeflatedRows(const QImage& aPixels, TPngPixels aSamples, bool aLast, quint32& aChecksum)
 {
     const int width = aPixels.width();
-    const uInt length = uInt(width) * BytesPerPixel;
+    const uInt length = uInt(width) * uInt(BytesPerPixel(aSamples));
     TRowDeflater deflater;
     uLong checksum = adler32(0, nullptr, 0);
     // The row in the file's pixel format, the one above it, and the filtered row that deflate
@@ -129,12 +143,12 @@ QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
     const uLong repeatedChecksum = adler32(adler32(0, nullptr, 0), repeated.data(), length + 1);
     for (int y = 0; y < aPixels.height(); ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(aPixels.constScanLine(y));
-        if (y > 0 && std::memcmp(pixels, aPixels.constScanLine(y - 1), size_t(length)) == 0) {
+        if (y > 0 && std::memcmp(pixels, aPixels.constScanLine(y - 1), size_t(width) * sizeof(QRgb)) == 0) {
             checksum = adler32_combine(checksum, repeatedChecksum, z_off_t(length + 1));
             deflater.Row(repeated.data(), length + 1, TRowKind::Repeats);
             continue;
         }
-        StraightRgba(pixels, width, row.data() + 1);
+        StraightRow(pixels, width, aSamples, row.data() + 1);
         if (y == 0) {
             row[0] = FilterNone;
             filtered.swap(row);
@@ -174,13 +188,16 @@ QByteArray BigEndian32(quint32 aValue)
 
 } // namespace
 
-TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aDotsPerMetre)
-    : FDevice(aDevice), FSize(aSize), FChecksum(adler32(0, nullptr, 0))
+TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aDotsPerMetre, TPngPixels aPixels)
+    : FDevice(aDevice), FSize(aSize), FPixels(aPixels), FChecksum(adler32(0, nullptr, 0))
 {
     FDevice.write("\x89PNG\r\n\x1a\n", 8);
-    // Width, height, 8 bits per sample, colour with alpha, deflate, filter method 0, no interlace.
+    // Width, height, 8 bits per sample, grey with alpha or colour with alpha, deflate, filter
+    // method 0, no interlace.
     QByteArray header = BigEndian32(quint32(aSize.width())) + BigEndian32(quint32(aSize.height()));
-    header.append("\x08\x06\x00\x00\x00", 5);
+    header.append('\x08');
+    header.append(aPixels == TPngPixels::Grey ? '\x04' : '\x06');
+    header.append("\x00\x00\x00", 3);
     WriteChunk("IHDR", header);
     // The resolution in dots per metre, so that the image measures the drawing's real size.
     const auto dotsPerMetre = static_cast<quint32>(std::lround(aDotsPerMetre));
@@ -191,7 +208,7 @@ TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aD
 
 void TPngBandWriter::Prepare(BandedRender::TImageBand& aBand) const
 {
-    aBand.Encoded = DeflatedRows(aBand.Pixels, aBand.Last, aBand.Checksum);
+    aBand.Encoded = DeflatedRows(aBand.Pixels, FPixels, aBand.Last, aBand.Checksum);
     aBand.Pixels = QImage();
 }
 
@@ -204,7 +221,7 @@ void TPngBandWriter::Write(BandedRender::TImageBand& aBand)
     }
     data.append(aBand.Encoded);
     aBand.Encoded.clear();
-    const qint64 filteredLength = qint64(aBand.Rows) * (qint64(FSize.width()) * BytesPerPixel + 1);
+    const qint64 filteredLength = qint64(aBand.Rows) * (qint64(FSize.width()) * BytesPerPixel(FPixels) + 1);
     FChecksum = adler32_combine(FChecksum, aBand.Checksum, z_off_t(filteredLength));
     if (aBand.Last)
         data.append(BigEndian32(quint32(FChecksum)));
