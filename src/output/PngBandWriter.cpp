@@ -33,7 +33,7 @@ constexpr size_t OutputPiece = 64 * 1024;
 // them as repeats of the byte before at a fraction of the work and no larger. The stream
 // switches to it for each stretch of repeated rows and back for the rows that differ, which
 // keep the lazy matching that makes their part small. A switch ends a deflate block: at the
-// drawings' few dozen stretches per band that costs far less than it saves.
+// drawings' few switches per band that costs far less than it saves.
 enum class TRowKind { Differs, Repeats };
 
 // Deflates one band's filtered rows as raw deflate blocks, choosing the strategy by the kind of
