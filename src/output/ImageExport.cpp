@@ -47,7 +47,7 @@ void SavePngImage(const QImage& aImage, const QString& aFileName)
         band.Pixels = aImage.convertToFormat(TPngBandWriter::BandFormat);
         if (band.Pixels.isNull())
             throw std::bad_alloc();
-        TPngBandWriter writer(aFile, aImage.size(), aImage.dotsPerMeterX());
+        TPngBandWriter writer(aFile, aImage.size(), aImage.dotsPerMeterX(), aImage.allGray() ? TPngPixels::Grey : TPngPixels::Colour);
         writer.Prepare(band);
         writer.Write(band);
     });
@@ -88,7 +88,8 @@ QString WriteImage(const SvgDocument& aDrawing, const QString& aFileName, int aS
     // A file that cannot be written raises the safe writer's error, which names the system's reason.
     SaveFileSafely(name, false, [&](QIODevice& aFile) {
         if (png) {
-            TPngBandWriter writer(aFile, size, dotsPerMetre);
+            const bool grey = kvor::svg::SvgScene::of(aDrawing)->paintsOnlyGrey();
+            TPngBandWriter writer(aFile, size, dotsPerMetre, grey ? TPngPixels::Grey : TPngPixels::Colour);
             BandedRender::PaintInBands(aDrawing, size, TPngBandWriter::BandFormat, Qt::transparent, writer);
         } else {
             TJpegBandWriter writer(aFile, size, dotsPerMetre);

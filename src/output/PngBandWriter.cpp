@@ -6,13 +6,12 @@
 #include <zlib.h>
 
 #include <cmath>
-#include <memory>
+#include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
-
-constexpr int BytesPerPixel = 4;
 
 // zlib's own default effort: the bands are compressed on every core at once, and it keeps the
 // file as small as the platform encoder's.
@@ -29,50 +28,127 @@ constexpr char FilterUp = 2;
 // to rather than the worst case of its size.
 constexpr size_t OutputPiece = 64 * 1024;
 
-// The band's rows deflated as the PNG image data has them, each after its filter byte, as raw
-// deflate blocks; all but the last band end with an empty stored block, which leaves the stream
-// open and on a byte boundary. aChecksum becomes the Adler-32 of the bytes deflated. Each row is
-// turned into the file's pixel format on its own, so no copy of the band is made.
-QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
-{
-    z_stream stream{};
-    if (deflateInit2(&stream, DeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const std::unique_ptr<z_stream, int (*)(z_streamp)> ending(&stream, &deflateEnd);
-    QByteArray out;
-    Bytef piece[OutputPiece];
-    uLong checksum = adler32(0, nullptr, 0);
-    int result = Z_OK;
-    // Feeds deflate, keeping what it made.
-    const auto deflateSome = [&](const Bytef* aBytes, uInt aLength, int aFlush) {
-        stream.next_in = const_cast<Bytef*>(aBytes);
-        stream.avail_in = aLength;
-        do {
-            stream.next_out = piece;
-            stream.avail_out = uInt(sizeof piece);
-            result = deflate(&stream, aFlush);
-            if (result == Z_STREAM_ERROR)
+// Rows that repeat the row above (most of a drawing: the paper between its lines) filter to
+// zeros. Deflate's lazy matching still hashes every byte of them; its run-length strategy codes
+// them as repeats of the byte before at a fraction of the work and no larger. The stream
+// switches to it for each stretch of repeated rows and back for the rows that differ, which
+// keep the lazy matching that makes their part small. A switch ends a deflate block: at the
+// drawings' few switches per band that costs far less than it saves.
+enum class TRowKind { Differs, Repeats };
+
+// Deflates one band's filtered rows as raw deflate blocks, choosing the strategy by the kind of
+// each row, and keeps what it made.
+class TRowDeflater {
+public:
+    TRowDeflater()
+    {
+        if (deflateInit2(&FStream, DeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::bad_alloc();
+    }
+    ~TRowDeflater() { deflateEnd(&FStream); }
+    TRowDeflater(const TRowDeflater&) = delete;
+    TRowDeflater& operator=(const TRowDeflater&) = delete;
+
+    void Row(const Bytef* aBytes, uInt aLength, TRowKind aKind)
+    {
+        if (aKind != FKind) {
+            // deflateParams changes the strategy once the block so far is flushed whole.
+            Deflate(nullptr, 0, Z_BLOCK);
+            if (deflateParams(&FStream, DeflateLevel, aKind == TRowKind::Repeats ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
                 throw std::bad_alloc();
-            out.append(reinterpret_cast<const char*>(piece), qsizetype(sizeof piece - stream.avail_out));
-        } while (result != Z_STREAM_END && (stream.avail_out == 0 || stream.avail_in != 0));
+            FKind = aKind;
+        }
+        Deflate(aBytes, aLength, Z_NO_FLUSH);
+    }
+
+    // All but the last band end with an empty stored block, which leaves the stream open and on
+    // a byte boundary.
+    QByteArray Finish(bool aLast)
+    {
+        Deflate(nullptr, 0, aLast ? Z_FINISH : Z_SYNC_FLUSH);
+        // Deflate has all the room it asks for, so anything but a complete stream is its fault.
+        if (aLast && FResult != Z_STREAM_END)
+            throw std::bad_alloc();
+        // Bands wait for their turn to be written: only what deflate made stays taken meanwhile.
+        FOut.squeeze();
+        return std::move(FOut);
+    }
+
+private:
+    void Deflate(const Bytef* aBytes, uInt aLength, int aFlush)
+    {
+        FStream.next_in = const_cast<Bytef*>(aBytes);
+        FStream.avail_in = aLength;
+        do {
+            FStream.next_out = FPiece;
+            FStream.avail_out = uInt(sizeof FPiece);
+            FResult = deflate(&FStream, aFlush);
+            if (FResult == Z_STREAM_ERROR)
+                throw std::bad_alloc();
+            FOut.append(reinterpret_cast<const char*>(FPiece), qsizetype(sizeof FPiece - FStream.avail_out));
+        } while (FResult != Z_STREAM_END && (FStream.avail_out == 0 || FStream.avail_in != 0));
+    }
+
+    z_stream FStream{};
+    TRowKind FKind = TRowKind::Differs;
+    int FResult = Z_OK;
+    QByteArray FOut;
+    Bytef FPiece[OutputPiece];
+};
+
+int BytesPerPixel(TPngPixels aPixels)
+{
+    return aPixels == TPngPixels::Grey ? 2 : 4;
+}
+
+// The row of premultiplied pixels in the file's pixel format, with straight alpha: bytes R G B A,
+// or grey and alpha.
+void StraightRow(const QRgb* aPixels, int aWidth, TPngPixels aSamples, Bytef* aBytes)
+{
+    const auto straight = [](QRgb aPixel) {
+        const int alpha = qAlpha(aPixel);
+        return alpha == 255 || alpha == 0 ? aPixel : qUnpremultiply(aPixel);
     };
+    if (aSamples == TPngPixels::Grey) {
+        for (int x = 0; x < aWidth; ++x) {
+            const QRgb pixel = straight(aPixels[x]);
+            aBytes[2 * x] = Bytef(qRed(pixel));
+            aBytes[2 * x + 1] = Bytef(qAlpha(pixel));
+        }
+        return;
+    }
+    for (int x = 0; x < aWidth; ++x) {
+        const QRgb pixel = straight(aPixels[x]);
+        aBytes[4 * x] = Bytef(qRed(pixel));
+        aBytes[4 * x + 1] = Bytef(qGreen(pixel));
+        aBytes[4 * x + 2] = Bytef(qBlue(pixel));
+        aBytes[4 * x + 3] = Bytef(qAlpha(pixel));
+    }
+}
+
+// The band's rows deflated as the PNG image data has them, each after its filter byte.
+// aChecksum becomes the Adler-32 of the bytes deflated. Each row is turned into the file's
+// pixel format on its own, so no copy of the band is made; a row equal to the one above is not
+// turned at all, as its filtered bytes are zeros.
+QByteArray DeflatedRows(const QImage& aPixels, TPngPixels aSamples, bool aLast, quint32& aChecksum)
+{
     const int width = aPixels.width();
-    const uInt length = uInt(width) * BytesPerPixel;
-    // The row in the file's pixel format (straight alpha, bytes R G B A), the one above it, and
-    // the filtered row that deflate takes.
-    std::vector<Bytef> row(length + 1), above(length + 1), filtered(length + 1);
+    const uInt length = uInt(width) * uInt(BytesPerPixel(aSamples));
+    TRowDeflater deflater;
+    uLong checksum = adler32(0, nullptr, 0);
+    // The row in the file's pixel format, the one above it, and the filtered row that deflate
+    // takes; a repeated row is the filter byte and zeros.
+    std::vector<Bytef> row(length + 1), above(length + 1), filtered(length + 1), repeated(length + 1, 0);
+    repeated[0] = FilterUp;
+    const uLong repeatedChecksum = adler32(adler32(0, nullptr, 0), repeated.data(), length + 1);
     for (int y = 0; y < aPixels.height(); ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(aPixels.constScanLine(y));
-        Bytef* bytes = row.data() + 1;
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = pixels[x];
-            const int alpha = qAlpha(pixel);
-            const QRgb straight = alpha == 255 || alpha == 0 ? pixel : qUnpremultiply(pixel);
-            bytes[4 * x] = Bytef(qRed(straight));
-            bytes[4 * x + 1] = Bytef(qGreen(straight));
-            bytes[4 * x + 2] = Bytef(qBlue(straight));
-            bytes[4 * x + 3] = Bytef(alpha);
+        if (y > 0 && std::memcmp(pixels, aPixels.constScanLine(y - 1), size_t(width) * sizeof(QRgb)) == 0) {
+            checksum = adler32_combine(checksum, repeatedChecksum, z_off_t(length + 1));
+            deflater.Row(repeated.data(), length + 1, TRowKind::Repeats);
+            continue;
         }
+        StraightRow(pixels, width, aSamples, row.data() + 1);
         if (y == 0) {
             row[0] = FilterNone;
             filtered.swap(row);
@@ -82,19 +158,13 @@ QByteArray DeflatedRows(const QImage& aPixels, bool aLast, quint32& aChecksum)
                 filtered[i] = Bytef(row[i] - above[i]);
         }
         checksum = adler32(checksum, filtered.data(), length + 1);
-        deflateSome(filtered.data(), length + 1, Z_NO_FLUSH);
+        deflater.Row(filtered.data(), length + 1, TRowKind::Differs);
         if (y == 0)
             filtered.swap(row);
         above.swap(row);
     }
-    deflateSome(nullptr, 0, aLast ? Z_FINISH : Z_SYNC_FLUSH);
-    // Deflate has all the room it asks for, so anything but a complete stream is its fault.
-    if (aLast && result != Z_STREAM_END)
-        throw std::bad_alloc();
-    // Bands wait for their turn to be written: only what deflate made stays taken meanwhile.
-    out.squeeze();
     aChecksum = quint32(checksum);
-    return out;
+    return deflater.Finish(aLast);
 }
 
 // The two bytes that open a zlib stream: deflate with a 32 KiB window, the effort level as
@@ -118,13 +188,16 @@ QByteArray BigEndian32(quint32 aValue)
 
 } // namespace
 
-TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aDotsPerMetre)
-    : FDevice(aDevice), FSize(aSize), FChecksum(adler32(0, nullptr, 0))
+TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aDotsPerMetre, TPngPixels aPixels)
+    : FDevice(aDevice), FSize(aSize), FPixels(aPixels), FChecksum(adler32(0, nullptr, 0))
 {
     FDevice.write("\x89PNG\r\n\x1a\n", 8);
-    // Width, height, 8 bits per sample, colour with alpha, deflate, filter method 0, no interlace.
+    // Width, height, 8 bits per sample, grey with alpha or colour with alpha, deflate, filter
+    // method 0, no interlace.
     QByteArray header = BigEndian32(quint32(aSize.width())) + BigEndian32(quint32(aSize.height()));
-    header.append("\x08\x06\x00\x00\x00", 5);
+    header.append('\x08');
+    header.append(aPixels == TPngPixels::Grey ? '\x04' : '\x06');
+    header.append("\x00\x00\x00", 3);
     WriteChunk("IHDR", header);
     // The resolution in dots per metre, so that the image measures the drawing's real size.
     const auto dotsPerMetre = static_cast<quint32>(std::lround(aDotsPerMetre));
@@ -135,7 +208,7 @@ TPngBandWriter::TPngBandWriter(QIODevice& aDevice, const QSize& aSize, double aD
 
 void TPngBandWriter::Prepare(BandedRender::TImageBand& aBand) const
 {
-    aBand.Encoded = DeflatedRows(aBand.Pixels, aBand.Last, aBand.Checksum);
+    aBand.Encoded = DeflatedRows(aBand.Pixels, FPixels, aBand.Last, aBand.Checksum);
     aBand.Pixels = QImage();
 }
 
@@ -148,7 +221,7 @@ void TPngBandWriter::Write(BandedRender::TImageBand& aBand)
     }
     data.append(aBand.Encoded);
     aBand.Encoded.clear();
-    const qint64 filteredLength = qint64(aBand.Rows) * (qint64(FSize.width()) * BytesPerPixel + 1);
+    const qint64 filteredLength = qint64(aBand.Rows) * (qint64(FSize.width()) * BytesPerPixel(FPixels) + 1);
     FChecksum = adler32_combine(FChecksum, aBand.Checksum, z_off_t(filteredLength));
     if (aBand.Last)
         data.append(BigEndian32(quint32(FChecksum)));

@@ -446,6 +446,17 @@ private:
     int visits_ = 0;
 };
 
+bool SvgScene::paintsOnlyGrey() const {
+    const auto grey = [](const QColor& colour) {
+        const QRgba64 rgb = colour.rgba64();
+        return rgb.red() == rgb.green() && rgb.green() == rgb.blue();
+    };
+    return std::all_of(items_.cbegin(), items_.cend(), [&](const SvgSceneItem& item) {
+        return item.kind != SvgSceneItem::Kind::Shape
+               || ((!item.isFilled() || grey(item.fill)) && (!item.isStroked() || grey(item.pen.color())));
+    });
+}
+
 std::shared_ptr<const SvgScene> SvgScene::of(const SvgDocument& document) {
     const SvgSvgPtr root = document.rootElement();
     if (!root) {

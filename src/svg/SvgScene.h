@@ -70,6 +70,9 @@ public:
     QSizeF outerSize() const { return outerSize_; }
     SvgAspectRatio aspectRatio() const { return aspect_; }
     const std::vector<SvgSceneItem>& items() const { return items_; }
+    // Whether every colour the scene paints is a grey (red, green and blue alike): painting it
+    // over grey or transparent paper then keeps every pixel grey, however shapes cover one another.
+    bool paintsOnlyGrey() const;
     const std::vector<SvgSceneNode>& nodes() const { return nodes_; }
     // What the document asks for and the scene could not do (a use that refers to itself, a
     // view box without area): a picture made regardless would not be the one asked for.

@@ -242,6 +242,44 @@ INSTANTIATE_TEST_SUITE_P(RowSplits, PngBands,
                          ::testing::Values(BandCase{{50, 30}, 1}, BandCase{{500, 300}, 7}, BandCase{{500, 300}, 300},
                                            BandCase{{500, 300}, 1000}, BandCase{{1, 1}, 128}, BandCase{{1200, 720}, 128}));
 
+// Greys only: lines, a translucent area, a translucent group and text.
+const QByteArray GreyDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 60">
+    <rect x="5" y="5" width="90" height="50" fill="#fff" stroke="#000" stroke-width="0.8"/>
+    <circle cx="30" cy="30" r="18" fill="#777" fill-opacity="0.5"/>
+    <g opacity="0.6"><path d="M5 55 L95 5" stroke="#333" stroke-width="0.6"/></g>
+    <text x="60" y="34" font-size="9" font-family="Liberation Sans" fill="#222">X1 We 12</text></svg>)";
+
+// A drawing that paints greys only is written as grey with alpha (half the bytes to compress),
+// any colour keeps the file in colour; either decodes to the image painted whole.
+TEST(PngSamples, GreyDrawingsAreWrittenAsGreyAndColouredOnesInColour)
+{
+    const struct {
+        const char* name;
+        QByteArray svg;
+        char colourType;
+    } cases[] = {{"grey", GreyDrawing, 4}, {"coloured", ColouredDrawing, 6}};
+    for (const auto& c : cases) {
+        SvgDocument drawing;
+        drawing.loadFromData(c.svg);
+        QTemporaryDir scratch;
+        const QString name = ImageExport::WriteImage(drawing, scratch.filePath(QStringLiteral("drawing")), 900,
+                                                     ImageExport::TImageType::Png);
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        const QList<Chunk> chunks = Chunks(file.readAll());
+        ASSERT_FALSE(chunks.isEmpty()) << c.name;
+        ASSERT_EQ(chunks.first().type, "IHDR") << c.name;
+        EXPECT_EQ(chunks.first().data.at(9), c.colourType) << c.name;
+
+        const QImage decoded(name);
+        ASSERT_FALSE(decoded.isNull()) << c.name;
+        QImage whole(decoded.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        SvgRenderer::renderRows(drawing, whole, 0, whole.height());
+        EXPECT_LE(LargestDifference(decoded, whole).largest, 1) << c.name << ": " << LargestDifference(decoded, whole);
+    }
+}
+
 // The JPEG written band by band is the platform encoder's JPEG of the image painted whole.
 TEST(JpegBands, EqualTheEncodingOfTheWholeImage)
 {
