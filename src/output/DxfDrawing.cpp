@@ -312,10 +312,10 @@ private:
         }
     }
 
-    // The attributes of an INSERT: a value whose text is drawn stands as that text stood. A value
-    // too long to read within its module is kept whole in a hidden attribute, for CAD's
-    // extraction, and drawn cut as a text of its own (added to aCutTexts).
-    std::vector<TAttribute> AttributesOf(int aInstance, const TPlacement& aPlacement, std::vector<TEntity>& aCutTexts)
+    // The attributes of an INSERT are data for CAD's extraction, hidden; a value the plate shows is
+    // drawn as a text where it stood (added to aShownTexts), since not every CAD program draws
+    // attributes, and a long one is cut there while its attribute keeps it whole.
+    std::vector<TAttribute> AttributesOf(int aInstance, const TPlacement& aPlacement, std::vector<TEntity>& aShownTexts)
     {
         std::vector<TAttribute> attributes;
         const auto found = FInstanceValues.find(aInstance);
@@ -327,29 +327,13 @@ private:
             attribute.value = value.value;
             attribute.point = aPlacement.origin;
             attribute.height = kHiddenAttributeHeight;
-            std::vector<TEntity> shown;
-            bool cut = false;
             if (textNode >= 0) {
                 for (const SvgSceneItem& item : FScene->items()) {
                     if (item.node == textNode && item.text && item.visible) {
-                        cut = AddText(item, FToFile, LayerOfText(item), shown);
+                        AddText(item, FToFile, LayerOfText(item), aShownTexts);
                         break;
                     }
                 }
-            }
-            if (cut) {
-                aCutTexts.push_back(std::move(shown.front()));
-            } else if (!shown.empty()) {
-                const TEntity& text = shown.front();
-                attribute.visible = true;
-                attribute.layer = text.layer;
-                attribute.rgb = text.pen.rgb;
-                attribute.point = text.point;
-                attribute.height = text.height;
-                attribute.angle = text.angle;
-                attribute.align = text.align;
-                attribute.style = text.style;
-                attribute.widthFactor = text.widthFactor;
             }
             attributes.push_back(std::move(attribute));
         }
@@ -416,15 +400,15 @@ private:
         insert.point = placement.origin;
         insert.angle = placement.angle;
         insert.scale = placement.scale;
-        std::vector<TEntity> cutTexts;
-        insert.attributes = AttributesOf(aUseNode, placement, cutTexts);
+        std::vector<TEntity> shownTexts;
+        insert.attributes = AttributesOf(aUseNode, placement, shownTexts);
         if (!insert.attributes.empty() && !FDrawing.attributeTags.contains(block)) {
             QStringList& tags = FDrawing.attributeTags[block];
             for (const TAttribute& attribute : insert.attributes)
                 tags << attribute.tag;
         }
         FDrawing.entities.push_back(std::move(insert));
-        std::move(cutTexts.begin(), cutTexts.end(), std::back_inserter(FDrawing.entities));
+        std::move(shownTexts.begin(), shownTexts.end(), std::back_inserter(FDrawing.entities));
     }
 
     void DefineBlock(const QString& aBlock, int aUseNode, const QTransform& aDocumentToFigure)
@@ -618,17 +602,17 @@ private:
     }
 
     // A text as TEXT. A slot's text wider than the slot's module is drawn narrower to fit it, down
-    // to kNarrowest of its width, and beyond that cut with an ellipsis; returns whether it was cut.
-    bool AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
+    // to kNarrowest of its width, and beyond that cut with an ellipsis.
+    void AddText(const SvgSceneItem& aItem, const QTransform& aToFile, TLayer aLayer, std::vector<TEntity>& aEntities)
     {
         const QString content = TextOf(aItem.node);
         if (content.trimmed().isEmpty() || content.trimmed() == QString(QChar(0x00A0)))
-            return false;
+            return;
         const SvgPlacedText& placed = *aItem.text;
         const QTransform fontToFile = placed.fontToUser * aItem.transform * aToFile;
         const auto placement = PlacementOf(FlipY() * fontToFile);
         if (!placement)
-            return false;
+            return;
         const QFontMetricsF metrics(placed.font);
         const SvgComputedStyle anchor = StyleOf(aItem.node);
         TEntity text;
@@ -649,9 +633,8 @@ private:
         }
         text.point = fontToFile.map(QPointF(along, 0.0));
         text.style = StyleFor(placed.font);
-        const bool cut = FitIntoModule(aItem.node, metrics, placement->scale, text);
+        FitIntoModule(aItem.node, metrics, placement->scale, text);
         aEntities.push_back(std::move(text));
-        return cut;
     }
 
     // The narrowest a text is drawn to keep within its module, as a share of its width: narrower
@@ -660,14 +643,14 @@ private:
     // The room a fitted text leaves before its module's edge, in millimetres: not touching the outline.
     static constexpr double kEdgeClearance = 0.5;
 
-    // Narrows or cuts a text to its module's width; returns whether characters were cut off.
-    bool FitIntoModule(int aNode, const QFontMetricsF& aMetrics, double aScale, TEntity& aText)
+    // Narrows or cuts a text to its module's width.
+    void FitIntoModule(int aNode, const QFontMetricsF& aMetrics, double aScale, TEntity& aText)
     {
         if (std::abs(aText.angle) > 1e-6)
-            return false;
+            return;
         const auto box = ModuleBoxOf(TextSlotOf(aNode));
         if (!box)
-            return false;
+            return;
         const double x = aText.point.x();
         const double available = (aText.align == TAlign::Left     ? box->right() - x
                                   : aText.align == TAlign::Right ? x - box->left()
@@ -675,16 +658,15 @@ private:
                                  - kEdgeClearance;
         const double width = aMetrics.horizontalAdvance(aText.text) * aScale;
         if (available <= 0.0 || width <= available)
-            return false;
+            return;
         aText.widthFactor = std::max(available / width, kNarrowest);
         if (available / width >= kNarrowest)
-            return false;
+            return;
         const QString ellipsis(QStringLiteral("..."));
         QString cut = aText.text;
         while (!cut.isEmpty() && aMetrics.horizontalAdvance(cut + ellipsis) * aScale * kNarrowest > available)
             cut.chop(1);
         aText.text = cut.trimmed() + ellipsis;
-        return true;
     }
 
     // The slot whose placed text (a module's name, label or nominal value) a text is; 0 for another text.

@@ -35,20 +35,13 @@ struct TVertex {
 
 enum class TAlign { Left, Centre, Right };
 
-// A value an INSERT carries under a tag. A visible one stands where the drawing shows its text,
-// with that text's place, height, turn and style; an invisible one sits at the insertion point.
+// A value an INSERT carries under a tag: data for CAD's extraction, hidden at the insertion point
+// (the drawing shows the value as a text of its own).
 struct TAttribute {
     QString tag;
     QString value;
-    bool visible = false;
-    TLayer layer = TLayer::Block;
-    int rgb = 0;
     QPointF point;
     double height = 0.0;
-    double angle = 0.0;
-    TAlign align = TAlign::Left;
-    QString style;
-    double widthFactor = 1.0;
 };
 
 struct TEntity {
@@ -108,8 +101,8 @@ using TAttributeSource = std::function<std::vector<TAttributeValue>(const kvor::
 // than one `use` shows, and that holds no further `use` and no text: a terminal, a blank cover)
 // becomes an INSERT of one block per figure; everything else is flattened into model space with
 // its transforms applied. Fills that are neither white nor a cover become solid hatches. With an
-// attribute source, each INSERT carries the values it gives; a text that shows a value is written
-// as that visible attribute rather than as a text of its own.
+// attribute source, each INSERT carries the values it gives as hidden attributes, and the texts
+// that show them stay texts.
 TDrawing Build(const kvor::svg::SvgDocument& aDocument, const TAttributeSource& aAttributes = {});
 
 } // namespace DxfDrawing

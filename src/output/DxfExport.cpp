@@ -181,18 +181,6 @@ int AllowedLineWeight(int aWeight)
     return best;
 }
 
-DL_Attributes AttributesOf(const TEntity& aEntity);
-
-// How an attribute is drawn: in its text's layer and colour.
-DL_Attributes AttributesOf(const DxfDrawing::TAttribute& aAttribute)
-{
-    TEntity text;
-    text.layer = aAttribute.layer;
-    text.pen.rgb = aAttribute.rgb;
-    text.pen.lineWeight = 0;
-    return AttributesOf(text);
-}
-
 DL_Attributes AttributesOf(const TEntity& aEntity)
 {
     const std::string layer = TableName(LayerName(aEntity.layer));
@@ -555,7 +543,9 @@ private:
         constexpr int kInvisible = 1;
         FOut.entity("ATTRIB");
         FOut.dxfString(100, "AcDbEntity");
-        FOut.entityAttributes(AttributesOf(aAttribute));
+        TEntity hidden;
+        hidden.pen.lineWeight = 0;
+        FOut.entityAttributes(AttributesOf(hidden));
         FOut.dxfString(100, "AcDbText");
         const QPointF& p = aAttribute.point;
         FOut.dxfReal(10, p.x());
@@ -563,17 +553,16 @@ private:
         FOut.dxfReal(30, 0.0);
         FOut.dxfReal(40, aAttribute.height);
         FOut.dxfString(1, Encoded(TextValue(aAttribute.value)));
-        FOut.dxfReal(41, aAttribute.widthFactor);
-        FOut.dxfReal(50, aAttribute.angle);
-        FOut.dxfString(7, aAttribute.style.isEmpty() ? std::string("Standard") : Encoded(aAttribute.style));
-        const int horizontal = aAttribute.align == TAlign::Centre ? 1 : aAttribute.align == TAlign::Right ? 2 : 0;
-        FOut.dxfInt(72, horizontal);
+        FOut.dxfReal(41, 1.0);
+        FOut.dxfReal(50, 0.0);
+        FOut.dxfString(7, "Standard");
+        FOut.dxfInt(72, 0);
         FOut.dxfReal(11, p.x());
         FOut.dxfReal(21, p.y());
         FOut.dxfReal(31, 0.0);
         FOut.dxfString(100, "AcDbAttribute");
         FOut.dxfString(2, Encoded(aAttribute.tag));
-        FOut.dxfInt(70, aAttribute.visible ? 0 : kInvisible);
+        FOut.dxfInt(70, kInvisible);
     }
 
     // A solid hatch whose boundaries are written as edges: straight lines, and arcs where a

@@ -136,8 +136,8 @@ private:
         text.append_attribute("text") = Utf8(aText).c_str();
     }
 
-    // A block's INSERT: its entities placed, its shown attributes as texts, and a terminal where a
-    // terminal's INSERT stands.
+    // A block's INSERT: its entities placed, and a terminal named by its attributes where a
+    // terminal's INSERT stands (the texts that show the values are texts of the drawing).
     void WriteInsert(const TEntity& aInsert, const QTransform& aToElement)
     {
         QTransform placement;
@@ -148,12 +148,9 @@ private:
             for (const TEntity& entity : block->second)
                 WriteEntity(entity, placement * aToElement);
         QString name;
-        for (const DxfDrawing::TAttribute& attribute : aInsert.attributes) {
+        for (const DxfDrawing::TAttribute& attribute : aInsert.attributes)
             if (attribute.tag == QLatin1StringView("NAME"))
                 name = attribute.value;
-            if (attribute.visible)
-                WriteText(attribute.value, attribute.point, attribute.height, attribute.angle, aToElement);
-        }
         if (aInsert.attributes.empty())
             return;
         const QPointF at = aToElement.map(aInsert.point);

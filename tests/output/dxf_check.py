@@ -336,13 +336,22 @@ class DxfOfEveryFamily(unittest.TestCase):
                 block = doc.blocks.get("terminal")
                 self.assertEqual(["SLOT", "CONNECTOR", "NUMBER", "NAME", "KIND"],
                                  [a.dxf.tag for a in block.query("ATTDEF")])
+                # The attributes are data; the number and the name are drawn as texts, which every
+                # CAD program shows (LibreCAD draws no attributes).
+                msp = doc.modelspace()
+                texts = [(t.dxf.text, t.dxf.insert) for t in msp.query("TEXT")]
                 got = []
-                for insert in doc.modelspace().query('INSERT[name=="terminal"]'):
+                for insert in msp.query('INSERT[name=="terminal"]'):
                     values = {a.dxf.tag: a.dxf.text for a in insert.attribs}
                     got.append(tuple(values[t] for t in ("SLOT", "CONNECTOR", "NUMBER", "NAME", "KIND")))
-                    shown = {a.dxf.tag for a in insert.attribs if not a.is_invisible}
-                    self.assertTrue(shown <= {"NUMBER", "NAME"}, shown)
-                    self.assertIn("NUMBER", shown)
+                    self.assertEqual([], [a.dxf.tag for a in insert.attribs if not a.is_invisible])
+                    near = {text for text, at in texts if (at - insert.dxf.insert).magnitude < 8.0}
+                    self.assertIn(values["NUMBER"], near)
+                    name = values["NAME"].strip()
+                    if name:
+                        self.assertTrue(any(text == values["NAME"] or (text.endswith("...") and
+                                                                        values["NAME"].startswith(text[:-3].strip()))
+                                            for text, _ in texts), values["NAME"])
                 # CAD fonts have no no-break space and no minus sign: they stand as a space and a hyphen.
                 self.assertEqual(sorted(tuple(v.replace("\u00a0", " ").replace("\u2212", "-") for v in row) for row in wanted),
                                  sorted(got))
