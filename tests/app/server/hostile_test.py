@@ -123,10 +123,10 @@ class HostileTest(unittest.TestCase):
         self.assertServing()
 
     def test_a_request_over_its_time_is_stopped_alone(self):
-        server = self.start("--workers", "1", "--timeout", "1")
-        # A picture of the rack 8000 pixels wide takes several seconds: surely past the one allowed.
+        server = self.start("--workers", "1", "--timeout", "1", "--memory", "4096")
+        # The largest JPEG of the rack takes four seconds of a quiet machine: surely past the one allowed.
         began = time.monotonic()
-        status, _, body = server.api("export", {"code": CODE600, "format": "png", "size": 8000})
+        status, _, body = server.api("export", {"code": CODE600, "format": "jpg", "size": 20000})
         self.assertEqual((status, json.loads(body)), (504, {"error": "the request took longer than 1 s and was stopped"}))
         self.assertLess(time.monotonic() - began, 5)
         # The worker put in place of the stopped one answers the next request.
